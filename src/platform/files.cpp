@@ -1,0 +1,403 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <utility>
+
+#include "platform/text.h"
+
+namespace plat {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::mutex g_rootMutex;
+std::string g_caseInsensitiveRoot;  // native, no trailing '/'; empty: off
+
+// '\\' -> '/', runs of separators -> one.
+std::string NormalizeSeparators(std::string_view path) {
+    std::string out;
+    out.reserve(path.size());
+    for (char c : path) {
+        if (c == '\\') c = '/';
+        if (c == '/' && !out.empty() && out.back() == '/') continue;
+        out += c;
+    }
+    return out;
+}
+
+bool EntryExists(const std::string& native) {
+    struct stat st;
+    return ::lstat(native.c_str(), &st) == 0;
+}
+
+// The real name of the entry of `folder` that equals `name` ignoring ASCII
+// case; the first in byte order when several do. Empty when none does.
+std::string FindEntryIgnoringCase(const std::string& folder, const std::string& name) {
+    DIR* dir = ::opendir(folder.empty() ? "/" : folder.c_str());
+    if (dir == nullptr) return {};
+    std::string best;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view candidate = entry->d_name;
+        if (candidate == "." || candidate == "..") continue;
+        if (!AsciiIEquals(candidate, name)) continue;
+        if (best.empty() || candidate < best) best = candidate;
+    }
+    ::closedir(dir);
+    return best;
+}
+
+// Resolves the components of `rest` ('/'-separated, relative) below `root`.
+std::string ResolveBelow(const std::string& root, std::string_view rest) {
+    std::string current = root;
+    bool searching = true;  // once a component matches nothing, nothing below it can
+    std::size_t start = 0;
+    while (start < rest.size()) {
+        std::size_t end = rest.find('/', start);
+        if (end == std::string_view::npos) end = rest.size();
+        std::string component(rest.substr(start, end - start));
+        if (searching && component != "." && component != ".." &&
+            !EntryExists(current + "/" + component)) {
+            std::string real = FindEntryIgnoringCase(current, component);
+            if (real.empty()) {
+                searching = false;
+            } else {
+                component = std::move(real);
+            }
+        }
+        current += '/';
+        current += component;
+        start = end + 1;
+    }
+    if (!rest.empty() && rest.back() == '/') current += '/';
+    return current;
+}
+
+bool StatOf(std::string_view winPath, struct stat& st) {
+    return ::stat(NativePath(winPath).c_str(), &st) == 0;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::string TemporaryNameFor(const std::string& native) {
+    static std::atomic<unsigned> counter{0};
+    return native + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+// Writes `data` to `stream`, turning each LF into CR LF unless a CR already
+// stands before it (possibly at the end of the previous call).
+bool WriteWithCrLf(std::FILE* stream, std::string_view data, bool& pendingCr) {
+    std::string out;
+    out.reserve(data.size() + data.size() / 16 + 2);
+    bool previousCr = pendingCr;
+    for (char c : data) {
+        if (c == '\n' && !previousCr) out += '\r';
+        out += c;
+        previousCr = c == '\r';
+    }
+    pendingCr = previousCr;
+    return std::fwrite(out.data(), 1, out.size(), stream) == out.size();
+}
+
+}  // namespace
+
+// --- paths -----------------------------------------------------------------
+
+std::string NativePath(std::string_view winPath) {
+    std::string path = NormalizeSeparators(winPath);
+    std::string root;
+    {
+        std::lock_guard<std::mutex> lock(g_rootMutex);
+        root = g_caseInsensitiveRoot;
+    }
+    if (root.empty() || path.size() <= root.size() || path.compare(0, root.size(), root) != 0 ||
+        path[root.size()] != '/') {
+        return path;
+    }
+    return ResolveBelow(root, std::string_view(path).substr(root.size() + 1));
+}
+
+void SetCaseInsensitiveRoot(std::string winOrNative) {
+    std::string root = NormalizeSeparators(winOrNative);
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    // "/" as the root would make every absolute path case-insensitive; the
+    // comparison below needs the root without its trailing separator.
+    if (root == "/") root.clear();
+    std::lock_guard<std::mutex> lock(g_rootMutex);
+    g_caseInsensitiveRoot = std::move(root);
+}
+
+std::string WinPath(std::string_view nativePath) {
+    std::string out(nativePath);
+    std::replace(out.begin(), out.end(), '/', '\\');
+    return out;
+}
+
+std::string ModuleFileName() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    return WinPath(exe.string());
+}
+
+std::string ModuleFolder() {
+    const std::string exe = ModuleFileName();
+    const std::size_t cut = exe.rfind('\\');
+    return cut == std::string::npos ? std::string() : exe.substr(0, cut);
+}
+
+std::string FileNameOf(std::string_view winPath) {
+    const std::size_t cut = winPath.find_last_of("\\/");
+    return std::string(cut == std::string_view::npos ? winPath : winPath.substr(cut + 1));
+}
+
+std::string FolderOf(std::string_view winPath) {
+    const std::size_t cut = winPath.find_last_of("\\/");
+    return cut == std::string_view::npos ? std::string() : std::string(winPath.substr(0, cut));
+}
+
+std::string ExtensionOf(std::string_view winPath) {
+    const std::string name = FileNameOf(winPath);
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : AsciiLower(name.substr(dot));
+}
+
+bool IsSafeRelativeName(std::string_view name) {
+    if (name.empty()) return false;
+    if (name.front() == '\\' || name.front() == '/') return false;
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (name.size() >= 2 && isLetter(name[0]) && name[1] == ':') return false;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = name.find_first_of("\\/", start);
+        const std::string_view component = name.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (component == "..") return false;
+        if (end == std::string_view::npos) return true;
+        start = end + 1;
+    }
+}
+
+// --- file-system operations --------------------------------------------------
+
+bool FileExists(std::string_view winPath) {
+    struct stat st;
+    return StatOf(winPath, st) && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(std::string_view winPath) {
+    struct stat st;
+    return StatOf(winPath, st) && S_ISDIR(st.st_mode);
+}
+
+bool CreateDirectory(std::string_view winPath) {
+    const std::string native = NativePath(winPath);
+    if (::mkdir(native.c_str(), 0777) == 0) return true;
+    return errno == EEXIST && DirectoryExists(winPath);
+}
+
+bool CreateDirectories(std::string_view winPath) {
+    std::error_code ec;
+    fs::create_directories(NativePath(winPath), ec);
+    return DirectoryExists(winPath);
+}
+
+bool DeleteFile(std::string_view winPath) {
+    return ::unlink(NativePath(winPath).c_str()) == 0;
+}
+
+bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
+    if (!FileExists(from)) return false;
+    std::error_code ec;
+    const auto options =
+        failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
+    return fs::copy_file(NativePath(from), NativePath(to), options, ec) && !ec;
+}
+
+bool MoveFile(std::string_view from, std::string_view to) {
+    const std::string source = NativePath(from);
+    const std::string target = NativePath(to);
+    if (!EntryExists(source) || EntryExists(target)) return false;
+    if (::rename(source.c_str(), target.c_str()) == 0) return true;
+    if (errno != EXDEV || !FileExists(from)) return false;
+    std::error_code ec;
+    if (!fs::copy_file(source, target, fs::copy_options::none, ec) || ec) return false;
+    if (::unlink(source.c_str()) != 0) {
+        ::unlink(target.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::int64_t> FileSize(std::string_view winPath) {
+    struct stat st;
+    if (!StatOf(winPath, st) || S_ISDIR(st.st_mode)) return std::nullopt;
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+std::vector<std::string> ListDirectory(std::string_view winPath) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(NativePath(winPath).c_str());
+    if (dir == nullptr) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::string> ReadFileBytes(std::string_view winPath) {
+    const int fd = ::open(NativePath(winPath).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool WriteFileBytes(std::string_view winPath, std::string_view bytes) {
+    const std::string target = NativePath(winPath);
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = TemporaryNameFor(target);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    // The data must be on disk before the rename makes it the file's content.
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool AppendFileBytes(std::string_view winPath, std::string_view bytes) {
+    const int fd =
+        ::open(NativePath(winPath).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const bool written = WriteAll(fd, bytes);
+    return ::close(fd) == 0 && written;
+}
+
+// --- text-mode files ---------------------------------------------------------
+
+TextFile::~TextFile() {
+    Close();
+}
+
+TextFile::TextFile(TextFile&& other) noexcept
+    : m_file(std::exchange(other.m_file, nullptr)),
+      m_mode(other.m_mode),
+      m_encoding(other.m_encoding),
+      m_pendingCr(other.m_pendingCr) {}
+
+TextFile& TextFile::operator=(TextFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        m_file = std::exchange(other.m_file, nullptr);
+        m_mode = other.m_mode;
+        m_encoding = other.m_encoding;
+        m_pendingCr = other.m_pendingCr;
+    }
+    return *this;
+}
+
+bool TextFile::Open(std::string_view winPath, Mode mode, TextEncoding encoding) {
+    Close();
+    const char* how = mode == Mode::Read ? "rbe" : mode == Mode::Write ? "wbe" : "abe";
+    const std::string native = NativePath(winPath);
+    if (mode == Mode::Read) {
+        // fopen succeeds on a folder; reading it would fail on every call.
+        struct stat st;
+        if (::stat(native.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    }
+    m_file = std::fopen(native.c_str(), how);
+    if (m_file == nullptr) return false;
+    m_mode = mode;
+    m_encoding = encoding;
+    m_pendingCr = false;
+    return true;
+}
+
+bool TextFile::WriteString(std::string_view utf8) {
+    if (m_file == nullptr || m_mode == Mode::Read) return false;
+    if (m_encoding == TextEncoding::Gbk) {
+        return WriteWithCrLf(m_file, Utf8ToGbk(utf8), m_pendingCr);
+    }
+    return WriteWithCrLf(m_file, utf8, m_pendingCr);
+}
+
+bool TextFile::ReadString(std::string& line) {
+    line.clear();
+    if (m_file == nullptr || m_mode != Mode::Read) return false;
+    std::string raw;
+    bool any = false;
+    int c;
+    while ((c = std::getc(m_file)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        raw += static_cast<char>(c);
+    }
+    if (!any) return false;
+    if (c == '\n' && !raw.empty() && raw.back() == '\r') raw.pop_back();
+    switch (m_encoding) {
+        case TextEncoding::Gbk:
+            line = GbkToUtf8(raw);
+            break;
+        case TextEncoding::Utf8:
+            line = U32ToUtf8(Utf8ToU32(raw));
+            break;
+        case TextEncoding::Bytes:
+            line = std::move(raw);
+            break;
+    }
+    return true;
+}
+
+bool TextFile::Close() {
+    if (m_file == nullptr) return true;
+    const bool ok = std::fclose(m_file) == 0;
+    m_file = nullptr;
+    m_pendingCr = false;
+    return ok;
+}
+
+}  // namespace plat

@@ -1,0 +1,133 @@
+#pragma once
+// Paths and files. Callers build Windows-style paths with backslashes
+// (g_strAppDir + "\\dat\\tmdb\\0000.dat") and hold the program folder in that
+// style; this layer converts at the file-system boundary. Inside the program
+// folder names are found regardless of ASCII case, because the course data
+// spells the same file differently in different places.
+//
+// No function here throws; failures are reported by the return value.
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// --- paths -----------------------------------------------------------------
+
+// Native path for a Windows-style one: every '\\' becomes '/', doubled
+// separators collapse to one, and below the case-insensitive root each
+// component that does not exist under its exact name is replaced by the real
+// name of the directory entry that matches it ignoring ASCII case (the first
+// in byte order when several do). Components that match nothing are kept as
+// given, so new files can be created. Outside the root the mapping is 1:1.
+std::string NativePath(std::string_view winPath);
+
+// Registers the folder below which NativePath resolves names ignoring case
+// (the program folder). Either style is accepted. A second call replaces the
+// root; an empty one switches resolution off. Safe to call from any thread.
+void SetCaseInsensitiveRoot(std::string winOrNative);
+
+// Windows-style path for a native one: every '/' becomes '\\'.
+std::string WinPath(std::string_view nativePath);
+
+// The running executable, Windows style ("/a/b/tessaly" gives "\\a\\b\\tessaly").
+std::string ModuleFileName();
+// ModuleFileName() cut at its last backslash: the program folder.
+std::string ModuleFolder();
+
+// The text after the last '\\' or '/'; the whole text when there is none.
+std::string FileNameOf(std::string_view winPath);
+// The text before the last '\\' or '/', without it; "" when there is none.
+std::string FolderOf(std::string_view winPath);
+// The file name's last '.' and what follows, lower-cased (".dat"); "" when
+// the name has no dot.
+std::string ExtensionOf(std::string_view winPath);
+
+// Whether a name taken from an outside file (a pack member, say) may be
+// joined to a folder without leaving it: false for an empty name, an absolute
+// path ("\\x", "/x"), a drive letter ("C:x") or any component equal to "..".
+bool IsSafeRelativeName(std::string_view name);
+
+// --- file-system operations (all take Windows-style paths) -----------------
+
+// An existing entry that is not a directory.
+bool FileExists(std::string_view winPath);
+bool DirectoryExists(std::string_view winPath);
+// One level; the parent must exist. True also when the folder already exists.
+bool CreateDirectory(std::string_view winPath);
+// Every missing level. True when the folder exists afterwards.
+bool CreateDirectories(std::string_view winPath);
+// Removes a file (never a directory).
+bool DeleteFile(std::string_view winPath);
+// Copies a file's bytes. With failIfExists an existing target makes it fail;
+// otherwise the target is replaced.
+bool CopyFile(std::string_view from, std::string_view to, bool failIfExists);
+// Renames a file or folder; fails when the target exists. Works across file
+// systems for files.
+bool MoveFile(std::string_view from, std::string_view to);
+std::optional<std::int64_t> FileSize(std::string_view winPath);
+// Names of the entries of a folder (files and folders, without "." and ".."),
+// sorted by byte value; empty when the folder cannot be read.
+std::vector<std::string> ListDirectory(std::string_view winPath);
+
+std::optional<std::string> ReadFileBytes(std::string_view winPath);
+// Replaces the file's content through a temporary file in the same folder and
+// a rename, so a crash leaves either the old or the new content, never half.
+bool WriteFileBytes(std::string_view winPath, std::string_view bytes);
+// Appends to the file, creating it when missing.
+bool AppendFileBytes(std::string_view winPath, std::string_view bytes);
+
+// --- text-mode files ---------------------------------------------------------
+
+enum class TextEncoding {
+    Gbk,    // GBK on disk, UTF-8 in memory (the system's files)
+    Utf8,   // UTF-8 on disk; bytes that are not valid UTF-8 read as U+FFFD
+    Bytes,  // no conversion either way: for text already in its disk encoding,
+            // such as a pack member copied to a file
+};
+
+// The framework's text-mode file. Writing turns every "\n" into CR LF (a CR LF
+// already in the text stays one CR LF); reading strips the CR LF or LF of each
+// line. The file is closed by Close() or the destructor.
+class TextFile {
+public:
+    enum class Mode {
+        Read,
+        Write,   // creates or truncates
+        Append,  // creates when missing
+    };
+
+    TextFile() = default;
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+    TextFile(TextFile&& other) noexcept;
+    TextFile& operator=(TextFile&& other) noexcept;
+
+    // False when the file cannot be opened (missing, no folder, no rights);
+    // a file already open is closed first.
+    bool Open(std::string_view winPath, Mode mode, TextEncoding encoding = TextEncoding::Gbk);
+    bool IsOpen() const { return m_file != nullptr; }
+
+    // False when the file is not open for writing or the write failed.
+    bool WriteString(std::string_view utf8);
+    // One line without its line end. False at end of file (and when not open
+    // for reading); a last line without a line end is still returned.
+    bool ReadString(std::string& line);
+    // Flushes and closes; false when pending data could not be written.
+    bool Close();
+
+private:
+    std::FILE* m_file = nullptr;
+    Mode m_mode = Mode::Read;
+    TextEncoding m_encoding = TextEncoding::Gbk;
+    // A CR ended the previous WriteString: a LF starting the next one pairs
+    // with it instead of getting its own CR.
+    bool m_pendingCr = false;
+};
+
+}  // namespace plat
