@@ -1,0 +1,118 @@
+// The application object and the layer's start-up.
+
+#include "platform/app.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFont>
+#include <QTimer>
+#include <vector>
+
+#include "platform/clock.h"
+#include "window_internal.h"
+
+namespace plat::detail {
+bool WalkPreTranslateTree(MSG& msg);
+void EnsureRouter();
+}  // namespace plat::detail
+
+using namespace plat::detail;
+
+namespace {
+CWinApp* g_app = nullptr;
+QApplication* g_qapp = nullptr;
+
+struct NestedLoop {
+    const bool* done;
+    QEventLoop* loop;
+};
+std::vector<NestedLoop>& Loops() {
+    static std::vector<NestedLoop> loops;
+    return loops;
+}
+}  // namespace
+
+CWinApp::CWinApp(const std::string& appName) : m_pszAppName(appName) { g_app = this; }
+
+CWinApp::~CWinApp() {
+    if (g_app == this) g_app = nullptr;
+}
+
+CWinApp* AfxGetApp() { return g_app; }
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+int CWinApp::ExitInstance() { return 0; }
+BOOL CWinApp::PreTranslateMessage(MSG* pMsg) { return WalkPreTranslateTree(*pMsg) ? TRUE : FALSE; }
+
+int CWinApp::Run() {
+    if (InitInstance() && m_pMainWnd && m_pMainWnd->m_hWnd) {
+        bool done = false;
+        HWND main = m_pMainWnd->m_hWnd;
+        // The loop lives as long as the main window.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!IsWindow(main)) {
+                done = true;
+                SignalLoops();
+            }
+        });
+        watch.start(100);
+        plat::RunLoopUntil(&done);
+    }
+    return ExitInstance();
+}
+
+namespace plat {
+
+void InitPlatform(int argc, char** argv, const PlatformOptions& options) {
+    if (!QApplication::instance()) {
+        static int s_argc = 1;
+        static char s_name[] = "tessaly";
+        static char* s_argv[] = {s_name, nullptr};
+        if (argc > 0 && argv) {
+            s_argc = argc;
+        }
+        g_qapp = new QApplication(s_argc, (argc > 0 && argv) ? argv : s_argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        // Dialog text of the framework's default size.
+        QFont f("Noto Sans CJK SC");
+        f.setPixelSize(12);
+        QApplication::setFont(f);
+    }
+    if (options.virtualClock) Clock::UseVirtual(options.virtualEpoch);
+    InstallInputFilter();
+}
+
+bool IsPlatformStarted() { return QApplication::instance() != nullptr; }
+
+void ProcessPendingMessages() {
+    if (!QCoreApplication::instance()) return;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
+}
+
+void RunLoopUntil(const bool* done) {
+    if (*done) return;
+    QEventLoop loop;
+    Loops().push_back({done, &loop});
+    while (!*done) loop.exec();
+    std::erase_if(Loops(), [&](const NestedLoop& l) { return l.loop == &loop; });
+}
+
+void QuitApplication(int code) {
+    for (auto& l : Loops()) l.loop->quit();
+    QCoreApplication::exit(code);
+}
+
+void SetScreenSizeOverride(CSize size) { State().screenOverride = size; }
+
+}  // namespace plat
+
+namespace plat::detail {
+void SignalLoops() {
+    for (auto& l : Loops()) {
+        if (*l.done) l.loop->quit();
+    }
+}
+}  // namespace plat::detail

@@ -1,0 +1,44 @@
+#pragma once
+// Input routing with the framework's rules, and the injection calls that the
+// tests and the driver use. Real input from the toolkit takes the same path.
+//
+// Mouse: an event goes to the topmost visible enabled window under the cursor
+// unless a window has the capture; there is no implicit grab on press and an
+// unhandled click is not passed to the parent. A disabled child passes the
+// event to its nearest enabled ancestor. Double clicks are made by the layer:
+// down, up, double-click, up.
+// Keys: the focused window (or the active top-level window) is the target;
+// the application's PreTranslateMessage and the window chain see the key
+// first; WM_SYSKEYDOWN while Alt is held (and for F10).
+
+#include <string>
+
+#include "platform/types.h"
+
+namespace plat::input {
+
+enum class Button { Left, Right };
+
+// Positions are screen coordinates.
+void MouseMove(CPoint screen);
+void MouseDown(Button button, CPoint screen);
+void MouseUp(Button button, CPoint screen);
+void Click(Button button, CPoint screen);
+void DoubleClick(CPoint screen);
+
+// A key press (down and up) or its halves. text is what the key types, if
+// anything (added as WM_CHAR).
+void KeyDown(UINT vk, const std::string& text = "");
+void KeyUp(UINT vk);
+void KeyPress(UINT vk, const std::string& text = "");
+// Types UTF-8 text into the focused window, character by character.
+void TypeText(const std::string& utf8);
+
+// The key code a typed character is pressed with (letters and digits map to
+// their upper-case codes; 0 for characters without a key of their own).
+UINT VirtualKeyForChar(char32_t ch);
+
+// Forgets the button and key states and the double-click history.
+void ResetState();
+
+}  // namespace plat::input

@@ -1,0 +1,47 @@
+#pragma once
+// Message boxes go through one replaceable service, so tests can queue answers
+// and read back the exact texts shown.
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace plat {
+
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    virtual int Show(CWnd* owner, const std::string& text, const std::string& caption, UINT type) = 0;
+};
+
+// Installs a service; nullptr restores the toolkit's own boxes.
+void SetMessageBoxService(std::shared_ptr<MessageBoxService> service);
+
+// Records every box and answers from a queue, or with the box's default button
+// (OK, Yes, or the second button with MB_DEFBUTTON2).
+class RecordingMessageBoxes : public MessageBoxService {
+public:
+    struct Shown {
+        std::string text;
+        std::string caption;
+        UINT type = 0;
+    };
+    int Show(CWnd* owner, const std::string& text, const std::string& caption, UINT type) override;
+    void QueueAnswer(int answer) { m_answers.push_back(answer); }
+    std::vector<Shown> shown;
+
+private:
+    std::deque<int> m_answers;
+};
+
+int DefaultButtonOf(UINT type);
+
+}  // namespace plat
+
+int MessageBox(CWnd* owner, const std::string& text, const std::string& caption = "",
+               UINT type = MB_OK);
+// The application-modal box with the application's name as caption.
+int AfxMessageBox(const std::string& text, UINT type = MB_OK);

@@ -1,0 +1,95 @@
+// Message boxes through one replaceable service.
+
+#include "platform/msgbox.h"
+
+#include <QMessageBox>
+
+#include "platform/app.h"
+#include "window_internal.h"
+
+namespace plat {
+namespace {
+
+std::shared_ptr<MessageBoxService>& Service() {
+    static std::shared_ptr<MessageBoxService> service;
+    return service;
+}
+
+// The toolkit's own box, with the framework's buttons and answers.
+int ToolkitBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type) {
+    QWidget* parent = nullptr;
+    if (owner && owner->Impl()) parent = owner->Impl()->widget;
+    QMessageBox box(parent);
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setText(QString::fromStdString(text));
+    switch (type & 0xF0) {
+        case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+        case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+        case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+        case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+        default: break;
+    }
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int answer;
+    };
+    std::vector<Choice> choices;
+    switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+        case MB_YESNOCANCEL:
+            choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+            break;
+        case MB_YESNO: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+        case MB_RETRYCANCEL: choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
+        default: choices = {{QMessageBox::Ok, IDOK}}; break;
+    }
+    for (auto& c : choices) box.addButton(c.button);
+    int def = DefaultButtonOf(type);
+    for (auto& c : choices) {
+        if (c.answer == def) box.setDefaultButton(c.button);
+    }
+    int result = box.exec();
+    for (auto& c : choices) {
+        if (result == c.button) return c.answer;
+    }
+    return choices.size() == 1 ? IDOK : IDCANCEL;
+}
+
+}  // namespace
+
+void SetMessageBoxService(std::shared_ptr<MessageBoxService> service) { Service() = std::move(service); }
+
+int DefaultButtonOf(UINT type) {
+    bool second = (type & MB_DEFBUTTON2) != 0;
+    switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL: return second ? IDCANCEL : IDOK;
+        case MB_YESNO:
+        case MB_YESNOCANCEL: return second ? IDNO : IDYES;
+        case MB_RETRYCANCEL: return second ? IDCANCEL : IDRETRY;
+        default: return IDOK;
+    }
+}
+
+int RecordingMessageBoxes::Show(CWnd*, const std::string& text, const std::string& caption, UINT type) {
+    shown.push_back({text, caption, type});
+    if (!m_answers.empty()) {
+        int a = m_answers.front();
+        m_answers.pop_front();
+        return a;
+    }
+    return DefaultButtonOf(type);
+}
+
+}  // namespace plat
+
+int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type) {
+    if (auto& s = plat::Service()) return s->Show(owner, text, caption, type);
+    return plat::ToolkitBox(owner, text, caption, type);
+}
+
+int AfxMessageBox(const std::string& text, UINT type) {
+    CWinApp* app = AfxGetApp();
+    std::string caption = app ? app->m_pszAppName : std::string();
+    CWnd* owner = app ? app->m_pMainWnd : nullptr;
+    return MessageBox(owner, text, caption, type);
+}

@@ -1,0 +1,906 @@
+// Windows of the layer over Qt widgets. See window.h for the rules kept.
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QPaintEvent>
+#include <QPixmap>
+
+#include "gdi_internal.h"
+#include "platform/gdi.h"
+#include "platform/paintdc.h"
+#include "window_internal.h"
+
+namespace plat::detail {
+
+LayerState& State() {
+    static LayerState state;
+    return state;
+}
+
+WindowImpl* ImplOf(HWND hwnd) {
+    auto& st = State();
+    auto it = st.windows.find(hwnd);
+    return it == st.windows.end() ? nullptr : it->second->Impl();
+}
+
+CWnd* WindowOf(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        QVariant v = w->property("plat_hwnd");
+        if (v.isValid()) {
+            if (CWnd* wnd = CWnd::FromHandle(v.toUInt())) return wnd;
+        }
+    }
+    return nullptr;
+}
+
+WndWidget::WndWidget(WindowImpl* i, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), impl(i) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void WndWidget::paintEvent(QPaintEvent* e) {
+    if (!impl) return;
+    impl->inPaintEvent = true;
+    impl->PaintNow();
+    impl->inPaintEvent = false;
+    QPainter p(this);
+    if (!impl->surface.isNull()) {
+        p.drawImage(e->rect(), impl->surface, e->rect());
+    }
+}
+
+void WndWidget::closeEvent(QCloseEvent* e) {
+    // The window manager's close becomes WM_CLOSE; the window decides.
+    e->ignore();
+    if (impl) impl->wnd->SendMessage(WM_CLOSE);
+}
+
+void WndWidget::moveEvent(QMoveEvent*) {
+    if (impl && isWindow()) impl->wnd->SendMessage(WM_MOVE, 0, MAKELPARAM(x(), y()));
+}
+
+void WndWidget::resizeEvent(QResizeEvent*) {
+    if (impl) impl->wnd->SendMessage(WM_SIZE, 0, MAKELPARAM(width(), height()));
+}
+
+QImage& WindowImpl::EnsureSurface() {
+    QSize want = widget ? widget->size() : QSize();
+    if (want.isEmpty()) want = QSize(1, 1);
+    if (surface.size() != want) {
+        QImage fresh(want, QImage::Format_RGB32);
+        fresh.fill(Qt::white);
+        if (!surface.isNull()) {
+            QPainter p(&fresh);
+            p.drawImage(0, 0, surface);
+        }
+        surface = std::move(fresh);
+    }
+    return surface;
+}
+
+void WindowImpl::InvalidateAll(bool erase) {
+    if (!widget) return;
+    dirty = QRegion(widget->rect());
+    eraseNeeded = eraseNeeded || erase;
+    if (!native) widget->update();
+}
+
+void WindowImpl::PaintNow() {
+    if (native || !widget || dirty.isEmpty()) return;
+    EnsureSurface();
+    QRegion region = dirty & QRegion(QRect(QPoint(0, 0), surface.size()));
+    dirty = QRegion();
+    bool erase = eraseNeeded;
+    eraseNeeded = false;
+    if (region.isEmpty()) return;
+    paintRegion = region;
+    HWND self = wnd->m_hWnd;
+    if (erase) {
+        CDC dc;
+        BeginDc(dc, &surface, region);
+        wnd->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0);
+        EndDc(dc);
+    }
+    if (!CWnd::FromHandle(self)) return;
+    wnd->SendMessage(WM_PAINT, 0, 0);
+    paintRegion = QRegion();
+    if (!inPaintEvent && widget) widget->update(region);
+}
+
+QPoint WindowImpl::ScreenOrigin() const {
+    if (!widget) return {};
+    if (widget->isWindow()) return widget->geometry().topLeft();
+    QPoint offset = widget->pos();
+    for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
+        if (p->isWindow()) return offset + p->geometry().topLeft();
+        offset += p->pos();
+    }
+    return offset;
+}
+
+void ForgetWindow(HWND hwnd) {
+    auto& st = State();
+    if (st.focus == hwnd) st.focus = 0;
+    if (st.capture == hwnd) st.capture = 0;
+    if (st.underCursor == hwnd) st.underCursor = 0;
+    if (st.lastPressWnd == hwnd) st.lastPressWnd = 0;
+    RemoveTopLevel(hwnd);
+}
+
+void RaiseTopLevel(HWND hwnd) {
+    auto& tl = State().topLevels;
+    std::erase(tl, hwnd);
+    WindowImpl* impl = ImplOf(hwnd);
+    bool topmost = impl && (impl->exStyle & WS_EX_TOPMOST);
+    // Non-topmost windows stay below the topmost ones.
+    auto pos = tl.end();
+    if (!topmost) {
+        pos = std::find_if(tl.begin(), tl.end(), [](HWND h) {
+            WindowImpl* i = ImplOf(h);
+            return i && (i->exStyle & WS_EX_TOPMOST);
+        });
+    }
+    tl.insert(pos, hwnd);
+    // Owned windows stay above their owner.
+    std::vector<HWND> owned;
+    for (HWND h : tl) {
+        WindowImpl* i = ImplOf(h);
+        if (h != hwnd && i && i->parent == hwnd) owned.push_back(h);
+    }
+    for (HWND h : owned) RaiseTopLevel(h);
+    if (impl && impl->widget) impl->widget->raise();
+}
+
+void RemoveTopLevel(HWND hwnd) { std::erase(State().topLevels, hwnd); }
+
+}  // namespace plat::detail
+
+using namespace plat::detail;
+
+const CWnd CWnd::wndTop;
+const CWnd CWnd::wndBottom;
+const CWnd CWnd::wndTopMost;
+const CWnd CWnd::wndNoTopMost;
+
+CWnd::CWnd() : m_impl(std::make_unique<WindowImpl>(this)) {}
+
+CWnd::~CWnd() {
+    if (m_hWnd) DestroyWindow();
+}
+
+CWnd* CWnd::FromHandle(HWND hwnd) {
+    if (!hwnd) return nullptr;
+    auto& st = State();
+    auto it = st.windows.find(hwnd);
+    return it == st.windows.end() ? nullptr : it->second;
+}
+
+BOOL CWnd::CreateEx(DWORD dwExStyle, const std::string& text, DWORD dwStyle, const CRect& rect,
+                    CWnd* pParentWnd, UINT nID) {
+    if (m_hWnd) return FALSE;
+    auto& st = State();
+    WindowImpl& impl = *m_impl;
+    impl.style = dwStyle & ~WS_VISIBLE;
+    impl.exStyle = dwExStyle;
+    impl.id = nID;
+    impl.text = text;
+    bool child = (dwStyle & WS_CHILD) != 0;
+    if (child && (!pParentWnd || !pParentWnd->m_hWnd)) return FALSE;
+
+    QWidget* parentWidget = nullptr;
+    Qt::WindowFlags flags;
+    if (child) {
+        parentWidget = pParentWnd->m_impl->widget;
+    } else {
+        CWnd* ownerTop = pParentWnd ? pParentWnd->GetTopLevelParent() : nullptr;
+        if (ownerTop && ownerTop->m_hWnd) parentWidget = ownerTop->m_impl->widget;
+        flags = Qt::Window;
+        if (!(dwStyle & WS_CAPTION) || (dwStyle & WS_CAPTION) != WS_CAPTION) {
+            flags |= Qt::FramelessWindowHint;
+        }
+        if (dwExStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
+        if (dwExStyle & WS_EX_TOOLWINDOW) flags |= Qt::Tool;
+    }
+
+    HWND hwnd = st.nextHandle++;
+    QWidget* w = nullptr;
+    if (impl.nativeFactory) {
+        w = impl.nativeFactory(parentWidget);
+        impl.native = true;
+        if (!child) w->setWindowFlags(flags);
+    } else {
+        w = new WndWidget(&impl, parentWidget, flags);
+    }
+    w->setProperty("plat_hwnd", QVariant::fromValue<uint>(hwnd));
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    impl.widget = w;
+    impl.parent = pParentWnd ? pParentWnd->m_hWnd : 0;
+    m_hWnd = hwnd;
+    st.windows[hwnd] = this;
+    if (pParentWnd && child) pParentWnd->m_impl->children.push_back(hwnd);
+
+    w->setGeometry(rect.left, rect.top, std::max(0, rect.Width()), std::max(0, rect.Height()));
+    if (!text.empty()) w->setWindowTitle(QString::fromStdString(text));
+    if (child) {
+        // New child windows go to the bottom of their siblings.
+        w->lower();
+    } else {
+        RaiseTopLevel(hwnd);
+    }
+    if (dwStyle & WS_DISABLED) w->setEnabled(false);
+    if (impl.hitTransparent || (dwExStyle & WS_EX_TRANSPARENT)) {
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    if (SendMessage(WM_CREATE) == -1) {
+        DestroyWindow();
+        return FALSE;
+    }
+    if (m_hWnd && (dwStyle & WS_VISIBLE)) ShowWindow(SW_SHOW);
+    return m_hWnd != 0;
+}
+
+BOOL CWnd::DestroyWindow() {
+    if (!m_hWnd) return FALSE;
+    HWND self = m_hWnd;
+    auto& st = State();
+    SendMessage(WM_DESTROY);
+    // Children go after their parent got WM_DESTROY; owned top-level windows too.
+    std::vector<HWND> kids = m_impl->children;
+    for (HWND h : kids) {
+        if (CWnd* c = FromHandle(h)) c->DestroyWindow();
+    }
+    std::vector<HWND> owned;
+    for (HWND h : st.topLevels) {
+        WindowImpl* i = ImplOf(h);
+        if (i && !i->IsChild() && i->parent == self) owned.push_back(h);
+    }
+    for (HWND h : owned) {
+        if (CWnd* c = FromHandle(h)) c->DestroyWindow();
+    }
+    for (auto& [id, timer] : m_impl->timers) plat::Clock::Stop(timer);
+    m_impl->timers.clear();
+    if (m_impl->hoverTimer) plat::Clock::Stop(m_impl->hoverTimer);
+    m_impl->hoverTimer = 0;
+    if (WindowImpl* p = ImplOf(m_impl->parent)) std::erase(p->children, self);
+    ForgetWindow(self);
+    st.windows.erase(self);
+    m_hWnd = 0;
+
+    QPointer<QWidget> w = m_impl->widget;
+    m_impl->widget = nullptr;
+    if (w) {
+        if (auto* ww = dynamic_cast<WndWidget*>(w.data())) ww->impl = nullptr;
+        w->setProperty("plat_hwnd", QVariant());
+        w->hide();
+        // The widget may be on the toolkit's call stack (we may be inside one of
+        // its events): let the toolkit delete it when control returns.
+        w->setParent(nullptr);
+        w->deleteLater();
+    }
+    m_impl->surface = QImage();
+    m_impl->windowDcs.clear();
+    m_impl->children.clear();
+    PostNcDestroy();
+    return TRUE;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!m_hWnd) return 0;
+    return WindowProc(message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::PostMessage(m_hWnd, message, wParam, lParam);
+}
+
+static CPoint PointOf(LPARAM l) {
+    return {static_cast<short>(LOWORD(static_cast<std::uintptr_t>(l))),
+            static_cast<short>(HIWORD(static_cast<std::uintptr_t>(l)))};
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE: return OnCreate();
+        case WM_DESTROY: OnDestroy(); return 0;
+        case WM_ERASEBKGND: return OnEraseBkgnd(reinterpret_cast<CDC*>(wParam));
+        case WM_PAINT: OnPaint(); return 0;
+        case WM_SIZE: OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); return 0;
+        case WM_MOVE: OnMove(PointOf(lParam).x, PointOf(lParam).y); return 0;
+        case WM_SHOWWINDOW: OnShowWindow(static_cast<BOOL>(wParam), static_cast<UINT>(lParam)); return 0;
+        case WM_MOUSEMOVE: OnMouseMove(static_cast<UINT>(wParam), PointOf(lParam)); return 0;
+        case WM_LBUTTONDOWN: OnLButtonDown(static_cast<UINT>(wParam), PointOf(lParam)); return 0;
+        case WM_LBUTTONUP: OnLButtonUp(static_cast<UINT>(wParam), PointOf(lParam)); return 0;
+        case WM_LBUTTONDBLCLK: OnLButtonDblClk(static_cast<UINT>(wParam), PointOf(lParam)); return 0;
+        case WM_RBUTTONDOWN: OnRButtonDown(static_cast<UINT>(wParam), PointOf(lParam)); return 0;
+        case WM_RBUTTONUP: OnRButtonUp(static_cast<UINT>(wParam), PointOf(lParam)); return 0;
+        case WM_RBUTTONDBLCLK: OnRButtonDblClk(static_cast<UINT>(wParam), PointOf(lParam)); return 0;
+        case WM_MOUSEHOVER: OnMouseHover(static_cast<UINT>(wParam), PointOf(lParam)); return 0;
+        case WM_MOUSELEAVE: OnMouseLeave(); return 0;
+        case WM_SETCURSOR:
+            return OnSetCursor(FromHandle(static_cast<HWND>(wParam)), LOWORD(lParam), HIWORD(lParam));
+        case WM_KEYDOWN: OnKeyDown(static_cast<UINT>(wParam), 1, 0); return 0;
+        case WM_KEYUP: OnKeyUp(static_cast<UINT>(wParam), 1, 0); return 0;
+        case WM_SYSKEYDOWN: OnSysKeyDown(static_cast<UINT>(wParam), 1, 0); return 0;
+        case WM_CHAR: OnChar(static_cast<UINT>(wParam), 1, 0); return 0;
+        case WM_TIMER: OnTimer(wParam); return 0;
+        case WM_SETFOCUS: OnSetFocus(FromHandle(static_cast<HWND>(wParam))); return 0;
+        case WM_KILLFOCUS: OnKillFocus(FromHandle(static_cast<HWND>(wParam))); return 0;
+        case WM_ENABLE: OnEnable(static_cast<BOOL>(wParam)); return 0;
+        case WM_CLOSE: OnClose(); return 0;
+        case WM_COMMAND:
+        case WM_HSCROLL:
+        case WM_VSCROLL: {
+            CWnd* child = FromHandle(static_cast<HWND>(lParam));
+            LRESULT result = 0;
+            HWND self = m_hWnd;
+            if (child && child != this && child->OnChildNotify(message, wParam, lParam, &result)) {
+                return result;
+            }
+            if (!FromHandle(self)) return 0;
+            if (message == WM_COMMAND) return OnCommand(wParam, lParam);
+            if (message == WM_HSCROLL) {
+                OnHScroll(LOWORD(wParam), HIWORD(wParam), child);
+            } else {
+                OnVScroll(LOWORD(wParam), HIWORD(wParam), child);
+            }
+            return 0;
+        }
+        default: return OnMessage(message, wParam, lParam);
+    }
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND: {
+            auto* dc = reinterpret_cast<CDC*>(wParam);
+            if (!dc || !m_impl->background) return FALSE;
+            dc->FillSolidRect(GetClientRect(), *m_impl->background);
+            return TRUE;
+        }
+        case WM_SETCURSOR:
+            ::SetCursor(m_impl->classCursor);
+            return TRUE;
+        case WM_CLOSE: DestroyWindow(); return 0;
+        default: return 0;
+    }
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
+
+int CWnd::OnCreate() { return 0; }
+void CWnd::OnDestroy() {}
+void CWnd::PostNcDestroy() {}
+BOOL CWnd::OnEraseBkgnd(CDC* pDC) {
+    return static_cast<BOOL>(DefWindowProc(WM_ERASEBKGND, reinterpret_cast<WPARAM>(pDC), 0));
+}
+void CWnd::OnPaint() { CPaintDC dc(this); }
+void CWnd::OnSize(UINT, int, int) {}
+void CWnd::OnMove(int, int) {}
+void CWnd::OnShowWindow(BOOL, UINT) {}
+void CWnd::OnMouseMove(UINT, CPoint) {}
+void CWnd::OnLButtonDown(UINT, CPoint) {}
+void CWnd::OnLButtonUp(UINT, CPoint) {}
+void CWnd::OnLButtonDblClk(UINT, CPoint) {}
+void CWnd::OnRButtonDown(UINT, CPoint) {}
+void CWnd::OnRButtonUp(UINT, CPoint) {}
+void CWnd::OnRButtonDblClk(UINT, CPoint) {}
+void CWnd::OnMouseHover(UINT, CPoint) {}
+void CWnd::OnMouseLeave() {}
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) {
+    return static_cast<BOOL>(DefWindowProc(WM_SETCURSOR, 0, 0));
+}
+void CWnd::OnKeyDown(UINT, UINT, UINT) {}
+void CWnd::OnKeyUp(UINT, UINT, UINT) {}
+void CWnd::OnSysKeyDown(UINT, UINT, UINT) {}
+void CWnd::OnChar(UINT, UINT, UINT) {}
+void CWnd::OnTimer(UINT_PTR) {}
+void CWnd::OnSetFocus(CWnd*) {}
+void CWnd::OnKillFocus(CWnd*) {}
+void CWnd::OnEnable(BOOL) {}
+void CWnd::OnClose() { DefWindowProc(WM_CLOSE, 0, 0); }
+BOOL CWnd::OnCommand(WPARAM, LPARAM) { return FALSE; }
+void CWnd::OnHScroll(UINT, UINT, CWnd*) {}
+void CWnd::OnVScroll(UINT, UINT, CWnd*) {}
+LRESULT CWnd::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(message, wParam, lParam);
+}
+
+// ---- geometry -------------------------------------------------------------
+
+void CWnd::GetWindowRect(CRect* pRect) const {
+    if (!m_impl->widget) { *pRect = {}; return; }
+    QWidget* w = m_impl->widget;
+    QPoint o = m_impl->ScreenOrigin();
+    if (w->isWindow()) {
+        QRect f = w->frameGeometry();
+        if (f.isValid() && w->isVisible()) {
+            *pRect = CRect(f.left(), f.top(), f.left() + f.width(), f.top() + f.height());
+            return;
+        }
+    }
+    *pRect = CRect(o.x(), o.y(), o.x() + w->width(), o.y() + w->height());
+}
+
+void CWnd::GetClientRect(CRect* pRect) const {
+    QWidget* w = m_impl->widget;
+    *pRect = w ? CRect(0, 0, w->width(), w->height()) : CRect();
+}
+
+void CWnd::ClientToScreen(CPoint* p) const {
+    QPoint o = m_impl->ScreenOrigin();
+    p->x += o.x();
+    p->y += o.y();
+}
+void CWnd::ClientToScreen(CRect* r) const {
+    QPoint o = m_impl->ScreenOrigin();
+    r->OffsetRect(o.x(), o.y());
+}
+void CWnd::ScreenToClient(CPoint* p) const {
+    QPoint o = m_impl->ScreenOrigin();
+    p->x -= o.x();
+    p->y -= o.y();
+}
+void CWnd::ScreenToClient(CRect* r) const {
+    QPoint o = m_impl->ScreenOrigin();
+    r->OffsetRect(-o.x(), -o.y());
+}
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
+    SetWindowPos(nullptr, x, y, nWidth, nHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE | (bRepaint ? 0 : SWP_NOREDRAW));
+}
+
+BOOL CWnd::SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT flags) {
+    QWidget* w = m_impl->widget;
+    if (!w) return FALSE;
+    QRect g = w->geometry();
+    if (!(flags & SWP_NOMOVE)) g.moveTopLeft(QPoint(x, y));
+    if (!(flags & SWP_NOSIZE)) g.setSize(QSize(std::max(0, cx), std::max(0, cy)));
+    if (g != w->geometry()) {
+        w->setGeometry(g);
+        if (!m_impl->native && !(flags & SWP_NOREDRAW)) m_impl->InvalidateAll(true);
+    }
+    if (!(flags & SWP_NOZORDER)) {
+        if (after == &wndTopMost) {
+            m_impl->exStyle |= WS_EX_TOPMOST;
+            after = &wndTop;
+        } else if (after == &wndNoTopMost) {
+            m_impl->exStyle &= ~WS_EX_TOPMOST;
+            after = &wndTop;
+        }
+        if (after == nullptr || after == &wndTop) {
+            if (m_impl->IsChild()) w->raise(); else RaiseTopLevel(m_hWnd);
+        } else if (after == &wndBottom) {
+            w->lower();
+            if (!m_impl->IsChild()) {
+                auto& tl = State().topLevels;
+                std::erase(tl, m_hWnd);
+                tl.insert(tl.begin(), m_hWnd);
+            }
+        } else if (after->m_impl->widget && after->m_impl->widget->parentWidget() == w->parentWidget()) {
+            // Placed just behind the given sibling.
+            w->stackUnder(after->m_impl->widget);
+        }
+    }
+    if (flags & SWP_SHOWWINDOW) ShowWindow((flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
+    if (flags & SWP_HIDEWINDOW) ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+void CWnd::BringWindowToTop() { SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner) {
+    CRect area;
+    CWnd* ref = pAlternateOwner ? pAlternateOwner : (m_impl->IsChild() ? GetParent() : nullptr);
+    if (ref && m_impl->IsChild()) {
+        ref->GetClientRect(&area);
+    } else if (ref) {
+        ref->GetWindowRect(&area);
+    } else {
+        area = CRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    }
+    CRect me = GetWindowRect();
+    int x = area.left + (area.Width() - me.Width()) / 2;
+    int y = area.top + (area.Height() - me.Height()) / 2;
+    SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// ---- visibility and state ---------------------------------------------------
+
+BOOL CWnd::ShowWindow(int nCmdShow) {
+    QWidget* w = m_impl->widget;
+    if (!w) return FALSE;
+    BOOL wasVisible = (m_impl->style & WS_VISIBLE) != 0;
+    if (nCmdShow == SW_HIDE) {
+        if (!wasVisible) return FALSE;
+        m_impl->style &= ~WS_VISIBLE;
+        SendMessage(WM_SHOWWINDOW, FALSE, 0);
+        if (!m_hWnd) return wasVisible;
+        w->hide();
+        // A hidden window keeps no surface; showing it repaints it whole.
+        m_impl->surface = QImage();
+        if (State().capture == m_hWnd) State().capture = 0;
+        return wasVisible;
+    }
+    if (!wasVisible) {
+        m_impl->style |= WS_VISIBLE;
+        SendMessage(WM_SHOWWINDOW, TRUE, 0);
+        if (!m_hWnd) return wasVisible;
+        if (!m_impl->IsChild()) {
+            RaiseTopLevel(m_hWnd);
+            if (nCmdShow == SW_SHOWNA || nCmdShow == SW_SHOWNOACTIVATE) {
+                w->setAttribute(Qt::WA_ShowWithoutActivating);
+            }
+        }
+        if (nCmdShow == SW_SHOWMAXIMIZED) w->showMaximized(); else w->show();
+        m_impl->InvalidateAll(true);
+    } else if (nCmdShow == SW_RESTORE || nCmdShow == SW_SHOWNORMAL) {
+        w->showNormal();
+    } else if (nCmdShow == SW_MINIMIZE || nCmdShow == SW_SHOWMINIMIZED) {
+        w->showMinimized();
+    }
+    return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const {
+    for (const CWnd* w = this; w && w->m_hWnd; w = w->m_impl->IsChild() ? w->GetParent() : nullptr) {
+        if (!(w->m_impl->style & WS_VISIBLE)) return FALSE;
+        if (!w->m_impl->IsChild()) return TRUE;
+    }
+    return m_hWnd != 0 && !m_impl->IsChild() ? TRUE : FALSE;
+}
+
+BOOL CWnd::IsWindowEnabled() const { return m_hWnd && !(m_impl->style & WS_DISABLED); }
+
+BOOL CWnd::EnableWindow(BOOL bEnable) {
+    if (!m_hWnd) return FALSE;
+    BOOL wasDisabled = (m_impl->style & WS_DISABLED) != 0;
+    if (bEnable) m_impl->style &= ~WS_DISABLED; else m_impl->style |= WS_DISABLED;
+    if (m_impl->widget) m_impl->widget->setEnabled(bEnable != 0);
+    if (wasDisabled == (bEnable != 0)) {
+        if (!bEnable && State().focus == m_hWnd) State().focus = 0;
+        SendMessage(WM_ENABLE, bEnable, 0);
+    }
+    return wasDisabled;
+}
+
+BOOL CWnd::IsIconic() const { return m_impl->widget && m_impl->widget->isMinimized(); }
+
+BOOL CWnd::SetForegroundWindow() {
+    CWnd* top = GetTopLevelParent();
+    if (!top || !top->m_impl->widget) return FALSE;
+    RaiseTopLevel(top->m_hWnd);
+    top->m_impl->widget->activateWindow();
+    return TRUE;
+}
+
+BOOL CWnd::AnimateWindow(DWORD dwTime, DWORD dwFlags) {
+    QWidget* w = m_impl->widget;
+    if (!w) return FALSE;
+    bool hide = (dwFlags & AW_HIDE) != 0;
+    if (!hide && !(m_impl->style & WS_VISIBLE)) ShowWindow(SW_SHOWNA);
+    if (!plat::Clock::IsVirtual() && dwTime > 0 && (dwFlags & (AW_SLIDE | AW_BLEND | AW_CENTER | 0xF))) {
+        // Reveal (or cover) the window step by step; the caller waits, as it
+        // did on the framework. Input is held back meanwhile.
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QEventLoop loop;
+        const QSize size = w->size();
+        while (elapsed.elapsed() < static_cast<qint64>(dwTime) && m_impl->widget) {
+            double t = static_cast<double>(elapsed.elapsed()) / dwTime;
+            if (hide) t = 1.0 - t;
+            int cw = size.width(), ch = size.height();
+            int vis_w = (dwFlags & (AW_HOR_POSITIVE | AW_HOR_NEGATIVE)) ? int(cw * t) : cw;
+            int vis_h = (dwFlags & (AW_VER_POSITIVE | AW_VER_NEGATIVE)) ? int(ch * t) : ch;
+            int x0 = (dwFlags & AW_HOR_NEGATIVE) ? cw - vis_w : 0;
+            int y0 = (dwFlags & AW_VER_NEGATIVE) ? ch - vis_h : 0;
+            w->setMask(QRegion(x0, y0, std::max(1, vis_w), std::max(1, vis_h)));
+            w->repaint();
+            loop.processEvents(QEventLoop::ExcludeUserInputEvents, 15);
+            QThread::msleep(10);
+        }
+        if (m_impl->widget) w->clearMask();
+    }
+    if (hide) ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+// ---- hierarchy ------------------------------------------------------------
+
+CWnd* CWnd::GetParent() const { return m_hWnd ? FromHandle(m_impl->parent) : nullptr; }
+
+CWnd* CWnd::GetTopLevelParent() const {
+    const CWnd* w = this;
+    while (w && w->m_hWnd && w->m_impl->IsChild()) w = w->GetParent();
+    return const_cast<CWnd*>(w);
+}
+
+BOOL CWnd::IsChild(const CWnd* pWnd) const {
+    for (const CWnd* w = pWnd; w && w->m_hWnd && w->m_impl->IsChild(); w = w->GetParent()) {
+        if (w->GetParent() == this) return TRUE;
+    }
+    return FALSE;
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const {
+    for (HWND h : m_impl->children) {
+        WindowImpl* i = ImplOf(h);
+        if (i && static_cast<int>(i->id) == nID) return i->wnd;
+    }
+    return nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const { return static_cast<int>(m_impl->id); }
+void CWnd::SetDlgCtrlID(int nID) { m_impl->id = static_cast<UINT>(nID); }
+
+std::vector<CWnd*> CWnd::GetChildren() const {
+    std::vector<CWnd*> out;
+    for (HWND h : m_impl->children) {
+        if (CWnd* c = FromHandle(h)) out.push_back(c);
+    }
+    return out;
+}
+
+// ---- styles, text, font -------------------------------------------------------
+
+DWORD CWnd::GetStyle() const { return m_impl->style; }
+DWORD CWnd::GetExStyle() const { return m_impl->exStyle; }
+
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT) {
+    DWORD before = m_impl->style;
+    m_impl->style = (before & ~dwRemove) | dwAdd;
+    if ((before ^ m_impl->style) & WS_VISIBLE) {
+        m_impl->style = before;
+        ShowWindow((dwAdd & WS_VISIBLE) ? SW_SHOWNA : SW_HIDE);
+        m_impl->style = ((before & ~dwRemove) | dwAdd);
+    }
+    return before != m_impl->style;
+}
+
+BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT) {
+    DWORD before = m_impl->exStyle;
+    m_impl->exStyle = (before & ~dwRemove) | dwAdd;
+    if (m_impl->widget) {
+        m_impl->widget->setAttribute(Qt::WA_TransparentForMouseEvents,
+                                     m_impl->hitTransparent || (m_impl->exStyle & WS_EX_TRANSPARENT));
+    }
+    return before != m_impl->exStyle;
+}
+
+void CWnd::SetWindowText(const std::string& text) {
+    m_impl->text = text;
+    if (m_impl->widget && m_impl->widget->isWindow()) {
+        m_impl->widget->setWindowTitle(QString::fromStdString(text));
+    }
+}
+
+std::string CWnd::GetWindowText() const { return m_impl->text; }
+
+int CWnd::GetWindowTextLength() const { return static_cast<int>(GetWindowText().size()); }
+
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw) {
+    m_impl->font = pFont;
+    if (m_impl->native && m_impl->widget) m_impl->widget->setFont(ToQFont(pFont));
+    if (bRedraw) Invalidate();
+}
+
+CFont* CWnd::GetFont() const { return m_impl->font; }
+
+// ---- painting ---------------------------------------------------------------
+
+void CWnd::Invalidate(BOOL bErase) { InvalidateRect(nullptr, bErase); }
+
+void CWnd::InvalidateRect(const CRect* pRect, BOOL bErase) {
+    QWidget* w = m_impl->widget;
+    if (!w) return;
+    if (m_impl->native) {
+        w->update();
+        return;
+    }
+    QRect r = pRect ? QRect(pRect->left, pRect->top, pRect->Width(), pRect->Height()) : w->rect();
+    m_impl->dirty += r & w->rect();
+    if (bErase) m_impl->eraseNeeded = true;
+    w->update(r);
+}
+
+void CWnd::ValidateRect(const CRect* pRect) {
+    if (!pRect) {
+        m_impl->dirty = QRegion();
+        return;
+    }
+    m_impl->dirty -= QRect(pRect->left, pRect->top, pRect->Width(), pRect->Height());
+}
+
+void CWnd::UpdateWindow() {
+    if (m_impl->widget && (m_impl->style & WS_VISIBLE)) m_impl->PaintNow();
+}
+
+void CWnd::RedrawWindow() {
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+CDC* CWnd::GetDC() {
+    if (!m_impl->widget || m_impl->native) return nullptr;
+    auto dc = std::make_unique<CDC>();
+    BeginDc(*dc, &m_impl->EnsureSurface(), QRegion());
+    CDC* raw = dc.get();
+    m_impl->windowDcs.push_back(std::move(dc));
+    return raw;
+}
+
+int CWnd::ReleaseDC(CDC* pDC) {
+    auto& dcs = m_impl->windowDcs;
+    auto it = std::find_if(dcs.begin(), dcs.end(), [&](auto& p) { return p.get() == pDC; });
+    if (it == dcs.end()) return 0;
+    EndDc(**it);
+    dcs.erase(it);
+    if (m_impl->widget) m_impl->widget->update();
+    return 1;
+}
+
+void CWnd::SetBackgroundColor(COLORREF color) { m_impl->background = color; }
+void CWnd::SetNoBackground() { m_impl->background.reset(); }
+
+// ---- focus, capture, timers, cursor --------------------------------------------
+
+CWnd* CWnd::SetFocus() {
+    auto& st = State();
+    CWnd* old = FromHandle(st.focus);
+    if (!m_hWnd || st.focus == m_hWnd) return old;
+    HWND oldH = st.focus;
+    st.focus = m_hWnd;
+    if (old) old->SendMessage(WM_KILLFOCUS, m_hWnd);
+    if (st.focus != m_hWnd) return old;
+    if (m_impl->widget) {
+        st.synthesizing = true;
+        m_impl->widget->setFocus(Qt::OtherFocusReason);
+        st.synthesizing = false;
+    }
+    SendMessage(WM_SETFOCUS, oldH);
+    return old;
+}
+
+CWnd* CWnd::GetFocus() { return FromHandle(State().focus); }
+
+CWnd* CWnd::SetCapture() {
+    auto& st = State();
+    CWnd* old = FromHandle(st.capture);
+    if (m_hWnd) st.capture = m_hWnd;
+    return old;
+}
+
+CWnd* CWnd::GetCapture() { return FromHandle(State().capture); }
+
+UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*) {
+    if (!m_hWnd) return 0;
+    KillTimer(nIDEvent);
+    HWND self = m_hWnd;
+    // Timer messages arrive like queued messages: through pre-translation.
+    m_impl->timers[nIDEvent] = plat::Clock::Start(std::max<UINT>(nElapse, 1), true, [self, nIDEvent] {
+        MSG msg{self, WM_TIMER, nIDEvent, 0, State().cursor};
+        DeliverMessage(msg);
+    });
+    return nIDEvent;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {
+    auto it = m_impl->timers.find(nIDEvent);
+    if (it == m_impl->timers.end()) return FALSE;
+    plat::Clock::Stop(it->second);
+    m_impl->timers.erase(it);
+    return TRUE;
+}
+
+void CWnd::SetClassCursor(int idcCursor) { m_impl->classCursor = idcCursor; }
+void CWnd::SetWantsDoubleClicks(bool on) { m_impl->wantsDoubleClicks = on; }
+void CWnd::SetHitTransparent(bool on) {
+    m_impl->hitTransparent = on;
+    if (m_impl->widget) {
+        m_impl->widget->setAttribute(Qt::WA_TransparentForMouseEvents,
+                                     on || (m_impl->exStyle & WS_EX_TRANSPARENT));
+    }
+}
+
+// ---- free functions ----------------------------------------------------------
+
+BOOL IsWindow(HWND hwnd) { return CWnd::FromHandle(hwnd) != nullptr; }
+
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* w = CWnd::FromHandle(hwnd);
+    return w ? w->SendMessage(message, wParam, lParam) : 0;
+}
+
+BOOL GetCursorPos(CPoint* pPoint) {
+    *pPoint = State().cursor;
+    return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y) {
+    State().cursor = CPoint(x, y);
+    return TRUE;
+}
+
+short GetKeyState(int nVirtKey) {
+    auto& st = State();
+    if (nVirtKey < 0 || nVirtKey > 255) return 0;
+    unsigned short v = st.keyToggled[nVirtKey] ? 1 : 0;
+    if (st.keyDown[nVirtKey]) v |= 0x8000;
+    return static_cast<short>(v);
+}
+
+int GetSystemMetrics(int nIndex) {
+    auto& st = State();
+    QSize screen(1024, 768);
+    if (st.screenOverride.cx > 0) {
+        screen = QSize(st.screenOverride.cx, st.screenOverride.cy);
+    } else if (QGuiApplication::primaryScreen()) {
+        screen = QGuiApplication::primaryScreen()->geometry().size();
+    }
+    switch (nIndex) {
+        case SM_CXSCREEN: return screen.width();
+        case SM_CYSCREEN: return screen.height();
+        case SM_CXVSCROLL: return 17;
+        case SM_CYHSCROLL: return 17;
+        case SM_CYCAPTION: return 23;
+        case SM_CXDOUBLECLK: return 4;
+        case SM_CYDOUBLECLK: return 4;
+        default: return 0;
+    }
+}
+
+UINT GetDoubleClickTime() { return 500; }
+
+int SetCursor(int idcCursor) {
+    auto& st = State();
+    int old = st.cursorShape;
+    st.cursorShape = idcCursor;
+    ApplyToolkitCursor(idcCursor);
+    return old;
+}
+
+BOOL ReleaseCapture() {
+    State().capture = 0;
+    return TRUE;
+}
+
+// ---- paint contexts -------------------------------------------------------------
+
+CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {
+    WindowImpl* impl = pWnd ? pWnd->Impl() : nullptr;
+    if (impl && impl->widget && !impl->native) {
+        BeginDc(*this, &impl->EnsureSurface(), impl->paintRegion);
+    }
+}
+
+CPaintDC::~CPaintDC() { EndDc(*this); }
+
+CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd) {
+    WindowImpl* impl = pWnd ? pWnd->Impl() : nullptr;
+    if (impl && impl->widget && !impl->native) BeginDc(*this, &impl->EnsureSurface(), QRegion());
+}
+
+CClientDC::~CClientDC() {
+    EndDc(*this);
+    WindowImpl* impl = m_pWnd ? m_pWnd->Impl() : nullptr;
+    if (impl && impl->widget) impl->widget->update();
+}
+
+HBITMAP PrintWindow(CWnd* pWnd) {
+    WindowImpl* impl = pWnd ? pWnd->Impl() : nullptr;
+    if (!impl || !impl->widget) return nullptr;
+    QImage img = impl->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return AdoptImage(std::move(img));
+}

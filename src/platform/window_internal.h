@@ -1,0 +1,120 @@
+#pragma once
+// Private to the window layer: the toolkit side of a window, and the layer's
+// shared state. Included only by the layer's own sources.
+
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/gdi.h"
+#include "platform/window.h"
+
+class CDC;
+
+namespace plat::detail {
+
+class WindowImpl;
+
+// The toolkit widget of a window the layer paints itself.
+class WndWidget : public QWidget {
+public:
+    WndWidget(WindowImpl* impl, QWidget* parent, Qt::WindowFlags flags);
+    WindowImpl* impl;  // cleared when the window is destroyed
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+};
+
+class WindowImpl {
+public:
+    explicit WindowImpl(CWnd* owner) : wnd(owner) {}
+
+    CWnd* wnd;
+    QPointer<QWidget> widget;  // WndWidget, or a toolkit control for native windows
+    bool native = false;       // events for this window pass to the toolkit widget
+    // Set by control classes before creation: makes the toolkit widget.
+    std::function<QWidget*(QWidget* parent)> nativeFactory;
+
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    UINT id = 0;
+    std::string text;
+    CFont* font = nullptr;
+    HWND parent = 0;  // child windows: the parent; top-level windows: the owner
+    std::vector<HWND> children;  // creation order
+
+    // Painting.
+    QImage surface;
+    QRegion dirty;
+    bool eraseNeeded = false;
+    QRegion paintRegion;
+    bool inPaintEvent = false;
+    std::optional<COLORREF> background = RGB(255, 255, 255);
+    std::vector<std::unique_ptr<CDC>> windowDcs;
+
+    std::map<UINT_PTR, TimerId> timers;
+    int classCursor = 32512;  // IDC_ARROW
+    bool wantsDoubleClicks = true;
+    bool hitTransparent = false;
+    DWORD trackFlags = 0;
+    DWORD hoverTime = 400;
+    TimerId hoverTimer = 0;
+
+    bool IsChild() const { return (style & WS_CHILD) != 0; }
+    QImage& EnsureSurface();
+    void InvalidateAll(bool erase);
+    void PaintNow();
+    // Where this window's client origin lies on the screen.
+    QPoint ScreenOrigin() const;
+};
+
+// The layer's state, used on the user-interface thread only.
+struct LayerState {
+    std::unordered_map<HWND, CWnd*> windows;
+    HWND nextHandle = 0x00010000;
+    HWND focus = 0;
+    HWND capture = 0;
+    CPoint cursor;
+    std::array<bool, 256> keyDown{};
+    std::array<bool, 256> keyToggled{};
+    // The last press, for double-click detection.
+    HWND lastPressWnd = 0;
+    int lastPressButton = -1;
+    std::int64_t lastPressTime = 0;
+    CPoint lastPressPos;
+    bool lastPressWasDouble = false;
+    HWND underCursor = 0;
+    std::vector<HWND> topLevels;  // bottom to top
+    int cursorShape = 32512;
+    CSize screenOverride;
+    bool synthesizing = false;  // a toolkit event the layer itself is delivering
+};
+LayerState& State();
+
+WindowImpl* ImplOf(HWND hwnd);
+CWnd* WindowOf(const QWidget* widget);  // nearest window owning the widget
+// The MSG goes through the application's PreTranslateMessage and the window
+// chain; true when something handled it.
+bool PreTranslate(MSG& msg);
+// Full posted-message delivery: pre-translation, then the window procedure.
+void DeliverMessage(const MSG& msg);
+void RaiseTopLevel(HWND hwnd);
+void RemoveTopLevel(HWND hwnd);
+void InstallInputFilter();
+void ApplyToolkitCursor(int idc);
+// Quits nested loops whose condition became true.
+void SignalLoops();
+void ForgetWindow(HWND hwnd);  // input state that names a destroyed window
+
+}  // namespace plat::detail

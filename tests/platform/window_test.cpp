@@ -1,0 +1,165 @@
+// Window geometry, painting, dialogs and message boxes.
+
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "platform/gdi.h"
+#include "platform/paintdc.h"
+
+using namespace testing_support;
+
+namespace {
+
+class Painted : public CWnd {
+public:
+    int erases = 0;
+    int paints = 0;
+    COLORREF fill = RGB(10, 20, 30);
+
+protected:
+    BOOL OnEraseBkgnd(CDC* pDC) override {
+        ++erases;
+        pDC->FillSolidRect(GetClientRect(), fill);
+        return TRUE;
+    }
+    void OnPaint() override {
+        ++paints;
+        CPaintDC dc(this);
+        dc.FillSolidRect(CRect(0, 0, 5, 5), RGB(255, 0, 0));
+    }
+};
+
+COLORREF PixelOf(CWnd& w, int x, int y) {
+    HBITMAP shot = PrintWindow(&w);
+    COLORREF c = GetBitmapPixel(shot, x, y);
+    DeleteBitmap(shot);
+    return c;
+}
+
+TEST(WindowGeometry, ChildCoordinatesMapToTheScreenThroughEachParent) {
+    CWnd top;
+    top.CreateEx(0, "", WS_POPUP, CRect(100, 50, 500, 350), nullptr, 0);
+    CWnd child;
+    child.CreateEx(0, "", WS_CHILD | WS_VISIBLE, CRect(10, 20, 110, 70), &top, 0);
+    CWnd grandchild;
+    grandchild.CreateEx(0, "", WS_CHILD | WS_VISIBLE, CRect(1, 2, 11, 12), &child, 0);
+    CPoint p(0, 0);
+    grandchild.ClientToScreen(&p);
+    EXPECT_EQ(p, CPoint(111, 72));
+    grandchild.ScreenToClient(&p);
+    EXPECT_EQ(p, CPoint(0, 0));
+    EXPECT_EQ(child.GetWindowRect(), CRect(110, 70, 210, 120));
+    EXPECT_EQ(child.GetClientRect(), CRect(0, 0, 100, 50));
+    child.MoveWindow(0, 0, 30, 40);
+    EXPECT_EQ(child.GetWindowRect(), CRect(100, 50, 130, 90));
+}
+
+TEST(WindowGeometry, VisibilityFollowsTheParents) {
+    CWnd top;
+    top.CreateEx(0, "", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0);
+    CWnd child;
+    child.CreateEx(0, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &top, 0);
+    EXPECT_FALSE(child.IsWindowVisible());
+    top.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(child.IsWindowVisible());
+    EXPECT_TRUE(child.ShowWindow(SW_HIDE));  // it was visible
+    EXPECT_FALSE(child.IsWindowVisible());
+    EXPECT_FALSE(child.ShowWindow(SW_HIDE));
+}
+
+TEST(WindowPainting, EraseThenPaintIntoTheWindowsSurface) {
+    Painted w;
+    w.CreateEx(0, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 40, 30), nullptr, 0);
+    w.UpdateWindow();
+    EXPECT_EQ(w.erases, 1);
+    EXPECT_EQ(w.paints, 1);
+    EXPECT_EQ(PixelOf(w, 2, 2), RGB(255, 0, 0));
+    EXPECT_EQ(PixelOf(w, 20, 20), RGB(10, 20, 30));
+    w.UpdateWindow();  // nothing invalid: no second paint
+    EXPECT_EQ(w.paints, 1);
+    w.fill = RGB(0, 0, 200);
+    w.Invalidate(FALSE);  // without erasing the background stays
+    w.UpdateWindow();
+    EXPECT_EQ(w.erases, 1);
+    EXPECT_EQ(PixelOf(w, 20, 20), RGB(10, 20, 30));
+}
+
+TEST(WindowPainting, DrawingThroughGetDCStaysUntilTheNextRepaint) {
+    Painted w;
+    w.CreateEx(0, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 40, 30), nullptr, 0);
+    w.UpdateWindow();
+    CDC* dc = w.GetDC();
+    dc->FillSolidRect(CRect(30, 20, 35, 25), RGB(0, 255, 0));
+    w.ReleaseDC(dc);
+    EXPECT_EQ(PixelOf(w, 31, 21), RGB(0, 255, 0));
+    w.Invalidate();
+    w.UpdateWindow();
+    EXPECT_EQ(PixelOf(w, 31, 21), RGB(10, 20, 30));
+}
+
+class Closer : public CDialog {
+public:
+    using CDialog::CDialog;
+    int inits = 0;
+    BOOL OnInitDialog() override {
+        ++inits;
+        return TRUE;
+    }
+};
+
+TEST(Dialogs, ModalDialogRunsUntilEndDialogAndDisablesItsOwner) {
+    plat::RegisterDialogTemplate(9001, DialogTemplate{WS_POPUP | WS_CAPTION, 0, 100, 50, "t"});
+    CWnd owner;
+    owner.CreateEx(0, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0);
+    bool ownerDisabledInside = false;
+    plat::SetModalHook([&](CDialog& dlg) {
+        ownerDisabledInside = !owner.IsWindowEnabled();
+        dlg.EndDialog(42);
+    });
+    Closer dlg(9001, &owner);
+    EXPECT_EQ(dlg.DoModal(), 42);
+    plat::SetModalHook(nullptr);
+    EXPECT_EQ(dlg.inits, 1);
+    EXPECT_TRUE(ownerDisabledInside);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_EQ(dlg.m_hWnd, 0u);
+}
+
+TEST(Dialogs, ModelessDialogFromTemplateIsSizedInDialogUnits) {
+    plat::RegisterDialogTemplate(9002, DialogTemplate{WS_CHILD, 0, 316, 181, ""});
+    CWnd host;
+    host.CreateEx(0, "", WS_POPUP, CRect(0, 0, 800, 600), nullptr, 0);
+    Closer dlg(9002, &host);
+    ASSERT_TRUE(dlg.Create(9002, &host));
+    CSize px = plat::DialogUnitsToPixels(316, 181);
+    EXPECT_EQ(dlg.GetClientRect(), CRect(0, 0, px.cx, px.cy));
+    EXPECT_EQ(dlg.GetParent(), &host);
+    EXPECT_FALSE(dlg.Create(9002, &host));  // already created
+    EXPECT_FALSE(Closer().Create(12345, &host));  // no such template
+}
+
+TEST(MessageBoxes, RecordedTextsAndQueuedAnswers) {
+    MessageBoxes boxes;
+    boxes->QueueAnswer(IDNO);
+    EXPECT_EQ(MessageBox(nullptr, "第一", "t", MB_YESNO), IDNO);
+    EXPECT_EQ(MessageBox(nullptr, "第二", "t", MB_YESNO | MB_DEFBUTTON2), IDNO);
+    EXPECT_EQ(AfxMessageBox("字体创建失败"), IDOK);
+    ASSERT_EQ(boxes->shown.size(), 3u);
+    EXPECT_EQ(boxes->shown[0].text, "第一");
+    EXPECT_EQ(boxes->shown[2].text, "字体创建失败");
+}
+
+TEST(WindowLifetime, DestroyingAParentDestroysItsChildrenAndFreesTheirHandles) {
+    auto top = std::make_unique<CWnd>();
+    top->CreateEx(0, "", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0);
+    CWnd child;
+    child.CreateEx(0, "", WS_CHILD, CRect(0, 0, 10, 10), top.get(), 7);
+    HWND h = child.m_hWnd;
+    EXPECT_EQ(top->GetDlgItem(7), &child);
+    top.reset();
+    EXPECT_EQ(child.m_hWnd, 0u);
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_EQ(CWnd::FromHandle(h), nullptr);
+}
+
+}  // namespace

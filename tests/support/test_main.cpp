@@ -1,0 +1,25 @@
+// Every test binary starts the window layer headless on the virtual clock.
+// Each test starts from a fresh clock and input state.
+
+#include <gtest/gtest.h>
+
+#include "harness.h"
+
+namespace {
+// 2026-03-02 09:30:00 local time is a fixed, readable "now" for tests.
+class LayerEnvironment : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        plat::Clock::UseVirtual(plat::Clock::FromLocal({2026, 3, 2, 9, 30, 0, 1}));
+        plat::input::ResetState();
+        plat::SetScreenSizeOverride({1280, 800});
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { plat::ProcessPendingMessages(); }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    plat::InitPlatform(argc, argv, {true, 0});
+    ::testing::UnitTest::GetInstance()->listeners().Append(new LayerEnvironment);
+    return RUN_ALL_TESTS();
+}
