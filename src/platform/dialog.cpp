@@ -44,6 +44,8 @@ void RegisterControlFactory(const std::string& className, ControlFactory factory
 
 void SetModalHook(std::function<void(CDialog&)> hook) { ModalHook() = std::move(hook); }
 
+void StopPreTranslateChain() { State().chainStopped = true; }
+
 }  // namespace plat
 
 CDialog::CDialog() { SetBackgroundColor(RGB(240, 240, 240)); }
@@ -138,6 +140,52 @@ void CDialog::EndDialog(int nResult) {
 }
 
 BOOL CDialog::OnInitDialog() { return TRUE; }
+
+namespace {
+// The next (or previous) visible, enabled tab stop among the dialog's controls.
+CWnd* NextTabStop(CDialog& dlg, CWnd* from, bool backwards) {
+    std::vector<CWnd*> stops;
+    for (CWnd* c : dlg.GetChildren()) {
+        if ((c->GetStyle() & WS_TABSTOP) && c->IsWindowVisible() && c->IsWindowEnabled()) stops.push_back(c);
+    }
+    if (stops.empty()) return nullptr;
+    auto it = std::find(stops.begin(), stops.end(), from);
+    if (it == stops.end()) return backwards ? stops.back() : stops.front();
+    std::size_t i = static_cast<std::size_t>(it - stops.begin());
+    return backwards ? stops[(i + stops.size() - 1) % stops.size()] : stops[(i + 1) % stops.size()];
+}
+}  // namespace
+
+BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message != WM_KEYDOWN && pMsg->message != WM_KEYUP && pMsg->message != WM_CHAR) {
+        return FALSE;
+    }
+    CWnd* target = CWnd::FromHandle(pMsg->hwnd);
+    if (!target || (target != this && !IsChild(target))) return FALSE;
+    UINT wants = target->OnGetDlgCode();
+    if (pMsg->message == WM_KEYDOWN && !(wants & DLGC_WANTALLKEYS)) {
+        if (pMsg->wParam == VK_RETURN) {
+            SendMessage(WM_COMMAND, IDOK, 0);
+            return TRUE;
+        }
+        if (pMsg->wParam == VK_ESCAPE) {
+            SendMessage(WM_COMMAND, IDCANCEL, 0);
+            return TRUE;
+        }
+        if (pMsg->wParam == VK_TAB && !(wants & DLGC_WANTTAB)) {
+            if (CWnd* next = NextTabStop(*this, target, GetKeyState(VK_SHIFT) < 0)) next->SetFocus();
+            return TRUE;
+        }
+    }
+    if ((pMsg->message == WM_CHAR) && (pMsg->wParam == '\r' || pMsg->wParam == 27) &&
+        !(wants & DLGC_WANTALLKEYS)) {
+        return TRUE;  // the key-down already did what these keys do in a dialog
+    }
+    // The dialog's own keys stay with it: delivered to their target, and not
+    // shown to the windows that hold the dialog.
+    plat::StopPreTranslateChain();
+    return FALSE;
+}
 void CDialog::OnOK() { EndDialog(IDOK); }
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 BOOL CDialog::UpdateData(BOOL) { return TRUE; }

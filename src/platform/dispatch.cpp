@@ -40,14 +40,22 @@ std::atomic<MessageRouter*> g_router{nullptr};
 
 }  // namespace
 
+void StopChain() { State().chainStopped = true; }
+
 void EnsureRouter() {
     if (!g_router.load()) g_router.store(new MessageRouter());
 }
 
 bool WalkPreTranslateTree(MSG& msg) {
+    auto& st = State();
     for (CWnd* w = CWnd::FromHandle(msg.hwnd); w;) {
         HWND h = w->m_hWnd;
+        st.chainStopped = false;
         if (w->PreTranslateMessage(&msg)) return true;
+        if (st.chainStopped) {
+            st.chainStopped = false;
+            return false;
+        }
         w = CWnd::FromHandle(h);  // the handler may have destroyed it
         if (!w) return false;
         w = w->GetParent();

@@ -378,6 +378,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
+UINT CWnd::OnGetDlgCode() { return 0; }
 
 int CWnd::OnCreate() { return 0; }
 void CWnd::OnDestroy() {}

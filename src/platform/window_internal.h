@@ -99,6 +99,7 @@ struct LayerState {
     int cursorShape = 32512;
     CSize screenOverride;
     bool synthesizing = false;  // a toolkit event the layer itself is delivering
+    bool chainStopped = false;  // set by StopPreTranslateChain during a walk
 };
 LayerState& State();
 

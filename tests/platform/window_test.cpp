@@ -163,3 +163,54 @@ TEST(WindowLifetime, DestroyingAParentDestroysItsChildrenAndFreesTheirHandles) {
 }
 
 }  // namespace
+
+namespace {
+
+class KeyDialog : public CDialog {
+public:
+    using CDialog::CDialog;
+    std::vector<std::string> seen;
+    void OnOK() override { seen.push_back("ok"); }
+    void OnCancel() override { seen.push_back("cancel"); }
+};
+
+class KeyControl : public CWnd {
+public:
+    std::vector<std::string>* seen = nullptr;
+    UINT dlgCode = 0;
+    UINT OnGetDlgCode() override { return dlgCode; }
+    void OnKeyDown(UINT vk, UINT, UINT) override { seen->push_back("key " + std::to_string(vk)); }
+};
+
+class Outer : public CWnd {
+public:
+    int pretranslated = 0;
+    BOOL PreTranslateMessage(MSG* m) override {
+        if (m->message == WM_KEYDOWN) ++pretranslated;
+        return FALSE;
+    }
+};
+
+TEST(DialogKeys, EnterEscAndTabAreTheDialogsAndOtherKeysStayWithIt) {
+    plat::RegisterDialogTemplate(9003, DialogTemplate{WS_CHILD | WS_VISIBLE, 0, 100, 60, ""});
+    Outer outer;
+    outer.CreateEx(0, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0);
+    KeyDialog dlg(9003, &outer);
+    ASSERT_TRUE(dlg.Create(9003, &outer));
+    KeyControl a, b;
+    a.seen = b.seen = &dlg.seen;
+    a.CreateEx(0, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 10, 10), &dlg, 1);
+    b.CreateEx(0, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(20, 0, 30, 10), &dlg, 2);
+    a.SetFocus();
+    plat::input::KeyPress('X', "x");
+    plat::input::KeyPress(VK_TAB);
+    EXPECT_EQ(CWnd::GetFocus(), &b);
+    plat::input::KeyPress(VK_RETURN, "\r");
+    plat::input::KeyPress(VK_ESCAPE);
+    b.dlgCode = DLGC_WANTALLKEYS;
+    plat::input::KeyPress(VK_RETURN, "\r");
+    EXPECT_EQ(dlg.seen, (std::vector<std::string>{"key 88", "ok", "cancel", "key 13"}));
+    EXPECT_EQ(outer.pretranslated, 0);
+}
+
+}  // namespace

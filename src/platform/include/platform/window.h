@@ -81,6 +81,9 @@ public:
     // from this control, offered back to the control first. TRUE: handled, the
     // parent's own handler is skipped.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // Which keys a control inside a dialog handles itself (DLGC_*); the
+    // dialog's key handling leaves those to it.
+    virtual UINT OnGetDlgCode();
 
     // Geometry. Window rectangles are in screen coordinates; client
     // rectangles start at (0, 0).
@@ -233,7 +236,16 @@ struct DialogTemplate {
     int fontPoints = 8;
     std::vector<DialogControlTemplate> controls;
 };
+inline constexpr UINT DLGC_WANTARROWS = 0x0001;
+inline constexpr UINT DLGC_WANTTAB = 0x0002;
+inline constexpr UINT DLGC_WANTALLKEYS = 0x0004;
+inline constexpr UINT DLGC_WANTCHARS = 0x0080;
+
 namespace plat {
+// Called from a PreTranslateMessage: the message goes no further up the
+// window chain but is still delivered to its target (what a dialog does with
+// keys meant for its own controls).
+void StopPreTranslateChain();
 void RegisterDialogTemplate(UINT id, DialogTemplate tpl);
 const DialogTemplate* FindDialogTemplate(UINT id);
 // Dialog units to pixels for the templates' font.
@@ -264,6 +276,10 @@ public:
     BOOL IsModal() const { return m_bModal; }
 
     virtual BOOL OnInitDialog();
+    // Keys for the dialog or its controls: Enter and Esc become IDOK and
+    // IDCANCEL (unless the focused control wants them), Tab moves the focus,
+    // other keys go straight to their target and no further up the chain.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     virtual void OnOK();
     virtual void OnCancel();
     virtual BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
