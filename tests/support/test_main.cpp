@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "harness.h"
 
 namespace {
@@ -18,6 +20,10 @@ class LayerEnvironment : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Tests always run headless, also when listed by CTest outside its environment.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu", 0);
     ::testing::InitGoogleTest(&argc, argv);
     plat::InitPlatform(argc, argv, {true, 0});
     ::testing::UnitTest::GetInstance()->listeners().Append(new LayerEnvironment);
