@@ -1,0 +1,374 @@
+// The study-record database over SQLite's C interface.
+
+#include "platform/database.h"
+
+#include <sqlite3.h>
+
+#include <mutex>
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace plat {
+
+// --- values -------------------------------------------------------------------
+
+std::optional<std::int64_t> DbValue::AsInt64() const {
+    if (const auto* i = std::get_if<std::int64_t>(&m_v)) return *i;
+    if (const auto* d = std::get_if<double>(&m_v)) return static_cast<std::int64_t>(*d);
+    if (const auto* s = std::get_if<std::string>(&m_v)) return static_cast<std::int64_t>(ToDouble(*s));
+    if (const auto* b = std::get_if<DbBlob>(&m_v)) return static_cast<std::int64_t>(ToDouble(b->bytes));
+    return std::nullopt;
+}
+
+std::optional<double> DbValue::AsDouble() const {
+    if (const auto* i = std::get_if<std::int64_t>(&m_v)) return static_cast<double>(*i);
+    if (const auto* d = std::get_if<double>(&m_v)) return *d;
+    if (const auto* s = std::get_if<std::string>(&m_v)) return ToDouble(*s);
+    if (const auto* b = std::get_if<DbBlob>(&m_v)) return ToDouble(b->bytes);
+    return std::nullopt;
+}
+
+std::optional<std::string> DbValue::AsText() const {
+    if (const auto* i = std::get_if<std::int64_t>(&m_v)) return std::to_string(*i);
+    if (const auto* d = std::get_if<double>(&m_v)) return Format("%.15g", *d);
+    if (const auto* s = std::get_if<std::string>(&m_v)) return *s;
+    if (const auto* b = std::get_if<DbBlob>(&m_v)) return b->bytes;
+    return std::nullopt;
+}
+
+int DbRows::ColumnIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (AsciiIEquals(m_columns[i], name)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const DbValue& DbRows::Get(std::size_t row, std::string_view column) const {
+    static const DbValue null;
+    const int col = ColumnIndex(column);
+    if (col < 0 || row >= m_rows.size()) return null;
+    return m_rows[row].values[static_cast<std::size_t>(col)];
+}
+
+// --- connection -----------------------------------------------------------------
+
+struct Database::Impl {
+    sqlite3* db = nullptr;
+    // Execute and Query run under this lock, so a worker thread's statement
+    // and the user-interface thread's never interleave their error texts.
+    mutable std::recursive_mutex lock;
+    mutable std::string lastError;
+};
+
+struct Statement::StmtHandle {
+    sqlite3_stmt* stmt = nullptr;
+};
+
+Database::Database() : m_impl(std::make_unique<Impl>()) {}
+
+Database::~Database() { Close(); }
+
+void Database::SetError(std::string text) const {
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    m_impl->lastError = std::move(text);
+}
+
+std::string Database::LastError() const {
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    return m_impl->lastError;
+}
+
+bool Database::Open(std::string_view path, OpenMode mode) {
+    Close();
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    const bool memory = path == ":memory:";
+    const std::string native = memory ? std::string(path) : NativePath(path);
+    if (!memory && mode == OpenMode::Existing) {
+        // SQLite takes an empty file for an empty database; for the study
+        // records an empty file is a broken copy, not a database.
+        const auto size = FileSize(path);
+        if (!size) {
+            m_impl->lastError = "unable to open database file";
+            return false;
+        }
+        if (*size == 0) {
+            m_impl->lastError = "file is not a database";
+            return false;
+        }
+    }
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
+    if (mode == OpenMode::Create) flags |= SQLITE_OPEN_CREATE;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(native.c_str(), &db, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        // SQLite reads the file lazily; reading the schema here makes a file
+        // that is not a database fail at the open, as callers expect.
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        m_impl->lastError = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        return false;
+    }
+    m_impl->db = db;
+    m_impl->lastError.clear();
+    return true;
+}
+
+void Database::Close() {
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    if (m_impl->db) {
+        // close_v2 waits for statements still alive instead of failing.
+        sqlite3_close_v2(m_impl->db);
+        m_impl->db = nullptr;
+    }
+}
+
+bool Database::IsOpen() const {
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    return m_impl->db != nullptr;
+}
+
+int Database::Changes() const {
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    return m_impl->db ? sqlite3_changes(m_impl->db) : 0;
+}
+
+Statement Database::Prepare(std::string_view sql) {
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    if (!m_impl->db) {
+        m_impl->lastError = "the database is not open";
+        return Statement();
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(m_impl->db, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
+    if (rc != SQLITE_OK || stmt == nullptr) {
+        m_impl->lastError = rc != SQLITE_OK ? sqlite3_errmsg(m_impl->db) : "empty statement";
+        sqlite3_finalize(stmt);
+        return Statement();
+    }
+    if (tail && !Trim(std::string_view(tail, sql.data() + sql.size() - tail)).empty()) {
+        // Only the first statement would run: refuse rather than half-run.
+        m_impl->lastError = "more than one statement";
+        sqlite3_finalize(stmt);
+        return Statement();
+    }
+    return Statement(this, new Statement::StmtHandle{stmt});
+}
+
+bool Database::ExecuteValues(std::string_view sql, std::span<const DbValue> values) {
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    Statement st = Prepare(sql);
+    if (!st.IsValid() || !st.BindAll(values)) return false;
+    return st.Step() != Statement::StepResult::Error;
+}
+
+bool Database::ExecuteScript(std::string_view sql) {
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    if (!m_impl->db) {
+        m_impl->lastError = "the database is not open";
+        return false;
+    }
+    const std::string text(sql);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(m_impl->db, text.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        m_impl->lastError = message ? message : sqlite3_errstr(rc);
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+std::optional<DbRows> Database::QueryValues(std::string_view sql, std::span<const DbValue> values) {
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    Statement st = Prepare(sql);
+    if (!st.IsValid() || !st.BindAll(values)) return std::nullopt;
+    DbRows rows;
+    const int n = st.ColumnCount();
+    for (int i = 0; i < n; ++i) rows.m_columns.push_back(st.ColumnName(i));
+    for (;;) {
+        switch (st.Step()) {
+            case Statement::StepResult::Done: return rows;
+            case Statement::StepResult::Error: return std::nullopt;
+            case Statement::StepResult::Row: {
+                DbRows::Row row;
+                row.values.reserve(static_cast<std::size_t>(n));
+                for (int i = 0; i < n; ++i) row.values.push_back(st.GetValue(i));
+                rows.m_rows.push_back(std::move(row));
+                break;
+            }
+        }
+    }
+}
+
+// --- statements -------------------------------------------------------------------
+
+Statement::~Statement() { Finalize(); }
+
+Statement::Statement(Statement&& other) noexcept : m_db(other.m_db), m_stmt(other.m_stmt) {
+    other.m_db = nullptr;
+    other.m_stmt = nullptr;
+}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+    if (this != &other) {
+        Finalize();
+        m_db = other.m_db;
+        m_stmt = other.m_stmt;
+        other.m_db = nullptr;
+        other.m_stmt = nullptr;
+    }
+    return *this;
+}
+
+void Statement::Finalize() {
+    if (m_stmt) {
+        sqlite3_finalize(m_stmt->stmt);
+        delete m_stmt;
+        m_stmt = nullptr;
+    }
+}
+
+namespace {
+bool BindResult(Database* db, sqlite3_stmt* stmt, int rc, void (Database::*setError)(std::string) const) {
+    if (rc == SQLITE_OK) return true;
+    if (db) (db->*setError)(sqlite3_errmsg(sqlite3_db_handle(stmt)));
+    return false;
+}
+}  // namespace
+
+bool Statement::Bind(int index, int value) { return Bind(index, static_cast<std::int64_t>(value)); }
+
+bool Statement::Bind(int index, std::int64_t value) {
+    if (!m_stmt) return false;
+    return BindResult(m_db, m_stmt->stmt, sqlite3_bind_int64(m_stmt->stmt, index, value), &Database::SetError);
+}
+
+bool Statement::Bind(int index, double value) {
+    if (!m_stmt) return false;
+    return BindResult(m_db, m_stmt->stmt, sqlite3_bind_double(m_stmt->stmt, index, value), &Database::SetError);
+}
+
+bool Statement::Bind(int index, std::string_view text) {
+    if (!m_stmt) return false;
+    return BindResult(m_db, m_stmt->stmt,
+                      sqlite3_bind_text64(m_stmt->stmt, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                                          SQLITE_UTF8),
+                      &Database::SetError);
+}
+
+bool Statement::BindBlob(int index, std::string_view bytes) {
+    if (!m_stmt) return false;
+    return BindResult(m_db, m_stmt->stmt,
+                      sqlite3_bind_blob64(m_stmt->stmt, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT),
+                      &Database::SetError);
+}
+
+bool Statement::BindNull(int index) {
+    if (!m_stmt) return false;
+    return BindResult(m_db, m_stmt->stmt, sqlite3_bind_null(m_stmt->stmt, index), &Database::SetError);
+}
+
+bool Statement::Bind(int index, const DbValue& value) {
+    const auto& raw = value.Raw();
+    if (const auto* i = std::get_if<std::int64_t>(&raw)) return Bind(index, *i);
+    if (const auto* d = std::get_if<double>(&raw)) return Bind(index, *d);
+    if (const auto* s = std::get_if<std::string>(&raw)) return Bind(index, std::string_view(*s));
+    if (const auto* b = std::get_if<DbBlob>(&raw)) return BindBlob(index, b->bytes);
+    return BindNull(index);
+}
+
+bool Statement::BindAll(std::span<const DbValue> values) {
+    if (!m_stmt) return false;
+    if (static_cast<int>(values.size()) != sqlite3_bind_parameter_count(m_stmt->stmt)) {
+        if (m_db) m_db->SetError("the statement has a different number of parameters");
+        return false;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!Bind(static_cast<int>(i) + 1, values[i])) return false;
+    }
+    return true;
+}
+
+Statement::StepResult Statement::Step() {
+    if (!m_stmt) return StepResult::Error;
+    const int rc = sqlite3_step(m_stmt->stmt);
+    if (rc == SQLITE_ROW) return StepResult::Row;
+    if (rc == SQLITE_DONE) return StepResult::Done;
+    if (m_db) m_db->SetError(sqlite3_errmsg(sqlite3_db_handle(m_stmt->stmt)));
+    return StepResult::Error;
+}
+
+void Statement::Reset() {
+    if (m_stmt) sqlite3_reset(m_stmt->stmt);
+}
+
+void Statement::ClearBindings() {
+    if (m_stmt) sqlite3_clear_bindings(m_stmt->stmt);
+}
+
+int Statement::ColumnCount() const { return m_stmt ? sqlite3_column_count(m_stmt->stmt) : 0; }
+
+std::string Statement::ColumnName(int col) const {
+    if (!m_stmt || col < 0 || col >= ColumnCount()) return {};
+    const char* name = sqlite3_column_name(m_stmt->stmt, col);
+    return name ? name : "";
+}
+
+int Statement::ColumnIndex(std::string_view name) const {
+    const int n = ColumnCount();
+    for (int i = 0; i < n; ++i) {
+        if (AsciiIEquals(ColumnName(i), name)) return i;
+    }
+    return -1;
+}
+
+bool Statement::IsNull(int col) const {
+    if (!m_stmt || col < 0 || col >= ColumnCount()) return true;
+    return sqlite3_column_type(m_stmt->stmt, col) == SQLITE_NULL;
+}
+
+std::optional<std::int64_t> Statement::GetInt64(int col) const {
+    if (IsNull(col)) return std::nullopt;
+    return sqlite3_column_int64(m_stmt->stmt, col);
+}
+
+std::optional<int> Statement::GetInt(int col) const {
+    const auto v = GetInt64(col);
+    if (!v) return std::nullopt;
+    return static_cast<int>(static_cast<std::uint32_t>(*v));
+}
+
+std::optional<double> Statement::GetDouble(int col) const {
+    if (IsNull(col)) return std::nullopt;
+    return sqlite3_column_double(m_stmt->stmt, col);
+}
+
+std::optional<std::string> Statement::GetText(int col) const {
+    if (IsNull(col)) return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt->stmt, col));
+    const int len = sqlite3_column_bytes(m_stmt->stmt, col);
+    return text ? std::string(text, static_cast<std::size_t>(len)) : std::string();
+}
+
+std::optional<std::string> Statement::GetBlob(int col) const {
+    if (IsNull(col)) return std::nullopt;
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_stmt->stmt, col));
+    const int len = sqlite3_column_bytes(m_stmt->stmt, col);
+    return bytes ? std::string(bytes, static_cast<std::size_t>(len)) : std::string();
+}
+
+DbValue Statement::GetValue(int col) const {
+    if (IsNull(col)) return DbValue();
+    switch (sqlite3_column_type(m_stmt->stmt, col)) {
+        case SQLITE_INTEGER: return DbValue(static_cast<long long>(sqlite3_column_int64(m_stmt->stmt, col)));
+        case SQLITE_FLOAT: return DbValue(sqlite3_column_double(m_stmt->stmt, col));
+        case SQLITE_BLOB: return DbValue(DbBlob{*GetBlob(col)});
+        default: return DbValue(*GetText(col));
+    }
+}
+
+}  // namespace plat

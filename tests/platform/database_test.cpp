@@ -1,2 +1,195 @@
+#include "platform/database.h"
+
 #include <gtest/gtest.h>
-TEST(Placeholder, Builds) {}
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plat::Database;
+using plat::DbBlob;
+using plat::DbValue;
+using plat::Statement;
+
+class DatabaseTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "tessaly-db-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+    std::string Path(const std::string& name) const { return m_dir + "/" + name; }
+
+    std::string m_dir;
+};
+
+// Values travel as parameters: whatever a value holds comes back unchanged.
+struct RoundTrip {
+    const char* name;
+    DbValue value;
+};
+
+class DatabaseRoundTrip : public testing::TestWithParam<RoundTrip> {};
+
+TEST_P(DatabaseRoundTrip, ValueComesBackUnchanged) {
+    Database db;
+    ASSERT_TRUE(db.Open(":memory:", Database::OpenMode::Create));
+    ASSERT_TRUE(db.Execute("create table t (v)"));
+    ASSERT_TRUE(db.Execute("insert into t (v) values (?)", GetParam().value)) << db.LastError();
+    auto rows = db.Query("select v from t");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ(rows->Get(0, "v").Raw(), GetParam().value.Raw());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DatabaseRoundTrip,
+    testing::Values(RoundTrip{"Quotes", DbValue("it's a \"file\"; drop table t; --")},
+                    RoundTrip{"Gbk", DbValue("第一章 直线.avi")},
+                    RoundTrip{"Empty", DbValue("")},
+                    RoundTrip{"Null", DbValue()},
+                    RoundTrip{"Int", DbValue(-7)},
+                    RoundTrip{"Int64", DbValue(4102444800LL)},
+                    RoundTrip{"Double", DbValue(2.5)},
+                    RoundTrip{"BlobWithZeros", DbValue(DbBlob{std::string("\x01\x00\xff\x7f", 4)})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DatabaseTest, OpenExistingNeverCreatesAndRefusesWhatIsNotADatabase) {
+    Database db;
+    EXPECT_FALSE(db.Open(Path("missing.mdb")));
+    EXPECT_FALSE(fs::exists(Path("missing.mdb")));
+    EXPECT_FALSE(db.LastError().empty());
+
+    std::ofstream(Path("empty.mdb")).close();
+    EXPECT_FALSE(db.Open(Path("empty.mdb")));
+
+    std::ofstream(Path("text.mdb")) << "Standard Jet DB, or anything else that is not SQLite";
+    EXPECT_FALSE(db.Open(Path("text.mdb")));
+    EXPECT_FALSE(db.IsOpen());
+
+    ASSERT_TRUE(db.Open(Path("new.mdb"), Database::OpenMode::Create));
+    ASSERT_TRUE(db.Execute("create table t (a integer)"));
+    db.Close();
+    EXPECT_TRUE(db.Open(Path("new.mdb")));
+}
+
+TEST_F(DatabaseTest, WindowsStylePathsReachTheFile) {
+    Database db;
+    ASSERT_TRUE(db.Open(plat::WinPath(Path("win.mdb")), Database::OpenMode::Create));
+    EXPECT_TRUE(fs::exists(Path("win.mdb")));
+}
+
+TEST(Database, QueryReadsColumnsByNameIgnoringCaseAndNullAsNoValue) {
+    Database db;
+    ASSERT_TRUE(db.Open(":memory:", Database::OpenMode::Create));
+    ASSERT_TRUE(db.ExecuteScript("create table t (f_id integer, f_name text);"
+                                 "insert into t values (1, 'a');"
+                                 "insert into t values (2, null);"));
+    auto rows = db.Query("select f_id, f_name from t where f_id >= ? order by f_id", 1);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ(rows->Get(0, "F_ID").AsInt64(), 1);
+    EXPECT_EQ(rows->Get(0, "f_Name").AsText(), "a");
+    EXPECT_EQ(rows->Get(1, "f_name").AsText(), std::nullopt);
+    EXPECT_TRUE(rows->Get(1, "no_such_column").IsNull());
+
+    Statement st = db.Prepare("select f_id, f_name from t order by f_id");
+    ASSERT_TRUE(st.IsValid());
+    ASSERT_EQ(st.Step(), Statement::StepResult::Row);
+    ASSERT_EQ(st.Step(), Statement::StepResult::Row);
+    EXPECT_EQ(st.GetInt("f_id"), 2);
+    EXPECT_EQ(st.GetText("f_name"), std::nullopt);
+    EXPECT_EQ(st.Step(), Statement::StepResult::Done);
+}
+
+TEST(Database, StatementRunsAgainAfterResetWithNewBindings) {
+    Database db;
+    ASSERT_TRUE(db.Open(":memory:", Database::OpenMode::Create));
+    ASSERT_TRUE(db.Execute("create table t (a integer, b text)"));
+    Statement ins = db.Prepare("insert into t (a, b) values (?, ?)");
+    ASSERT_TRUE(ins.IsValid());
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(ins.Bind(1, i));
+        ASSERT_TRUE(ins.Bind(2, std::string(static_cast<std::size_t>(i), 'x')));
+        ASSERT_EQ(ins.Step(), Statement::StepResult::Done);
+        ins.Reset();
+    }
+    auto rows = db.Query("select sum(a) as s, group_concat(b, ',') as g from t");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->Get(0, "s").AsInt64(), 6);
+    EXPECT_EQ(rows->Get(0, "g").AsText(), "x,xx,xxx");
+}
+
+TEST(Database, RefusesWhatWouldRunOnlyHalfOfTheCall) {
+    Database db;
+    ASSERT_TRUE(db.Open(":memory:", Database::OpenMode::Create));
+    ASSERT_TRUE(db.Execute("create table t (a integer)"));
+    // A second statement in the text would be dropped silently by SQLite.
+    EXPECT_FALSE(db.Execute("insert into t values (1); insert into t values (2)"));
+    // A value without its "?" (or a "?" without its value) is a caller's slip.
+    EXPECT_FALSE(db.Execute("insert into t values (?)"));
+    EXPECT_FALSE(db.Execute("insert into t values (1)", 2));
+    EXPECT_FALSE(db.Execute("insert into no_such_table values (1)"));
+    EXPECT_NE(db.LastError().find("no_such_table"), std::string::npos);
+    auto rows = db.Query("select count(*) as n from t");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->Get(0, "n").AsInt64(), 0);
+}
+
+TEST(Database, ClosedConnectionFailsEveryCallWithAReason) {
+    Database db;
+    ASSERT_TRUE(db.Open(":memory:", Database::OpenMode::Create));
+    db.Close();
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_FALSE(db.Execute("select 1"));
+    EXPECT_FALSE(db.Query("select 1"));
+    EXPECT_FALSE(db.Prepare("select 1").IsValid());
+    EXPECT_FALSE(db.LastError().empty());
+}
+
+// The pitfalls written next to the API, pinned down: reports subtract text
+// dates with strftime, and LIKE folds ASCII letters only.
+TEST(Database, TextDatesSubtractWithStrftimeAndLikeFoldsAsciiOnly) {
+    Database db;
+    ASSERT_TRUE(db.Open(":memory:", Database::OpenMode::Create));
+    auto rows = db.Query(
+        "select strftime('%s', ?) - strftime('%s', ?) as span, ? like ? as ascii, ? like ? as other",
+        "2026-03-02 10:00:05", "2026-03-02 09:58:00", "OP2026", "op%", "É", "é");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->Get(0, "span").AsInt64(), 125);
+    EXPECT_EQ(rows->Get(0, "ascii").AsInt64(), 1);
+    EXPECT_EQ(rows->Get(0, "other").AsInt64(), 0);
+}
+
+// The update worker and the user-interface thread share the one connection.
+TEST_F(DatabaseTest, TwoThreadsShareTheConnection) {
+    Database db;
+    ASSERT_TRUE(db.Open(Path("shared.mdb"), Database::OpenMode::Create));
+    ASSERT_TRUE(db.Execute("create table t (who integer, n integer)"));
+    auto writer = [&db](int who) {
+        for (int i = 0; i < 200; ++i) db.Execute("insert into t values (?, ?)", who, i);
+    };
+    std::thread a(writer, 1);
+    std::thread b(writer, 2);
+    a.join();
+    b.join();
+    auto rows = db.Query("select who, count(*) as n from t group by who order by who");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ(rows->Get(0, "n").AsInt64(), 200);
+    EXPECT_EQ(rows->Get(1, "n").AsInt64(), 200);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+#pragma once
+// The study-record database connection: one SQLite file behind a small RAII
+// wrapper. Nothing here names a SQLite type; the engine stays in database.cpp.
+//
+// Rules for callers, learned from the file format the program keeps:
+//   - Every value is a bound parameter ("?" in the statement). Never paste a
+//     value into SQL text: file names and ids may hold quote characters.
+//   - Date-times are stored as TEXT "YYYY-MM-DD hh:mm:ss" in local time.
+//     SQLite has no date type: compare them as text (the format sorts right)
+//     and compute spans with strftime('%s', f_end) - strftime('%s', f_start).
+//     A date written in any other shape silently compares wrong.
+//   - LIKE ignores case for ASCII letters only ('A' LIKE 'a' is true, but the
+//     upper and lower forms of other letters never match each other) and '_'
+//     and '%' in a bound pattern are wildcards. Use = for exact names.
+//   - Text columns hold UTF-8. Reading a number column as text (or the other
+//     way round) converts the way SQLite does; a NULL column reads as "no
+//     value" through the optional getters, never as 0 by accident.
+//   - Integers are 64-bit in SQLite; the 32-bit columns the program writes are
+//     truncated by the caller before binding, never by the database.
+//
+// Threads: the connection may be shared between threads (it is opened in
+// SQLite's serialized mode and Execute/Query hold the wrapper's lock); a
+// Statement belongs to the thread that prepared it.
+//
+// Ownership: a Database owns its connection and closes it in its destructor;
+// a Statement owns its prepared statement and must not outlive its Database.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace plat {
+
+// Bytes for a BLOB column (as opposed to text).
+struct DbBlob {
+    std::string bytes;
+    bool operator==(const DbBlob&) const = default;
+};
+
+// One value to bind or one column read back.
+class DbValue {
+public:
+    DbValue() = default;  // NULL
+    DbValue(std::nullptr_t) {}
+    DbValue(bool v) : m_v(static_cast<std::int64_t>(v ? 1 : 0)) {}
+    DbValue(int v) : m_v(static_cast<std::int64_t>(v)) {}
+    DbValue(long v) : m_v(static_cast<std::int64_t>(v)) {}
+    DbValue(long long v) : m_v(static_cast<std::int64_t>(v)) {}
+    DbValue(unsigned v) : m_v(static_cast<std::int64_t>(v)) {}
+    DbValue(unsigned long v) : m_v(static_cast<std::int64_t>(v)) {}
+    DbValue(unsigned long long v) : m_v(static_cast<std::int64_t>(v)) {}
+    DbValue(double v) : m_v(v) {}
+    DbValue(const char* text) {
+        if (text) m_v = std::string(text);
+    }
+    DbValue(std::string_view text) : m_v(std::string(text)) {}
+    DbValue(const std::string& text) : m_v(text) {}
+    DbValue(std::string&& text) : m_v(std::move(text)) {}
+    DbValue(DbBlob blob) : m_v(std::move(blob)) {}
+
+    bool IsNull() const { return std::holds_alternative<std::monostate>(m_v); }
+    bool IsInt() const { return std::holds_alternative<std::int64_t>(m_v); }
+    bool IsDouble() const { return std::holds_alternative<double>(m_v); }
+    bool IsText() const { return std::holds_alternative<std::string>(m_v); }
+    bool IsBlob() const { return std::holds_alternative<DbBlob>(m_v); }
+
+    // Conversions for reading: a number from text goes through the usual
+    // decimal reading; NULL gives nullopt.
+    std::optional<std::int64_t> AsInt64() const;
+    std::optional<double> AsDouble() const;
+    std::optional<std::string> AsText() const;  // blobs give their bytes
+
+    using Storage = std::variant<std::monostate, std::int64_t, double, std::string, DbBlob>;
+    const Storage& Raw() const { return m_v; }
+
+private:
+    Storage m_v;
+};
+
+// The rows of one query, columns addressed by name (ignoring ASCII case, as
+// SQL does) or by index.
+class DbRows {
+public:
+    struct Row {
+        std::vector<DbValue> values;
+    };
+
+    const std::vector<std::string>& Columns() const { return m_columns; }
+    std::size_t size() const { return m_rows.size(); }
+    bool empty() const { return m_rows.empty(); }
+    const Row& operator[](std::size_t i) const { return m_rows[i]; }
+    auto begin() const { return m_rows.begin(); }
+    auto end() const { return m_rows.end(); }
+
+    // Index of a column; -1 when the query has no such column.
+    int ColumnIndex(std::string_view name) const;
+    // The value of a named column in row `row`; NULL for an unknown column.
+    const DbValue& Get(std::size_t row, std::string_view column) const;
+
+private:
+    friend class Database;
+    std::vector<std::string> m_columns;
+    std::vector<Row> m_rows;
+};
+
+class Database;
+
+// A prepared statement that only binds: every value reaches SQLite as a
+// parameter. Indexes of Bind are 1-based like the "?" they fill; column
+// indexes of the getters are 0-based.
+class Statement {
+public:
+    enum class StepResult { Row, Done, Error };
+
+    Statement() = default;
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+
+    // False when preparing failed; every other call then fails too.
+    bool IsValid() const { return m_stmt != nullptr; }
+
+    bool Bind(int index, int value);
+    bool Bind(int index, std::int64_t value);
+    bool Bind(int index, double value);
+    bool Bind(int index, std::string_view text);
+    bool Bind(int index, const char* text) { return text ? Bind(index, std::string_view(text)) : BindNull(index); }
+    bool Bind(int index, const std::string& text) { return Bind(index, std::string_view(text)); }
+    bool BindBlob(int index, std::string_view bytes);
+    bool BindNull(int index);
+    bool Bind(int index, const DbValue& value);
+    // Binds values to 1, 2, 3, ... in order.
+    bool BindAll(std::span<const DbValue> values);
+
+    StepResult Step();
+    // Ready to run again with the same bindings (ClearBindings drops them).
+    void Reset();
+    void ClearBindings();
+
+    int ColumnCount() const;
+    std::string ColumnName(int col) const;
+    // -1 when the statement has no such column (ASCII case ignored).
+    int ColumnIndex(std::string_view name) const;
+    bool IsNull(int col) const;
+    // Getters of the current row; NULL reads as nullopt.
+    std::optional<std::int64_t> GetInt64(int col) const;
+    std::optional<int> GetInt(int col) const;  // truncated to 32 bits
+    std::optional<double> GetDouble(int col) const;
+    std::optional<std::string> GetText(int col) const;
+    std::optional<std::string> GetBlob(int col) const;
+    DbValue GetValue(int col) const;
+
+    // Same getters by column name; an unknown name reads as NULL.
+    std::optional<std::int64_t> GetInt64(std::string_view name) const { return GetInt64(ColumnIndex(name)); }
+    std::optional<int> GetInt(std::string_view name) const { return GetInt(ColumnIndex(name)); }
+    std::optional<std::string> GetText(std::string_view name) const { return GetText(ColumnIndex(name)); }
+
+private:
+    friend class Database;
+    struct StmtHandle;
+    Statement(Database* db, StmtHandle* stmt) : m_db(db), m_stmt(stmt) {}
+    void Finalize();
+
+    Database* m_db = nullptr;
+    StmtHandle* m_stmt = nullptr;
+};
+
+class Database {
+public:
+    enum class OpenMode {
+        Existing,  // the file must exist and be a database (the study records)
+        Create,    // created when missing (templates, tests)
+    };
+
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens a database file (Windows-style or native path; ":memory:" for a
+    // private in-memory database). A file that is not a SQLite database fails
+    // here, not at the first statement. An open connection is closed first.
+    bool Open(std::string_view path, OpenMode mode = OpenMode::Existing);
+    void Close();
+    bool IsOpen() const;
+    // Text of the last failure of Open, Execute, Query, Prepare or a step.
+    std::string LastError() const;
+
+    // One statement that returns no rows, values bound in order.
+    template <class... Values>
+    bool Execute(std::string_view sql, const Values&... values) {
+        const DbValue bound[] = {DbValue(), DbValue(values)...};
+        return ExecuteValues(sql, std::span<const DbValue>(bound + 1, sizeof...(Values)));
+    }
+    bool ExecuteValues(std::string_view sql, std::span<const DbValue> values);
+
+    // Several statements without parameters (a schema file); stops at the
+    // first failure.
+    bool ExecuteScript(std::string_view sql);
+
+    // A query run to the end into rows; nullopt on any failure.
+    template <class... Values>
+    std::optional<DbRows> Query(std::string_view sql, const Values&... values) {
+        const DbValue bound[] = {DbValue(), DbValue(values)...};
+        return QueryValues(sql, std::span<const DbValue>(bound + 1, sizeof...(Values)));
+    }
+    std::optional<DbRows> QueryValues(std::string_view sql, std::span<const DbValue> values);
+
+    // A statement to bind and step by hand (invalid on failure).
+    Statement Prepare(std::string_view sql);
+
+    // Rows changed by the last insert, update or delete on this connection.
+    int Changes() const;
+
+private:
+    friend class Statement;
+    struct Impl;
+    void SetError(std::string text) const;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace plat
