@@ -1,0 +1,58 @@
+// The study-record connection of the program and the rows written outside the
+// study-state savers: method rows, the session row.
+
+#include "data/globals.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "study_ids.h"
+
+void Globals::OpenConnection() {
+    const std::string database = g_strAppDir + "\\oprecord.mdb";
+    if (!plat::FileExists(database)) {
+        // Never over an existing file; a failed copy shows up as a failed open.
+        plat::CopyFile(g_strAppDir + "\\dat\\tmdb\\0001.dat", database, true);
+    }
+    g_pConnection = std::make_unique<plat::Database>();
+    if (!g_pConnection->Open(database, plat::Database::OpenMode::Existing)) {
+        g_pConnection.reset();
+        AppendLog("打开题库oprecord.mdb失败");
+    }
+}
+
+void Globals::CloseConnection() {
+    if (g_pConnection) g_pConnection->Close();
+}
+
+void Globals::ExecuteSQLValues(std::string_view sql, std::span<const plat::DbValue> values) {
+    if (!g_pConnection) return;
+    g_pConnection->ExecuteValues(sql, values);
+}
+
+std::string Globals::OperationId(std::int64_t tStart) { return "op" + DateTimeText(tStart); }
+
+void Globals::InsertMethodDetail(std::string_view opId, int nTmId, int nFrame, int nMethod) {
+    ExecuteSQL(
+        "INSERT INTO tb_op_tm_detail (f_userid, f_sessionid, f_opid, f_id, f_fmindex, f_method) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        study_ids::UserId(), study_ids::SessionId(), opId, nTmId, nFrame, nMethod);
+}
+
+void Globals::InsertMethodState(int nKmId, int nTmId, int nFrame, int nMethod) {
+    ExecuteSQL(
+        "INSERT INTO tb_st_tmmethod (f_userid, f_kmid, f_id, f_fmindex, f_method) VALUES (?, ?, ?, ?, ?)",
+        study_ids::UserId(), nKmId, nTmId, nFrame, nMethod);
+}
+
+std::string Globals::MethodLogPath(int nTmId) { return SkinPath(plat::Format("tm%dmethod.dat", nTmId)); }
+
+std::string Globals::MethodLogLine(int nKmId, int nTmId, int nFrame, int nMethod) {
+    return plat::Format("<kmid:%d><tmid:%d><fmindex:%d><method:%d>", nKmId, nTmId, nFrame, nMethod);
+}
+
+void Globals::InsertSessionRow(std::int64_t tStart, std::int64_t tEnd) {
+    if (g_pCurKM == nullptr) return;
+    ExecuteSQL(
+        "INSERT INTO tb_op_login (f_sessionid, f_kmid, f_userid, f_start, f_end, f_jifen) "
+        "VALUES (?, ?, ?, ?, ?, 1)",
+        study_ids::SessionId(), g_pCurKM->m_nId, study_ids::UserId(), DateTimeText(tStart), DateTimeText(tEnd));
+}

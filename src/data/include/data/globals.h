@@ -1,0 +1,159 @@
+#pragma once
+// The program-wide values and the static helpers of the course data: the
+// program and skin folders, the catalogue lists, the study-record connection,
+// the catalogue loader, the study-state load and save, the session log, the
+// subject identity and picture loading.
+//
+// All of them live in this one place. ResetProgramGlobals() puts every value
+// back to its start-up state; tests call it between cases and install their
+// own program folder by setting g_strAppDir (and plat::SetCaseInsensitiveRoot).
+//
+// Construct the application object (AppIdentity) inside main, after these
+// values exist: its constructor already asks for a log entry.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/app_identity.h"
+#include "data/records.h"
+#include "platform/database.h"
+#include "platform/gdi.h"
+
+// The study-record connection. The database counts as open exactly while the
+// object exists: OpenConnection drops it again when opening fails;
+// CloseConnection closes the connection but keeps the object.
+extern std::unique_ptr<plat::Database> g_pConnection;
+// The program folder, Windows style, without a trailing backslash; "" until
+// start-up sets it.
+extern std::string g_strAppDir;
+// The skin and working folder below the program folder.
+extern std::string g_strSkinFolder;
+extern std::string g_strProductName;
+// All subjects, in catalogue order (owned).
+extern std::vector<std::unique_ptr<CKM>> g_arrKM;
+// All question records, in catalogue order (owned).
+extern std::vector<std::unique_ptr<CTM>> g_arrTM;
+// The first subject the catalogue loader read; its store serves the shared pictures.
+extern CKM* g_pCurKM;
+// This build's row of the subject table.
+extern int g_nSubjectIndex;
+
+inline constexpr char SKIN_FOLDER_DEFAULT[] = "pf_blue";
+inline constexpr char PRODUCT_NAME[] = "Tessaly";
+inline constexpr int SUBJECT_INDEX_DEFAULT = 11;
+// The main window's automatic frame-advance timer.
+inline constexpr unsigned IDT_AUTO_ADVANCE = 101;
+
+// Frees the catalogue, drops the connection and restores every value above.
+void ResetProgramGlobals();
+
+// The hint lines of the question being loaded, as the method loader sees
+// them; the engine's question object provides it. Frames and lines are 1-based.
+class CHintLineMarks {
+public:
+    virtual ~CHintLineMarks() = default;
+    virtual int GetFrameCount() const = 0;
+    virtual int GetHintLineCount(int nFrame) const = 0;
+    // Marks the line used and its study-state row stored.
+    virtual void MarkHintLineUsed(int nFrame, int nLine) = 0;
+};
+
+class Globals {
+public:
+    Globals() = delete;
+
+    // --- the study-record database ------------------------------------------------
+
+    // Copies the template dat\tmdb\0001.dat to oprecord.mdb when that is
+    // missing (never over an existing file) and opens it. On failure the
+    // program runs without a database: the connection object is dropped and
+    // "打开题库oprecord.mdb失败" is logged. Shows nothing.
+    static void OpenConnection();
+    static void CloseConnection();
+    static bool IsConnected() { return g_pConnection != nullptr; }
+
+    // Runs one statement that returns no rows, the values bound to its "?"
+    // in order. Does nothing without a connection; errors are dropped.
+    // Safe to call from the update worker.
+    template <class... Values>
+    static void ExecuteSQL(std::string_view sql, const Values&... values) {
+        const plat::DbValue bound[] = {plat::DbValue(), plat::DbValue(values)...};
+        ExecuteSQLValues(sql, std::span<const plat::DbValue>(bound + 1, sizeof...(Values)));
+    }
+    static void ExecuteSQLValues(std::string_view sql, std::span<const plat::DbValue> values);
+
+    // "YYYY-MM-DD hh:mm:ss" of a time in local time: the form every date-time
+    // column and operation id holds.
+    static std::string DateTimeText(std::int64_t t);
+
+    // --- the catalogue ----------------------------------------------------------
+
+    // Reads <g_strAppDir>\dat\tmdb\0000.dat into g_arrKM, g_arrTM and the
+    // subjects' lists; sets g_pCurKM; each subject line loads the common packs.
+    static void LoadKMFromXML();
+    // The exit step: deletes every question record, then for each subject its
+    // chapters' knowledge points, the chapters and the subject.
+    static void FreeCatalogue();
+
+    // --- study state ---------------------------------------------------------------
+
+    static void loadVideoStatus();
+    static void loadTMStatus();
+    static void loadTestStatus();
+    // Marks the hint lines of the question that earlier runs stored in
+    // tb_st_tmmethod (database only).
+    static void loadTMMethod(int nTmId, CHintLineMarks& question);
+    static void saveTMStatus();
+    static void saveVideoStatus();
+    static void saveTestStatus();
+    // One question's tb_st_tm row (while connected): inserted when the record
+    // has none yet (then marked stored), else updated when its status changed
+    // (then marked clean). The practice player uses it when it leaves a question.
+    static void SaveTMRow(CTM& tm);
+
+    // --- method rows -------------------------------------------------------------------
+
+    // "op" and the attempt's start as DateTimeText.
+    static std::string OperationId(std::int64_t tStart);
+    // The tb_op_tm_detail row of one accepted action.
+    static void InsertMethodDetail(std::string_view opId, int nTmId, int nFrame, int nMethod);
+    // The tb_st_tmmethod row of a method used for the first time.
+    static void InsertMethodState(int nKmId, int nTmId, int nFrame, int nMethod);
+    // <g_strAppDir>\<skin>\tm<id>method.dat, and its line for a stored method.
+    static std::string MethodLogPath(int nTmId);
+    static std::string MethodLogLine(int nKmId, int nTmId, int nFrame, int nMethod);
+
+    // The tb_op_login row of this session (start and end given), when a
+    // subject is current.
+    static void InsertSessionRow(std::int64_t tStart, std::int64_t tEnd);
+
+    // --- identity, log, pictures ----------------------------------------------------------
+
+    // This build's subject code and display name, copied into static buffers.
+    static char* GetSubjectCode();
+    static const char* GetSubjectName();
+
+    // Decodes a picture file into a bitmap the caller owns; nullptr on any failure.
+    static HBITMAP LoadBitmapFile(const char* path);
+    static HBITMAP LoadBitmapFile(const std::string& path) { return LoadBitmapFile(path.c_str()); }
+
+    // Stops the main window's IDT_AUTO_ADVANCE timer; returns 0.
+    static int KillAutoAdvanceTimer();
+
+    // The session log <g_strAppDir>\<skin>\<session id>.txt, GBK, one entry
+    // and CR LF per call. WriteLog starts the file anew, AppendLog adds to it.
+    // Nothing happens while g_strAppDir is empty, without an application
+    // identity, for a null text, or when the file cannot be opened.
+    static void WriteLog(const char* text);
+    static void AppendLog(const char* text);
+    static void WriteLog(const std::string& text) { WriteLog(text.c_str()); }
+    static void AppendLog(const std::string& text) { AppendLog(text.c_str()); }
+    static std::string SessionLogPath();
+
+    // <g_strAppDir>\<g_strSkinFolder>\<name>.
+    static std::string SkinPath(std::string_view name);
+};

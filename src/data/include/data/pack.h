@@ -1,0 +1,85 @@
+#pragma once
+// The data pack reader. A pack is member data followed by a file table that is
+// read backwards from the end of the file:
+//
+//   ... member data ...
+//   entry N-1 ... entry 0      each: offset, size, flags (1 byte), name, name length
+//   base                       added to every entry offset of the table
+//   count N
+//   marker                     "This is a file list ." (no terminating zero)
+//   marker length              the last 4 bytes of the file
+//
+// All integers are 32-bit little-endian. A directory entry's data region ends
+// with a nested table of the same form without marker (entries, base, count).
+// Member names are GBK on disk and UTF-8 in memory.
+//
+// The system only reads packs; the tests have their own writer.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/records.h"
+#include "platform/types.h"
+
+inline constexpr char PACK_FILE_LIST_MARKER[] = "This is a file list .";
+// A string field (marker or name) must be shorter than this.
+inline constexpr std::uint32_t PACK_MAX_STRING = 260;
+// The folder prefix every caller passes to ExtractFiles.
+inline constexpr char PACK_PREFIX_NOTUSED[] = "notused";
+
+class CExtractFiles {
+public:
+    explicit CExtractFiles(std::string strPackFile);
+    virtual ~CExtractFiles() = default;
+    CExtractFiles(const CExtractFiles&) = delete;
+    CExtractFiles& operator=(const CExtractFiles&) = delete;
+
+    // Reads the top-level table (emptied first) in table order, entry 0 first,
+    // offsets made absolute. FALSE when the file cannot be opened, the marker
+    // is wrong or an entry cannot be read; the table may then hold the entries
+    // read before the failure. Shows nothing.
+    BOOL ReadFileList(std::vector<FileInfo>& table);
+
+    // Hands every entry to its destination in table order: the frame script
+    // (a name holding ".ini") becomes <g_strAppDir>\<g_strSkinFolder>\.course.dat,
+    // a picture (a name holding ".jpg") becomes an image record, anything else
+    // is skipped; directories are walked. FALSE at the first member that fails;
+    // members handled before it stay handled.
+    BOOL ExtractFiles(const std::vector<FileInfo>& table, const std::string& prefix);
+
+    // The nested table of a directory entry, offsets made absolute (for
+    // listing a pack; extraction walks directories itself).
+    BOOL ReadDirectory(const FileInfo& dir, std::vector<FileInfo>& table);
+
+    // Where a question pack's pictures go: the current question's map and
+    // owning list. Both must be set unless m_bKeepRaw is.
+    void SetQuestionImages(CDBImageMap& map, CDBImageList& list) {
+        m_pMapImages = &map;
+        m_pArrImages = &list;
+    }
+
+    std::string m_strPackFile;
+    // 0: pictures are decoded into the question's images; 1: they are kept raw
+    // in the store of g_pCurKM (common packs).
+    int m_bKeepRaw = 0;
+    CDBImageMap* m_pMapImages = nullptr;
+    CDBImageList* m_pArrImages = nullptr;
+
+private:
+    class PackStream;
+    bool ReadString(PackStream& pack, std::int64_t& pos, std::string& bytes);
+    bool ReadEntry(PackStream& pack, std::int64_t& pos, FileInfo& entry);
+    // `budget`, when given, counts down the entries read and fails the table
+    // when it runs out.
+    bool ReadTable(PackStream& pack, std::int64_t pos, std::vector<FileInfo>& table, int& base,
+                   std::int64_t* budget = nullptr);
+    bool ExtractEntries(const std::vector<FileInfo>& table, const std::string& prefix,
+                        PackStream& pack, int depth);
+    bool ExtractFile(const FileInfo& entry, const std::string& prefix, PackStream& pack);
+    bool ExtractDirectory(const FileInfo& entry, const std::string& prefix, PackStream& pack,
+                          int depth);
+    // The pack's file name without its folder and its last four characters:
+    // the folder part of every picture key.
+    std::string PackBaseName() const;
+};

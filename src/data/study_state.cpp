@@ -1,0 +1,284 @@
+// The study state: question status, paper results and lesson progress, read
+// into the catalogue records after the catalogue and written back on request,
+// in the study-record database or, without one, in the status files .tm.st,
+// .test.st and .video.st of the skin folder (GBK, one CR LF line per record).
+
+#include <cstdint>
+
+#include "data/globals.h"
+#include "fields.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "platform/text.h"
+#include "study_ids.h"
+
+namespace {
+
+using data_fields::Find;
+using data_fields::FindInt;
+
+constexpr char TM_STATUS_FILE[] = ".tm.st";
+constexpr char TEST_STATUS_FILE[] = ".test.st";
+constexpr char VIDEO_STATUS_FILE[] = ".video.st";
+
+// Times are stored as 32-bit seconds.
+int ToStored32(std::int64_t t) { return static_cast<int>(static_cast<std::uint32_t>(t)); }
+
+// A failed read shows the database's own text; what was applied stays.
+void ShowReadError() { AfxMessageBox(g_pConnection->LastError()); }
+
+// Walks the rows of a query, handing each to `apply`; stops at an error.
+template <class Apply>
+void ForEachRow(std::string_view sql, Apply apply, const plat::DbValue& param = plat::DbValue()) {
+    plat::Statement st = g_pConnection->Prepare(sql);
+    if (!st.IsValid()) {
+        ShowReadError();
+        return;
+    }
+    if (!param.IsNull() && !st.Bind(1, param)) {
+        ShowReadError();
+        return;
+    }
+    for (;;) {
+        switch (st.Step()) {
+            case plat::Statement::StepResult::Done: return;
+            case plat::Statement::StepResult::Error: ShowReadError(); return;
+            case plat::Statement::StepResult::Row: apply(st); break;
+        }
+    }
+}
+
+// Every line of a status file; a file that cannot be opened gives none.
+template <class Apply>
+void ForEachStatusLine(const char* name, Apply apply) {
+    plat::TextFile file;
+    if (!file.Open(Globals::SkinPath(name), plat::TextFile::Mode::Read, plat::TextEncoding::Gbk)) return;
+    std::string line;
+    while (file.ReadString(line)) apply(line);
+}
+
+// Rewrites a status file with the lines `write` produces.
+template <class Write>
+void RewriteStatusFile(const char* name, Write write) {
+    plat::TextFile file;
+    if (!file.Open(Globals::SkinPath(name), plat::TextFile::Mode::Write, plat::TextEncoding::Gbk)) return;
+    write([&file](const std::string& line) { file.WriteString(line + "\n"); });
+    file.Close();
+}
+
+}  // namespace
+
+// --- loading -----------------------------------------------------------------------
+
+void Globals::loadTMStatus() {
+    if (IsConnected()) {
+        ForEachRow("SELECT f_kmid, f_id, f_status FROM tb_st_tm ORDER BY rowid", [](plat::Statement& row) {
+            const int kmId = row.GetInt(0).value_or(0);
+            const int id = row.GetInt(1).value_or(0);
+            for (auto& tm : g_arrTM) {
+                if (tm->m_nKmId == kmId && tm->m_nTmId == id) {
+                    if (auto status = row.GetInt(2)) tm->m_nStatus = *status;
+                    tm->m_bLoaded = 1;
+                    break;
+                }
+            }
+        });
+        return;
+    }
+    ForEachStatusLine(TM_STATUS_FILE, [](const std::string& line) {
+        const auto id = FindInt(line, "<tmid:");
+        const auto status = FindInt(line, "<status:");
+        if (!id || !status) return;
+        for (auto& tm : g_arrTM) {
+            if (tm->m_nTmId == *id) {
+                tm->m_nStatus = *status;
+                tm->m_bLoaded = 1;
+                return;
+            }
+        }
+    });
+}
+
+void Globals::loadTestStatus() {
+    if (g_pCurKM == nullptr) return;
+    if (IsConnected()) {
+        ForEachRow("SELECT f_kmid, f_id, f_lastchange, f_timeused, f_score FROM tb_st_test ORDER BY rowid",
+                   [](plat::Statement& row) {
+                       const int kmId = row.GetInt(0).value_or(0);
+                       const int id = row.GetInt(1).value_or(0);
+                       for (auto& paper : g_pCurKM->m_arrTest) {
+                           if (paper->m_nKmId == kmId && paper->m_nTestId == id) {
+                               paper->m_bLoaded = 1;
+                               if (auto v = row.GetInt(3)) paper->m_nTimeUsed = *v;
+                               if (auto v = row.GetInt(2)) paper->m_tLastChange = *v;
+                               if (auto v = row.GetInt(4)) paper->m_nLastScore = *v;
+                               break;
+                           }
+                       }
+                   });
+        return;
+    }
+    ForEachStatusLine(TEST_STATUS_FILE, [](const std::string& line) {
+        const auto id = FindInt(line, "<id:");
+        if (!id) return;
+        for (auto& paper : g_pCurKM->m_arrTest) {
+            if (paper->m_nTestId != *id) continue;
+            // Each field counts only while the one before it was there.
+            const auto lastChange = FindInt(line, "<lastchange:");
+            if (!lastChange) return;
+            paper->m_tLastChange = *lastChange;
+            const auto timeUsed = FindInt(line, "<timeused:");
+            if (!timeUsed) return;
+            paper->m_nTimeUsed = *timeUsed;
+            const auto score = FindInt(line, "<score:");
+            if (!score) return;
+            paper->m_nLastScore = *score;
+            return;
+        }
+    });
+}
+
+void Globals::loadVideoStatus() {
+    if (g_pCurKM == nullptr) return;
+    if (IsConnected()) {
+        ForEachRow(
+            "SELECT f_kmid, f_filename, f_lastchange, f_timeused, f_startpos, f_endpos, f_status "
+            "FROM tb_st_video ORDER BY rowid",
+            [](plat::Statement& row) {
+                const int kmId = row.GetInt(0).value_or(0);
+                const std::string fileName = row.GetText(1).value_or(std::string());
+                for (auto& video : g_pCurKM->m_arrVideo) {
+                    if (video->m_nKmId == kmId && video->m_strFileName == fileName) {
+                        video->m_bLoaded = 1;
+                        if (auto v = row.GetInt(2)) video->m_tLastChange = *v;
+                        if (auto v = row.GetInt(3)) video->m_nTimeUsed = *v;
+                        if (auto v = row.GetInt(4)) video->m_nStartPos = *v;
+                        if (auto v = row.GetInt(5)) video->m_nEndPos = *v;
+                        if (auto v = row.GetInt(6)) video->m_nStatus = *v;
+                        break;
+                    }
+                }
+            });
+        return;
+    }
+    ForEachStatusLine(VIDEO_STATUS_FILE, [](const std::string& line) {
+        const std::string fileName = plat::Trim(Find(line, "<filename:").value_or(std::string()));
+        for (auto& video : g_pCurKM->m_arrVideo) {
+            if (video->m_strFileName != fileName) continue;
+            const auto startPos = FindInt(line, "<startpos:");
+            if (!startPos) return;
+            video->m_nStartPos = *startPos;
+            const auto endPos = FindInt(line, "<endpos:");
+            if (!endPos) return;
+            video->m_nEndPos = *endPos;
+            const auto status = FindInt(line, "<status:");
+            if (!status) return;
+            video->m_nStatus = *status;
+            return;
+        }
+    });
+}
+
+void Globals::loadTMMethod(int nTmId, CHintLineMarks& question) {
+    if (!IsConnected()) return;
+    ForEachRow(
+        "SELECT f_fmindex, f_method FROM tb_st_tmmethod WHERE f_id = ? ORDER BY rowid",
+        [&question](plat::Statement& row) {
+            const int frame = row.GetInt(0).value_or(0);
+            const int method = row.GetInt(1).value_or(0);
+            if (frame < 1 || frame > question.GetFrameCount()) return;
+            if (method < 1 || method > question.GetHintLineCount(frame)) return;
+            question.MarkHintLineUsed(frame, method);
+        },
+        plat::DbValue(nTmId));
+}
+
+// --- saving --------------------------------------------------------------------------------
+
+void Globals::SaveTMRow(CTM& tm) {
+    if (!IsConnected()) return;
+    if (!tm.m_bLoaded) {
+        ExecuteSQL(
+            "INSERT INTO tb_st_tm (f_userid, f_kmid, f_zjid, f_zsdid, f_id, f_status) VALUES (?, ?, ?, ?, ?, ?)",
+            study_ids::UserId(), tm.m_nKmId, tm.m_nZjId, tm.m_nZsdId, tm.m_nTmId, tm.m_nStatus);
+        tm.m_bLoaded = 1;
+    } else if (tm.m_bDirty) {
+        ExecuteSQL("UPDATE tb_st_tm SET f_status = ? WHERE f_userid = ? AND f_kmid = ? AND f_id = ?",
+                   tm.m_nStatus, study_ids::UserId(), tm.m_nKmId, tm.m_nTmId);
+        tm.m_bDirty = 0;
+    }
+}
+
+void Globals::saveTMStatus() {
+    if (IsConnected()) {
+        for (auto& tm : g_arrTM) SaveTMRow(*tm);
+        return;
+    }
+    RewriteStatusFile(TM_STATUS_FILE, [](const auto& writeLine) {
+        for (auto& tm : g_arrTM) writeLine(plat::Format("<tmid:%d><status:%d>", tm->m_nTmId, tm->m_nStatus));
+    });
+}
+
+void Globals::saveTestStatus() {
+    if (IsConnected()) {
+        for (auto& km : g_arrKM) {
+            for (auto& paper : km->m_arrTest) {
+                if (!paper->m_bDirty) continue;
+                if (paper->m_bLoaded) {
+                    ExecuteSQL(
+                        "UPDATE tb_st_test SET f_lastchange = ?, f_timeused = ?, f_score = ? "
+                        "WHERE f_userid = ? AND f_kmid = ? AND f_id = ?",
+                        ToStored32(paper->m_tLastChange), paper->m_nTimeUsed, paper->m_nLastScore,
+                        study_ids::UserId(), paper->m_nKmId, paper->m_nTestId);
+                } else {
+                    ExecuteSQL(
+                        "INSERT INTO tb_st_test (f_userid, f_kmid, f_id, f_lastchange, f_timeused, f_score) "
+                        "VALUES (?, ?, ?, ?, ?, ?)",
+                        study_ids::UserId(), paper->m_nKmId, paper->m_nTestId, ToStored32(paper->m_tLastChange),
+                        paper->m_nTimeUsed, paper->m_nLastScore);
+                    paper->m_bLoaded = 1;
+                }
+                paper->m_bDirty = 0;
+            }
+        }
+        return;
+    }
+    RewriteStatusFile(TEST_STATUS_FILE, [](const auto& writeLine) {
+        for (auto& km : g_arrKM) {
+            for (auto& paper : km->m_arrTest) {
+                writeLine(plat::Format("<id:%d><lastchange:%d><timeused:%d><score:%d>", paper->m_nTestId,
+                                       ToStored32(paper->m_tLastChange), paper->m_nTimeUsed,
+                                       paper->m_nLastScore));
+            }
+        }
+    });
+}
+
+void Globals::saveVideoStatus() {
+    if (IsConnected()) {
+        for (auto& km : g_arrKM) {
+            for (auto& video : km->m_arrVideo) {
+                if (!video->m_bDirty) continue;
+                // One row per lesson file, whoever wrote the old one.
+                ExecuteSQL("DELETE FROM tb_st_video WHERE f_filename = ?", video->m_strFileName);
+                ExecuteSQL(
+                    "INSERT INTO tb_st_video (f_userid, f_kmid, f_zjid, f_zsdid, f_filename, f_lastchange, "
+                    "f_timeused, f_startpos, f_endpos, f_status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                    study_ids::UserId(), video->m_nKmId, video->m_nZjId, video->m_nZsdId, video->m_strFileName,
+                    ToStored32(video->m_tLastChange), video->m_nTimeUsed, video->m_nStartPos, video->m_nEndPos,
+                    video->m_nStatus);
+                video->m_bDirty = 0;
+            }
+        }
+        return;
+    }
+    RewriteStatusFile(VIDEO_STATUS_FILE, [](const auto& writeLine) {
+        for (auto& km : g_arrKM) {
+            for (auto& video : km->m_arrVideo) {
+                writeLine(plat::Format("<filename:%s><startpos:%d><endpos:%d><status:%d>",
+                                       video->m_strFileName.c_str(), video->m_nStartPos, video->m_nEndPos,
+                                       video->m_nStatus));
+            }
+        }
+    });
+}
