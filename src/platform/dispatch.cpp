@@ -425,7 +425,8 @@ public:
             case QEvent::KeyRelease: {
                 auto* w = qobject_cast<QWidget*>(obj);
                 if (!w || QApplication::focusWidget() != w) return false;  // once, at the focus
-                if (!WindowOf(w) && !KeyTarget()) return false;
+                // A toolkit popup of no window (a popup menu) keeps its own keys.
+                if (!WindowOf(w) && (!KeyTarget() || QApplication::activePopupWidget())) return false;
                 auto* ke = static_cast<QKeyEvent*>(e);
                 UINT vk = VirtualKeyOf(ke->key());
                 if (vk == 0) return false;

@@ -1,0 +1,23 @@
+#pragma once
+// The program's menu resources: one row per resource number, each a tree of
+// items (commands with their ids and texts, separators, sub-menus). The
+// question scripts open them by number (LoadMenu, then GetSubMenu(0)).
+
+#include <vector>
+
+#include "platform/menus.h"
+
+namespace res {
+
+struct MenuResource {
+    UINT id = 0;
+    std::vector<plat::MenuEntry> items;  // top-level items; item 0 is the popup menu
+};
+
+// Every menu resource of the program, in resource-number order.
+const std::vector<MenuResource>& MenuResources();
+
+// Registers every menu resource with the window layer (again: replaces them).
+void RegisterMenus();
+
+}  // namespace res
