@@ -18,6 +18,8 @@ CDBImage::~CDBImage() {
 // --- date-times ----------------------------------------------------------------------
 
 CDateTime CDateTime::FromText(std::string_view text) {
+    constexpr std::size_t STORED_LENGTH = 19;  // "YYYY-MM-DD hh:mm:ss"
+    if (text.size() != STORED_LENGTH) return {};
     const std::string s(text);
     plat::LocalTime t;
     int consumed = 0;

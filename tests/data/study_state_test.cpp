@@ -1,0 +1,384 @@
+// The study-record database connection and the study state, with and without
+// a database.
+
+#include <gtest/gtest.h>
+
+#include "data/globals.h"
+#include "data_fixture.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace {
+
+const std::vector<std::string> CATALOGUE = {
+    "<type:km><id:1><name:Plotvane>",
+    "<type:zj><kmid:1><zjid:1><name:one>",
+    "<type:zsd><kmid:1><zjid:1><id:11><require:1><desc:p>",
+    "<type:tm><tmid:1001><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1><jifen:1><zsddesc:a><tmdesc:b>",
+    "<type:tm><tmid:1002><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1><jifen:1><zsddesc:a><tmdesc:c>",
+    "<type:video><kmid:1><zjid:1><filename:第一课.avi><length:60><jifen:1><desc:x>",
+    "<type:video><kmid:1><zjid:1><filename:it's.avi><length:30><jifen:1><desc:y>",
+    "<type:test><kmid:1><testid:1><tmindex:1><tmid:1001>",
+    "<type:test><kmid:1><testid:2><tmindex:1><tmid:1002>",
+};
+
+class StudyStateTest : public datatest::ProgramFolderTest {
+protected:
+    // A program folder with its template, opened, and the catalogue read.
+    void StartWithDatabase() {
+        MakeTemplate();
+        Globals::OpenConnection();
+        ASSERT_TRUE(Globals::IsConnected());
+        LoadCatalogue(CATALOGUE);
+    }
+    // The exit and the next start-up, as the shell runs them.
+    void Restart() {
+        Globals::saveTMStatus();
+        Globals::saveVideoStatus();
+        Globals::saveTestStatus();
+        const bool connected = Globals::IsConnected();
+        ResetProgramGlobals();
+        g_strAppDir = plat::WinPath(m_dir.string());
+        if (connected) Globals::OpenConnection();
+        LoadCatalogue(CATALOGUE);
+    }
+    void ReopenDatabase() {
+        Globals::CloseConnection();
+        g_pConnection.reset();
+        Globals::OpenConnection();
+    }
+    void LoadState() {
+        Globals::loadVideoStatus();
+        Globals::loadTMStatus();
+        Globals::loadTestStatus();
+    }
+    plat::DbRows Rows(const std::string& sql) {
+        auto rows = g_pConnection->Query(sql);
+        EXPECT_TRUE(rows) << g_pConnection->LastError();
+        return rows ? *rows : plat::DbRows();
+    }
+    CTM& Tm(std::size_t i) { return *g_arrTM.at(i); }
+    CTest& Paper(std::size_t i) { return *g_pCurKM->m_arrTest.at(i); }
+    CVideo& Lesson(std::size_t i) { return *g_pCurKM->m_arrVideo.at(i); }
+    std::string Log() { return plat::GbkToUtf8(ReadFile("pf_blue/vrx20260302-093000.txt").value_or("")); }
+};
+
+// --- opening -----------------------------------------------------------------------------------
+
+struct OpenCase {
+    const char* name;
+    bool templatePresent;
+    bool databasePresent;
+    bool connected;
+};
+
+class StudyStateOpen : public StudyStateTest, public testing::WithParamInterface<OpenCase> {};
+
+TEST_P(StudyStateOpen, TemplateIsCopiedOnlyWhenTheDatabaseIsMissing) {
+    const OpenCase& c = GetParam();
+    if (c.templatePresent) MakeTemplate();
+    if (c.databasePresent) {
+        MakeTemplate("oprecord.mdb");
+        plat::Database db;
+        ASSERT_TRUE(db.Open(Native("oprecord.mdb")));
+        ASSERT_TRUE(db.Execute("INSERT INTO tb_st_tm (f_userid, f_kmid, f_id, f_status) VALUES ('default', 1, 1001, 2)"));
+    }
+    Globals::OpenConnection();
+    EXPECT_EQ(Globals::IsConnected(), c.connected);
+    EXPECT_EQ(Log(), c.connected ? "" : "打开题库oprecord.mdb失败\r\n");
+    LoadCatalogue(CATALOGUE);
+    LoadState();
+    // An existing database keeps its rows; a fresh copy has none.
+    EXPECT_EQ(Tm(0).m_nStatus, c.databasePresent ? 2 : 0);
+    EXPECT_EQ(Tm(0).m_bLoaded, c.databasePresent ? 1 : 0);
+    EXPECT_TRUE(Shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, StudyStateOpen,
+                         testing::Values(OpenCase{"FirstStart", true, false, true},
+                                         OpenCase{"LaterStart", true, true, true},
+                                         OpenCase{"TemplateGoneDatabaseThere", false, true, true},
+                                         OpenCase{"NeitherThere", false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StudyStateTest, FileThatIsNoDatabaseFailsToOpenAndIsKept) {
+    MakeTemplate();
+    WriteFile("oprecord.mdb", "Standard Jet DB");
+    Globals::OpenConnection();
+    EXPECT_FALSE(Globals::IsConnected());
+    EXPECT_EQ(ReadFile("oprecord.mdb"), "Standard Jet DB");
+}
+
+TEST_F(StudyStateTest, WithoutConnectionStatementsDoNothing) {
+    Globals::OpenConnection();
+    ASSERT_FALSE(Globals::IsConnected());
+    Globals::ExecuteSQL("INSERT INTO tb_st_tm (f_id) VALUES (?)", 1);
+    Globals::InsertMethodState(1, 1001, 1, 1);
+    EXPECT_FALSE(Exists("oprecord.mdb"));
+}
+
+TEST_F(StudyStateTest, ClosedConnectionStillCountsAsOpenButWritesNothing) {
+    StartWithDatabase();
+    Globals::CloseConnection();
+    EXPECT_TRUE(Globals::IsConnected());
+    Globals::InsertMethodState(1, 1001, 1, 1);  // dropped without a word
+    EXPECT_TRUE(Shown().empty());
+}
+
+// --- with a database ------------------------------------------------------------------------------
+
+TEST_F(StudyStateTest, FirstExitStoresEveryQuestionOnceAndLaterOnlyChanges) {
+    StartWithDatabase();
+    LoadState();
+    Tm(1).m_nStatus = -1;
+    Tm(1).m_bDirty = 1;
+    Restart();
+    auto rows = Rows("SELECT f_userid, f_kmid, f_zjid, f_zsdid, f_id, f_status FROM tb_st_tm ORDER BY f_id");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.Get(0, "f_userid").AsText(), "default");
+    EXPECT_EQ(rows.Get(0, "f_zsdid").AsInt64(), 11);
+    EXPECT_EQ(rows.Get(0, "f_status").AsInt64(), 0);
+    EXPECT_EQ(rows.Get(1, "f_status").AsInt64(), -1);
+
+    LoadState();
+    EXPECT_EQ(Tm(1).m_nStatus, -1);
+    EXPECT_EQ(Tm(1).m_bLoaded, 1);
+    Tm(0).m_nStatus = 2;
+    Tm(0).m_bDirty = 1;
+    Restart();
+    rows = Rows("SELECT f_id, f_status FROM tb_st_tm ORDER BY f_id");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.Get(0, "f_status").AsInt64(), 2);
+}
+
+TEST_F(StudyStateTest, PracticePlayerRowIsInsertedOnceThenUpdated) {
+    StartWithDatabase();
+    CTM& tm = Tm(0);
+    tm.m_nStatus = -1;
+    tm.m_bDirty = 1;
+    Globals::SaveTMRow(tm);
+    EXPECT_EQ(tm.m_bLoaded, 1);
+    tm.m_nStatus = 1;
+    Globals::SaveTMRow(tm);
+    EXPECT_EQ(tm.m_bDirty, 0);
+    auto rows = Rows("SELECT f_status FROM tb_st_tm WHERE f_id = 1001");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.Get(0, "f_status").AsInt64(), 1);
+}
+
+TEST_F(StudyStateTest, PaperFinishedTwiceKeepsOneRowWithTheSecondResult) {
+    StartWithDatabase();
+    LoadState();
+    CTest& paper = Paper(0);
+    for (int score : {60, 85}) {
+        paper.m_bDirty = 1;
+        paper.m_nLastScore = score;
+        paper.m_nTimeUsed = score * 10;
+        paper.m_tLastChange = 1772443800 + score;
+        Globals::saveTestStatus();
+    }
+    EXPECT_EQ(paper.m_bDirty, 0);
+    Restart();
+    auto rows = Rows("SELECT f_id, f_lastchange, f_timeused, f_score FROM tb_st_test");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.Get(0, "f_score").AsInt64(), 85);
+    LoadState();
+    EXPECT_EQ(Paper(0).m_nLastScore, 85);
+    EXPECT_EQ(Paper(0).m_nTimeUsed, 850);
+    EXPECT_EQ(Paper(0).m_tLastChange, 1772443885);
+    EXPECT_EQ(Paper(0).m_bLoaded, 1);
+    EXPECT_EQ(Paper(1).m_nLastScore, -1);
+}
+
+TEST_F(StudyStateTest, LessonWatchedAgainReplacesItsRow) {
+    StartWithDatabase();
+    CVideo& lesson = Lesson(1);  // "it's.avi": the quote travels as a value
+    for (int end : {20, 28}) {
+        lesson.m_bDirty = 1;
+        lesson.m_nEndPos = end;
+        lesson.m_nStatus = end >= 27 ? 1 : -1;
+        lesson.m_tLastChange = 1772443800;
+        Globals::saveVideoStatus();
+    }
+    auto rows = Rows("SELECT f_filename, f_endpos, f_status FROM tb_st_video");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.Get(0, "f_filename").AsText(), "it's.avi");
+    EXPECT_EQ(rows.Get(0, "f_endpos").AsInt64(), 28);
+    Restart();
+    LoadState();
+    EXPECT_EQ(Lesson(1).m_nEndPos, 28);
+    EXPECT_EQ(Lesson(1).m_nStatus, 1);
+    EXPECT_EQ(Lesson(1).m_bLoaded, 1);
+    EXPECT_EQ(Lesson(0).m_bLoaded, 0);
+}
+
+TEST_F(StudyStateTest, NullColumnsLeaveFieldsAndNullKeysCountAsZero) {
+    StartWithDatabase();
+    g_pConnection->Execute("INSERT INTO tb_st_tm (f_kmid, f_id, f_status) VALUES (1, 1001, NULL)");
+    g_pConnection->Execute("INSERT INTO tb_st_test (f_kmid, f_id, f_score) VALUES (1, 2, 70)");
+    Tm(0).m_nStatus = 1;
+    LoadState();
+    EXPECT_EQ(Tm(0).m_nStatus, 1);
+    EXPECT_EQ(Tm(0).m_bLoaded, 1);
+    EXPECT_EQ(Paper(1).m_nLastScore, 70);
+    EXPECT_EQ(Paper(1).m_nTimeUsed, -1);
+}
+
+TEST_F(StudyStateTest, FailedReadShowsTheDatabaseTextAndKeepsWhatWasApplied) {
+    StartWithDatabase();
+    g_pConnection->Execute("DROP TABLE tb_st_tm");
+    Globals::loadTMStatus();
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_NE(Shown()[0].find("tb_st_tm"), std::string::npos);
+}
+
+TEST_F(StudyStateTest, SessionRowIsWrittenOnlyWithACurrentSubject) {
+    StartWithDatabase();
+    const std::int64_t start = plat::Clock::FromLocal({2026, 3, 2, 8, 0, 0});
+    Globals::InsertSessionRow(start, start + 3600);
+    auto rows = Rows("SELECT f_sessionid, f_kmid, f_userid, f_start, f_end, f_jifen FROM tb_op_login");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.Get(0, "f_sessionid").AsText(), "vrx20260302-093000");
+    EXPECT_EQ(rows.Get(0, "f_kmid").AsInt64(), 1);
+    EXPECT_EQ(rows.Get(0, "f_start").AsText(), "2026-03-02 08:00:00");
+    EXPECT_EQ(rows.Get(0, "f_end").AsText(), "2026-03-02 09:00:00");
+    EXPECT_EQ(rows.Get(0, "f_jifen").AsInt64(), 1);
+    auto span = Rows("SELECT strftime('%s', f_end) - strftime('%s', f_start) AS s FROM tb_op_login");
+    EXPECT_EQ(span.Get(0, "s").AsInt64(), 3600);
+    Globals::FreeCatalogue();
+    Globals::InsertSessionRow(1, 2);
+    EXPECT_EQ(Rows("SELECT * FROM tb_op_login").size(), 1u);
+}
+
+// --- method rows ------------------------------------------------------------------------------------
+
+class Marks : public CHintLineMarks {
+public:
+    explicit Marks(std::vector<int> linesPerFrame) : m_lines(std::move(linesPerFrame)) {}
+    int GetFrameCount() const override { return static_cast<int>(m_lines.size()); }
+    int GetHintLineCount(int frame) const override { return m_lines.at(static_cast<std::size_t>(frame - 1)); }
+    void MarkHintLineUsed(int frame, int line) override { marked.push_back({frame, line}); }
+    std::vector<std::pair<int, int>> marked;
+
+private:
+    std::vector<int> m_lines;
+};
+
+TEST_F(StudyStateTest, StoredMethodsOutsideTheQuestionsFramesAndLinesAreSkipped) {
+    StartWithDatabase();
+    for (auto [id, frame, method] : std::vector<std::tuple<int, int, int>>{
+             {1001, 1, 2}, {1001, 0, 1}, {1001, 3, 1}, {1001, 4, 1}, {1001, 2, 3}, {1001, 2, 0}, {1002, 1, 1}, {1001, 2, 2}}) {
+        Globals::InsertMethodState(1, id, frame, method);
+    }
+    Marks question({2, 2, 1});  // three frames: 2, 2 and 1 hint lines
+    Globals::loadTMMethod(1001, question);
+    EXPECT_EQ(question.marked, (std::vector<std::pair<int, int>>{{1, 2}, {3, 1}, {2, 2}}));
+}
+
+TEST_F(StudyStateTest, MethodRowsCarryTheSessionAndTheAttempt) {
+    StartWithDatabase();
+    const std::string op = Globals::OperationId(plat::Clock::FromLocal({2012, 3, 2, 9, 5, 7}));
+    EXPECT_EQ(op, "op2012-03-02 09:05:07");
+    Globals::InsertMethodDetail(op, 1001, 1, 2);
+    auto rows = Rows("SELECT f_userid, f_sessionid, f_opid, f_id, f_fmindex, f_method FROM tb_op_tm_detail");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.Get(0, "f_sessionid").AsText(), "vrx20260302-093000");
+    EXPECT_EQ(rows.Get(0, "f_opid").AsText(), "op2012-03-02 09:05:07");
+    EXPECT_EQ(rows.Get(0, "f_method").AsInt64(), 2);
+    EXPECT_EQ(Globals::MethodLogLine(1, 1001, 1, 2), "<kmid:1><tmid:1001><fmindex:1><method:2>");
+    EXPECT_EQ(Globals::MethodLogPath(1001), g_strAppDir + "\\pf_blue\\tm1001method.dat");
+}
+
+TEST_F(StudyStateTest, WithoutDatabaseNoMethodIsRestored) {
+    LoadCatalogue(CATALOGUE);
+    Marks question({2});
+    Globals::loadTMMethod(1001, question);
+    EXPECT_TRUE(question.marked.empty());
+}
+
+// --- status files ---------------------------------------------------------------------------------
+
+TEST_F(StudyStateTest, StatusFilesHoldEveryRecordInCrLfLinesAndReadBack) {
+    LoadCatalogue(CATALOGUE);
+    Tm(1).m_nStatus = 2;
+    Paper(0).m_tLastChange = 4102444800LL;  // beyond 32 bits: stored truncated
+    Paper(0).m_nTimeUsed = 1200;
+    Paper(0).m_nLastScore = 90;
+    Lesson(0).m_nStartPos = 5;
+    Lesson(0).m_nEndPos = 42;
+    Lesson(0).m_nStatus = -1;
+    Restart();
+    EXPECT_EQ(ReadFile("pf_blue/.tm.st"), "<tmid:1001><status:0>\r\n<tmid:1002><status:2>\r\n");
+    EXPECT_EQ(ReadFile("pf_blue/.test.st"),
+              "<id:1><lastchange:-192522496><timeused:1200><score:90>\r\n"
+              "<id:2><lastchange:0><timeused:-1><score:-1>\r\n");
+    EXPECT_EQ(ReadFile("pf_blue/.video.st"),
+              plat::Utf8ToGbk("<filename:第一课.avi><startpos:5><endpos:42><status:-1>\r\n"
+                              "<filename:it's.avi><startpos:0><endpos:0><status:0>\r\n"));
+    LoadState();
+    EXPECT_EQ(Tm(1).m_nStatus, 2);
+    EXPECT_EQ(Tm(1).m_bLoaded, 1);
+    EXPECT_EQ(Paper(0).m_tLastChange, -192522496);
+    EXPECT_EQ(Paper(0).m_nLastScore, 90);
+    EXPECT_EQ(Lesson(0).m_nEndPos, 42);
+    EXPECT_EQ(Lesson(0).m_nStatus, -1);
+}
+
+struct StatusLineCase {
+    const char* name;
+    const char* file;
+    std::string text;
+    int tmStatus;         // of question 1001
+    std::int64_t lastChange;  // of paper 1
+    int timeUsed;
+    int score;
+    int endPos;  // of lesson 0
+};
+
+class StudyStateFile : public StudyStateTest, public testing::WithParamInterface<StatusLineCase> {};
+
+TEST_P(StudyStateFile, LinesAreReadByTheirFields) {
+    const StatusLineCase& c = GetParam();
+    LoadCatalogue(CATALOGUE);
+    WriteFile(std::string("pf_blue/") + c.file, plat::Utf8ToGbk(c.text));
+    LoadState();
+    EXPECT_EQ(Tm(0).m_nStatus, c.tmStatus);
+    EXPECT_EQ(Paper(0).m_tLastChange, c.lastChange);
+    EXPECT_EQ(Paper(0).m_nTimeUsed, c.timeUsed);
+    EXPECT_EQ(Paper(0).m_nLastScore, c.score);
+    EXPECT_EQ(Lesson(0).m_nEndPos, c.endPos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, StudyStateFile,
+    testing::Values(
+        StatusLineCase{"LaterLineWins", ".tm.st", "<tmid:1001><status:1>\r\n<tmid:1001><status:2>\r\n", 2, 0, -1, -1, 0},
+        StatusLineCase{"LineWithoutStatus", ".tm.st", "<tmid:1001>\n", 0, 0, -1, -1, 0},
+        StatusLineCase{"UnknownQuestion", ".tm.st", "<tmid:1999><status:2>\n", 0, 0, -1, -1, 0},
+        StatusLineCase{"PaperWithoutTimeUsed", ".test.st", "<id:1><lastchange:1772443800><score:70>\n", 0,
+                       1772443800, -1, -1, 0},
+        StatusLineCase{"PaperNegativeLastChange", ".test.st", "<id:1><lastchange:-5><timeused:9><score:70>\n", 0, -5,
+                       9, 70, 0},
+        StatusLineCase{"PaperWithoutId", ".test.st", "<lastchange:5><timeused:9><score:70>\n", 0, 0, -1, -1, 0},
+        StatusLineCase{"LessonNameWithSpaces", ".video.st",
+                       "<filename:  第一课.avi \t><startpos:1><endpos:33><status:1>\n", 0, 0, -1, -1, 33},
+        StatusLineCase{"LessonOtherName", ".video.st", "<filename:第二课.avi><startpos:1><endpos:33>\n", 0, 0, -1, -1,
+                       0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StudyStateTest, NoCurrentSubjectLeavesPapersAndLessonsAlone) {
+    WriteFile("pf_blue/.test.st", "<id:1><lastchange:5>\n");
+    WriteFile("pf_blue/.video.st", "<filename:a><endpos:5>\n");
+    LoadState();  // an empty catalogue: nothing to fill, nothing to fail
+    EXPECT_EQ(g_pCurKM, nullptr);
+}
+
+TEST_F(StudyStateTest, StatusFileThatCannotBeWrittenIsSkipped) {
+    LoadCatalogue(CATALOGUE);
+    std::filesystem::remove_all(m_dir / "pf_blue");
+    Globals::saveTMStatus();
+    EXPECT_FALSE(Exists("pf_blue"));
+    EXPECT_TRUE(Shown().empty());
+}
+
+}  // namespace
