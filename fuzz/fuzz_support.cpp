@@ -1,0 +1,58 @@
+#include "fuzz_support.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "data/globals.h"
+#include "platform/app.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+
+namespace fuzz {
+namespace {
+
+class QuietBoxes : public plat::MessageBoxService {
+public:
+    int Show(CWnd*, const std::string&, const std::string&, UINT type) override { return plat::DefaultButtonOf(type); }
+};
+
+std::string g_folder;
+std::unique_ptr<AppIdentity> g_app;
+
+void RemoveFolder() {
+    ResetProgramGlobals();
+    g_app.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(g_folder, ec);
+}
+
+}  // namespace
+
+void SetUpProgramFolder() {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static char arg0[] = "fuzz";
+    static char* argv[] = {arg0, nullptr};
+    plat::InitPlatform(1, argv, {true, 0});
+    std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-fuzz-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    g_folder = pattern;
+    for (const char* sub : {"pf_blue", "dat/tmdb", "dat/common"}) {
+        std::filesystem::create_directories(std::filesystem::path(g_folder) / sub);
+    }
+    g_strAppDir = plat::WinPath(g_folder);
+    plat::SetCaseInsensitiveRoot(g_folder);
+    plat::SetMessageBoxService(std::make_shared<QuietBoxes>());
+    g_app = std::make_unique<AppIdentity>();
+    std::atexit(RemoveFolder);
+}
+
+void WriteInput(const std::string& relative, const std::uint8_t* data, std::size_t size) {
+    plat::WriteFileBytes(g_strAppDir + "\\" + relative,
+                         std::string_view(reinterpret_cast<const char*>(data), size));
+}
+
+}  // namespace fuzz
