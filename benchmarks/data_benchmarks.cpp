@@ -54,7 +54,8 @@ std::string FramePicture(int n) {
     dc.SetBkMode(TRANSPARENT);
     dc.TextOut(8, 4, plat::Format("Plotvane 2004 - [Drawing%d.dwg]", n));
     dc.SetTextColor(RGB(0, 0, 0));
-    const char* menus[] = {"File", "Edit", "View", "Insert", "Format", "Tools", "Draw", "Dimension", "Modify"};
+    const char* menus[] = {"File",  "Edit", "View",      "Insert", "Format",
+                           "Tools", "Draw", "Dimension", "Modify"};
     for (int i = 0; i < 9; ++i) dc.TextOut(8 + i * 70, 30, menus[i]);
     for (int i = 0; i < 24; ++i) {
         dc.Draw3dRect(4 + i * 26, 52, 24, 24, RGB(255, 255, 255), RGB(128, 128, 128));
@@ -71,7 +72,9 @@ std::string FramePicture(int n) {
     dc.Ellipse(200 + n * 5, 200, 420 + n * 5, 380);
     dc.Rectangle(480, 150 + n * 3, 700, 300 + n * 3);
     dc.FillSolidRect(0, 510, FRAME_WIDTH, 90, RGB(255, 255, 255));
-    for (int i = 0; i < 3; ++i) dc.TextOut(6, 516 + i * 18, plat::Format("命令: LINE 指定第一点: %d,%d", n * 10 + i, 200 - i));
+    for (int i = 0; i < 3; ++i)
+        dc.TextOut(6, 516 + i * 18,
+                   plat::Format("命令: LINE 指定第一点: %d,%d", n * 10 + i, 200 - i));
     dc.SelectObject(static_cast<HBITMAP>(nullptr));
     dc.DeleteDC();
     std::string jpeg = EncodeJpeg(bmp, 85);
@@ -93,7 +96,8 @@ void SetUp() {
     for (int n = 1; n <= FRAMES; ++n) {
         f.jpegs.push_back(FramePicture(n));
         members.push_back(testpack::Member::File(plat::Format("bg%d.jpg", n), f.jpegs.back()));
-        script += plat::Format("backG_%d=1001\\bg%d.jpg\nTISHI_%d_LC=1\nTISHI_%d_LINE_1=提示\n", n, n, n, n);
+        script += plat::Format("backG_%d=1001\\bg%d.jpg\nTISHI_%d_LC=1\nTISHI_%d_LINE_1=提示\n", n,
+                               n, n, n);
     }
     members.insert(members.begin(), testpack::Member::File("course.ini", script));
     const std::string pack = testpack::BuildPack(members);
@@ -106,7 +110,8 @@ void BM_DecodePicturesAlone(benchmark::State& state) {
     const Fixture& f = TheFixture();
     for (auto _ : state) {
         std::vector<HBITMAP> bitmaps;
-        for (const std::string& jpeg : f.jpegs) bitmaps.push_back(DecodePicture(jpeg.data(), jpeg.size()));
+        for (const std::string& jpeg : f.jpegs)
+            bitmaps.push_back(DecodePicture(jpeg.data(), jpeg.size()));
         benchmark::DoNotOptimize(bitmaps.data());
         for (HBITMAP b : bitmaps) DeleteBitmap(b);
     }
@@ -142,7 +147,8 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
             const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Iteration && !medians.count(name)) times[name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration && !medians.count(name))
+                times[name] = run.GetAdjustedRealTime();
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 times[name] = run.GetAdjustedRealTime();
                 medians[name] = true;
@@ -166,9 +172,11 @@ int main(int argc, char** argv) {
     const auto bare = reporter.times.find("BM_DecodePicturesAlone");
     const auto pack = reporter.times.find("BM_ReadAndDecodeQuestionPack");
     if (bare != reporter.times.end() && pack != reporter.times.end() && bare->second > 0) {
-        std::printf("pack %.2f ms / bare decoding %.2f ms = %.3f (reader adds %.1f%%; target at most 25%%)\n",
-                    pack->second, bare->second, pack->second / bare->second,
-                    (pack->second / bare->second - 1.0) * 100.0);
+        std::printf(
+            "pack %.2f ms / bare decoding %.2f ms = %.3f (reader adds %.1f%%; target at most "
+            "25%%)\n",
+            pack->second, bare->second, pack->second / bare->second,
+            (pack->second / bare->second - 1.0) * 100.0);
     }
     benchmark::Shutdown();
     ResetProgramGlobals();

@@ -20,11 +20,15 @@ int main(int argc, char** argv) {
     zeros.marker = std::string("This is a file list .\0\0", 23);
     const std::pair<const char*, std::string> seeds[] = {
         {"empty", testpack::BuildPack({})},
-        {"question", testpack::BuildPack({Member::File("course.ini", "[Course]\nbackG_1=1001\\bg1.jpg\nTISHI_1_LC=1\n"),
-                                          Member::File("bg1.jpg", jpeg), Member::File("BTN_OK_IN.JPG", jpeg)})},
-        {"nested", testpack::BuildPack({Member::Dir("frames", {Member::File("f1.jpg", jpeg),
-                                                               Member::Dir("more", {Member::File("a.ini", "x\n")})}),
-                                        Member::File("top.jpg", jpeg)})},
+        {"question",
+         testpack::BuildPack(
+             {Member::File("course.ini", "[Course]\nbackG_1=1001\\bg1.jpg\nTISHI_1_LC=1\n"),
+              Member::File("bg1.jpg", jpeg), Member::File("BTN_OK_IN.JPG", jpeg)})},
+        {"nested",
+         testpack::BuildPack(
+             {Member::Dir("frames", {Member::File("f1.jpg", jpeg),
+                                     Member::Dir("more", {Member::File("a.ini", "x\n")})}),
+              Member::File("top.jpg", jpeg)})},
         {"zeros", testpack::BuildPack({Member::File("x.txt", "abc")}, zeros)},
     };
     for (const auto& [name, bytes] : seeds) {

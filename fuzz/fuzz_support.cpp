@@ -17,7 +17,9 @@ namespace {
 
 class QuietBoxes : public plat::MessageBoxService {
 public:
-    int Show(CWnd*, const std::string&, const std::string&, UINT type) override { return plat::DefaultButtonOf(type); }
+    int Show(CWnd*, const std::string&, const std::string&, UINT type) override {
+        return plat::DefaultButtonOf(type);
+    }
 };
 
 std::string g_folder;
@@ -43,8 +45,7 @@ void SetUpProgramFolder() {
     for (const char* sub : {"pf_blue", "dat/tmdb", "dat/common"}) {
         std::filesystem::create_directories(std::filesystem::path(g_folder) / sub);
     }
-    g_strAppDir = plat::WinPath(g_folder);
-    plat::SetCaseInsensitiveRoot(g_folder);
+    Globals::SetProgramFolder(g_folder);
     plat::SetMessageBoxService(std::make_shared<QuietBoxes>());
     g_app = std::make_unique<AppIdentity>();
     std::atexit(RemoveFolder);

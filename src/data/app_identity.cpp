@@ -17,8 +17,10 @@ AppIdentity::~AppIdentity() {
 }
 
 std::string AppIdentity::MakeSessionId(const plat::LocalTime& start) {
-    return plat::Format("vrx%04d%02d%02d-%02d%02d%02d", start.year, start.month, start.day, start.hour,
-                        start.minute, start.second);
+    return plat::Format("vrx%04d%02d%02d-%02d%02d%02d", start.year, start.month, start.day,
+                        start.hour, start.minute, start.second);
 }
 
-AppIdentity* AppIdentity::Current() { return g_pCurrentIdentity; }
+AppIdentity* AppIdentity::Current() {
+    return g_pCurrentIdentity;
+}

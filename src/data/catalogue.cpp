@@ -88,7 +88,7 @@ void CatalogueReader::Question(const std::string& line, std::size_t) {
     tm->m_nLoadOrder = questionLines;
     // Needed keys in the order they are read; the first one missing drops the line.
     const std::pair<const char*, int*> numbers[] = {
-        {"<tmid:", &tm->m_nTmId}, {"<kmid:", &tm->m_nKmId},   {"<zjid:", &tm->m_nZjId},
+        {"<tmid:", &tm->m_nTmId},   {"<kmid:", &tm->m_nKmId}, {"<zjid:", &tm->m_nZjId},
         {"<zsdid:", &tm->m_nZsdId}, {"<diff:", &tm->m_nDiff},
     };
     for (const auto& [key, field] : numbers) {
@@ -203,16 +203,17 @@ void CatalogueReader::PaperItem(const std::string& line, std::size_t) {
 // Record kinds by their lower-cased type value; other kinds are ignored.
 using KindHandler = void (CatalogueReader::*)(const std::string&, std::size_t);
 const std::unordered_map<std::string, KindHandler> RECORD_KINDS = {
-    {"km", &CatalogueReader::Subject},      {"zj", &CatalogueReader::Chapter},
+    {"km", &CatalogueReader::Subject},         {"zj", &CatalogueReader::Chapter},
     {"zsd", &CatalogueReader::KnowledgePoint}, {"tm", &CatalogueReader::Question},
-    {"video", &CatalogueReader::Lesson},    {"test", &CatalogueReader::PaperItem},
+    {"video", &CatalogueReader::Lesson},       {"test", &CatalogueReader::PaperItem},
 };
 
 }  // namespace
 
 void Globals::LoadKMFromXML() {
     plat::TextFile file;
-    if (!file.Open(g_strAppDir + "\\dat\\tmdb\\0000.dat", plat::TextFile::Mode::Read, plat::TextEncoding::Gbk)) {
+    if (!file.Open(g_strAppDir + "\\dat\\tmdb\\0000.dat", plat::TextFile::Mode::Read,
+                   plat::TextEncoding::Gbk)) {
         AppendLog("0000.dat 无法打开");
         return;
     }

@@ -28,7 +28,9 @@ void Globals::ExecuteSQLValues(std::string_view sql, std::span<const plat::DbVal
     g_pConnection->ExecuteValues(sql, values);
 }
 
-std::string Globals::OperationId(std::int64_t tStart) { return "op" + DateTimeText(tStart); }
+std::string Globals::OperationId(std::int64_t tStart) {
+    return "op" + DateTimeText(tStart);
+}
 
 void Globals::InsertMethodDetail(std::string_view opId, int nTmId, int nFrame, int nMethod) {
     ExecuteSQL(
@@ -39,11 +41,14 @@ void Globals::InsertMethodDetail(std::string_view opId, int nTmId, int nFrame, i
 
 void Globals::InsertMethodState(int nKmId, int nTmId, int nFrame, int nMethod) {
     ExecuteSQL(
-        "INSERT INTO tb_st_tmmethod (f_userid, f_kmid, f_id, f_fmindex, f_method) VALUES (?, ?, ?, ?, ?)",
+        "INSERT INTO tb_st_tmmethod (f_userid, f_kmid, f_id, f_fmindex, f_method) VALUES (?, ?, ?, "
+        "?, ?)",
         study_ids::UserId(), nKmId, nTmId, nFrame, nMethod);
 }
 
-std::string Globals::MethodLogPath(int nTmId) { return SkinPath(plat::Format("tm%dmethod.dat", nTmId)); }
+std::string Globals::MethodLogPath(int nTmId) {
+    return SkinPath(plat::Format("tm%dmethod.dat", nTmId));
+}
 
 std::string Globals::MethodLogLine(int nKmId, int nTmId, int nFrame, int nMethod) {
     return plat::Format("<kmid:%d><tmid:%d><fmindex:%d><method:%d>", nKmId, nTmId, nFrame, nMethod);
@@ -54,5 +59,6 @@ void Globals::InsertSessionRow(std::int64_t tStart, std::int64_t tEnd) {
     ExecuteSQL(
         "INSERT INTO tb_op_login (f_sessionid, f_kmid, f_userid, f_start, f_end, f_jifen) "
         "VALUES (?, ?, ?, ?, ?, 1)",
-        study_ids::SessionId(), g_pCurKM->m_nId, study_ids::UserId(), DateTimeText(tStart), DateTimeText(tEnd));
+        study_ids::SessionId(), g_pCurKM->m_nId, study_ids::UserId(), DateTimeText(tStart),
+        DateTimeText(tEnd));
 }

@@ -14,8 +14,8 @@ namespace data_fields {
 // The value after `key` (which includes the opening bracket and the colon,
 // "<kmid:"), searched from `from`; `skip` characters after the key are passed
 // over first. nullopt when the key is not on the line.
-inline std::optional<std::string> Find(std::string_view line, std::string_view key, std::size_t from = 0,
-                                       std::size_t skip = 0) {
+inline std::optional<std::string> Find(std::string_view line, std::string_view key,
+                                       std::size_t from = 0, std::size_t skip = 0) {
     if (from > line.size()) return std::nullopt;
     const std::size_t at = line.find(key, from);
     if (at == std::string_view::npos) return std::nullopt;

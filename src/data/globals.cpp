@@ -57,6 +57,7 @@ void ResetProgramGlobals() {
     Globals::FreeCatalogue();
     g_pConnection.reset();
     g_strAppDir.clear();
+    plat::SetCaseInsensitiveRoot("");
     g_strSkinFolder = SKIN_FOLDER_DEFAULT;
     g_strProductName = PRODUCT_NAME;
     g_nSubjectIndex = SUBJECT_INDEX_DEFAULT;
@@ -75,8 +76,8 @@ void Globals::FreeCatalogue() {
 
 std::string Globals::DateTimeText(std::int64_t t) {
     const plat::LocalTime lt = plat::Clock::ToLocal(t);
-    return plat::Format("%04d-%02d-%02d %02d:%02d:%02d", lt.year, lt.month, lt.day, lt.hour, lt.minute,
-                        lt.second);
+    return plat::Format("%04d-%02d-%02d %02d:%02d:%02d", lt.year, lt.month, lt.day, lt.hour,
+                        lt.minute, lt.second);
 }
 
 std::string Globals::SkinPath(std::string_view name) {
@@ -108,12 +109,21 @@ int Globals::KillAutoAdvanceTimer() {
     return 0;
 }
 
+void Globals::SetProgramFolder(std::string_view folder) {
+    g_strAppDir = plat::WinPath(folder);
+    plat::SetCaseInsensitiveRoot(std::string(folder));
+}
+
 std::string Globals::SessionLogPath() {
     const AppIdentity* app = AppIdentity::Current();
     if (g_strAppDir.empty() || app == nullptr) return {};
     return SkinPath(app->m_strSessionId + ".txt");
 }
 
-void Globals::WriteLog(const char* text) { WriteLogEntry(text, plat::TextFile::Mode::Write); }
+void Globals::WriteLog(const char* text) {
+    WriteLogEntry(text, plat::TextFile::Mode::Write);
+}
 
-void Globals::AppendLog(const char* text) { WriteLogEntry(text, plat::TextFile::Mode::Append); }
+void Globals::AppendLog(const char* text) {
+    WriteLogEntry(text, plat::TextFile::Mode::Append);
+}

@@ -128,8 +128,8 @@ bool CExtractFiles::ReadEntry(PackStream& pack, std::int64_t& pos, FileInfo& ent
     return true;
 }
 
-bool CExtractFiles::ReadTable(PackStream& pack, std::int64_t pos, std::vector<FileInfo>& table, int& base,
-                              std::int64_t* budget) {
+bool CExtractFiles::ReadTable(PackStream& pack, std::int64_t pos, std::vector<FileInfo>& table,
+                              int& base, std::int64_t* budget) {
     std::uint32_t count = 0;
     std::uint32_t rawBase = 0;
     if (!pack.ReadU32Before(pos, count)) return false;
@@ -193,7 +193,8 @@ std::string CExtractFiles::PackBaseName() const {
     return file.size() >= 4 ? file.substr(0, file.size() - 4) : std::string();
 }
 
-bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix, PackStream& pack) {
+bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix,
+                                PackStream& pack) {
     if (prefix.empty() || entry.IsDirectory()) return false;
     const std::string name = plat::AsciiLower(entry.m_strName);
 
@@ -206,13 +207,15 @@ bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix
             return false;
         }
         plat::TextFile out;
-        if (!out.Open(Globals::SkinPath(".course.dat"), plat::TextFile::Mode::Write, plat::TextEncoding::Bytes)) {
+        if (!out.Open(Globals::SkinPath(".course.dat"), plat::TextFile::Mode::Write,
+                      plat::TextEncoding::Bytes)) {
             AfxMessageBox("创建course.dat失败，请与技术支持联系！");
             return false;
         }
         // The frame script is copied as it is in the pack (GBK), line ends
         // written the text-mode way.
-        out.WriteString(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        out.WriteString(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         out.Close();
         return true;
     }
@@ -239,8 +242,8 @@ bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix
     return true;
 }
 
-bool CExtractFiles::ExtractDirectory(const FileInfo& entry, const std::string& prefix, PackStream& pack,
-                                     int depth) {
+bool CExtractFiles::ExtractDirectory(const FileInfo& entry, const std::string& prefix,
+                                     PackStream& pack, int depth) {
     if (depth >= MAX_DIRECTORY_DEPTH) return false;
     std::string folder = prefix;
     if (folder.empty() || folder.back() != '\\') folder += '\\';

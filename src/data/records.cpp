@@ -23,28 +23,32 @@ CDateTime CDateTime::FromText(std::string_view text) {
     const std::string s(text);
     plat::LocalTime t;
     int consumed = 0;
-    if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &t.year, &t.month, &t.day, &t.hour, &t.minute,
-                    &t.second, &consumed) != 6 ||
+    if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &t.year, &t.month, &t.day, &t.hour,
+                    &t.minute, &t.second, &consumed) != 6 ||
         static_cast<std::size_t>(consumed) != s.size()) {
         return {};
     }
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 || t.minute < 0 ||
-        t.minute > 59 || t.second < 0 || t.second > 59) {
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 ||
+        t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59) {
         return {};
     }
     // The day of the week comes from the clock's own conversion.
     return FromSeconds(plat::Clock::FromLocal(t));
 }
 
-CDateTime CDateTime::FromSeconds(std::int64_t t) { return {true, plat::Clock::ToLocal(t)}; }
+CDateTime CDateTime::FromSeconds(std::int64_t t) {
+    return {true, plat::Clock::ToLocal(t)};
+}
 
 std::string CDateTime::ToText() const {
     if (!m_bValid) return {};
-    return plat::Format("%04d-%02d-%02d %02d:%02d:%02d", m_time.year, m_time.month, m_time.day, m_time.hour,
-                        m_time.minute, m_time.second);
+    return plat::Format("%04d-%02d-%02d %02d:%02d:%02d", m_time.year, m_time.month, m_time.day,
+                        m_time.hour, m_time.minute, m_time.second);
 }
 
-std::int64_t CDateTime::ToSeconds() const { return m_bValid ? plat::Clock::FromLocal(m_time) : 0; }
+std::int64_t CDateTime::ToSeconds() const {
+    return m_bValid ? plat::Clock::FromLocal(m_time) : 0;
+}
 
 // --- the subject's image store ---------------------------------------------------------
 
@@ -79,7 +83,9 @@ HBITMAP CKM::GetImage(std::string_view key) {
     return bitmap;
 }
 
-void CKM::FreeDecodedImages() { m_arrDecodedImage.clear(); }
+void CKM::FreeDecodedImages() {
+    m_arrDecodedImage.clear();
+}
 
 void CKM::LoadCommonImages() {
     const std::string folder = g_strAppDir + "\\dat\\common";

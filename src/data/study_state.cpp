@@ -22,10 +22,14 @@ constexpr char TEST_STATUS_FILE[] = ".test.st";
 constexpr char VIDEO_STATUS_FILE[] = ".video.st";
 
 // Times are stored as 32-bit seconds.
-int ToStored32(std::int64_t t) { return static_cast<int>(static_cast<std::uint32_t>(t)); }
+int ToStored32(std::int64_t t) {
+    return static_cast<int>(static_cast<std::uint32_t>(t));
+}
 
 // A failed read shows the database's own text; what was applied stays.
-void ShowReadError() { AfxMessageBox(g_pConnection->LastError()); }
+void ShowReadError() {
+    AfxMessageBox(g_pConnection->LastError());
+}
 
 // Walks the rows of a query, handing each to `apply`; stops at an error.
 template <class Apply>
@@ -41,9 +45,14 @@ void ForEachRow(std::string_view sql, Apply apply, const plat::DbValue& param = 
     }
     for (;;) {
         switch (st.Step()) {
-            case plat::Statement::StepResult::Done: return;
-            case plat::Statement::StepResult::Error: ShowReadError(); return;
-            case plat::Statement::StepResult::Row: apply(st); break;
+            case plat::Statement::StepResult::Done:
+                return;
+            case plat::Statement::StepResult::Error:
+                ShowReadError();
+                return;
+            case plat::Statement::StepResult::Row:
+                apply(st);
+                break;
         }
     }
 }
@@ -52,7 +61,8 @@ void ForEachRow(std::string_view sql, Apply apply, const plat::DbValue& param = 
 template <class Apply>
 void ForEachStatusLine(const char* name, Apply apply) {
     plat::TextFile file;
-    if (!file.Open(Globals::SkinPath(name), plat::TextFile::Mode::Read, plat::TextEncoding::Gbk)) return;
+    if (!file.Open(Globals::SkinPath(name), plat::TextFile::Mode::Read, plat::TextEncoding::Gbk))
+        return;
     std::string line;
     while (file.ReadString(line)) apply(line);
 }
@@ -61,7 +71,8 @@ void ForEachStatusLine(const char* name, Apply apply) {
 template <class Write>
 void RewriteStatusFile(const char* name, Write write) {
     plat::TextFile file;
-    if (!file.Open(Globals::SkinPath(name), plat::TextFile::Mode::Write, plat::TextEncoding::Gbk)) return;
+    if (!file.Open(Globals::SkinPath(name), plat::TextFile::Mode::Write, plat::TextEncoding::Gbk))
+        return;
     write([&file](const std::string& line) { file.WriteString(line + "\n"); });
     file.Close();
 }
@@ -72,17 +83,18 @@ void RewriteStatusFile(const char* name, Write write) {
 
 void Globals::loadTMStatus() {
     if (IsConnected()) {
-        ForEachRow("SELECT f_kmid, f_id, f_status FROM tb_st_tm ORDER BY rowid", [](plat::Statement& row) {
-            const int kmId = row.GetInt(0).value_or(0);
-            const int id = row.GetInt(1).value_or(0);
-            for (auto& tm : g_arrTM) {
-                if (tm->m_nKmId == kmId && tm->m_nTmId == id) {
-                    if (auto status = row.GetInt(2)) tm->m_nStatus = *status;
-                    tm->m_bLoaded = 1;
-                    break;
-                }
-            }
-        });
+        ForEachRow("SELECT f_kmid, f_id, f_status FROM tb_st_tm ORDER BY rowid",
+                   [](plat::Statement& row) {
+                       const int kmId = row.GetInt(0).value_or(0);
+                       const int id = row.GetInt(1).value_or(0);
+                       for (auto& tm : g_arrTM) {
+                           if (tm->m_nKmId == kmId && tm->m_nTmId == id) {
+                               if (auto status = row.GetInt(2)) tm->m_nStatus = *status;
+                               tm->m_bLoaded = 1;
+                               break;
+                           }
+                       }
+                   });
         return;
     }
     ForEachStatusLine(TM_STATUS_FILE, [](const std::string& line) {
@@ -102,20 +114,21 @@ void Globals::loadTMStatus() {
 void Globals::loadTestStatus() {
     if (g_pCurKM == nullptr) return;
     if (IsConnected()) {
-        ForEachRow("SELECT f_kmid, f_id, f_lastchange, f_timeused, f_score FROM tb_st_test ORDER BY rowid",
-                   [](plat::Statement& row) {
-                       const int kmId = row.GetInt(0).value_or(0);
-                       const int id = row.GetInt(1).value_or(0);
-                       for (auto& paper : g_pCurKM->m_arrTest) {
-                           if (paper->m_nKmId == kmId && paper->m_nTestId == id) {
-                               paper->m_bLoaded = 1;
-                               if (auto v = row.GetInt(3)) paper->m_nTimeUsed = *v;
-                               if (auto v = row.GetInt(2)) paper->m_tLastChange = *v;
-                               if (auto v = row.GetInt(4)) paper->m_nLastScore = *v;
-                               break;
-                           }
-                       }
-                   });
+        ForEachRow(
+            "SELECT f_kmid, f_id, f_lastchange, f_timeused, f_score FROM tb_st_test ORDER BY rowid",
+            [](plat::Statement& row) {
+                const int kmId = row.GetInt(0).value_or(0);
+                const int id = row.GetInt(1).value_or(0);
+                for (auto& paper : g_pCurKM->m_arrTest) {
+                    if (paper->m_nKmId == kmId && paper->m_nTestId == id) {
+                        paper->m_bLoaded = 1;
+                        if (auto v = row.GetInt(3)) paper->m_nTimeUsed = *v;
+                        if (auto v = row.GetInt(2)) paper->m_tLastChange = *v;
+                        if (auto v = row.GetInt(4)) paper->m_nLastScore = *v;
+                        break;
+                    }
+                }
+            });
         return;
     }
     ForEachStatusLine(TEST_STATUS_FILE, [](const std::string& line) {
@@ -199,12 +212,14 @@ void Globals::SaveTMRow(CTM& tm) {
     if (!IsConnected()) return;
     if (!tm.m_bLoaded) {
         ExecuteSQL(
-            "INSERT INTO tb_st_tm (f_userid, f_kmid, f_zjid, f_zsdid, f_id, f_status) VALUES (?, ?, ?, ?, ?, ?)",
+            "INSERT INTO tb_st_tm (f_userid, f_kmid, f_zjid, f_zsdid, f_id, f_status) VALUES (?, "
+            "?, ?, ?, ?, ?)",
             study_ids::UserId(), tm.m_nKmId, tm.m_nZjId, tm.m_nZsdId, tm.m_nTmId, tm.m_nStatus);
         tm.m_bLoaded = 1;
     } else if (tm.m_bDirty) {
-        ExecuteSQL("UPDATE tb_st_tm SET f_status = ? WHERE f_userid = ? AND f_kmid = ? AND f_id = ?",
-                   tm.m_nStatus, study_ids::UserId(), tm.m_nKmId, tm.m_nTmId);
+        ExecuteSQL(
+            "UPDATE tb_st_tm SET f_status = ? WHERE f_userid = ? AND f_kmid = ? AND f_id = ?",
+            tm.m_nStatus, study_ids::UserId(), tm.m_nKmId, tm.m_nTmId);
         tm.m_bDirty = 0;
     }
 }
@@ -215,7 +230,8 @@ void Globals::saveTMStatus() {
         return;
     }
     RewriteStatusFile(TM_STATUS_FILE, [](const auto& writeLine) {
-        for (auto& tm : g_arrTM) writeLine(plat::Format("<tmid:%d><status:%d>", tm->m_nTmId, tm->m_nStatus));
+        for (auto& tm : g_arrTM)
+            writeLine(plat::Format("<tmid:%d><status:%d>", tm->m_nTmId, tm->m_nStatus));
     });
 }
 
@@ -232,10 +248,11 @@ void Globals::saveTestStatus() {
                         study_ids::UserId(), paper->m_nKmId, paper->m_nTestId);
                 } else {
                     ExecuteSQL(
-                        "INSERT INTO tb_st_test (f_userid, f_kmid, f_id, f_lastchange, f_timeused, f_score) "
+                        "INSERT INTO tb_st_test (f_userid, f_kmid, f_id, f_lastchange, f_timeused, "
+                        "f_score) "
                         "VALUES (?, ?, ?, ?, ?, ?)",
-                        study_ids::UserId(), paper->m_nKmId, paper->m_nTestId, ToStored32(paper->m_tLastChange),
-                        paper->m_nTimeUsed, paper->m_nLastScore);
+                        study_ids::UserId(), paper->m_nKmId, paper->m_nTestId,
+                        ToStored32(paper->m_tLastChange), paper->m_nTimeUsed, paper->m_nLastScore);
                     paper->m_bLoaded = 1;
                 }
                 paper->m_bDirty = 0;
@@ -246,9 +263,9 @@ void Globals::saveTestStatus() {
     RewriteStatusFile(TEST_STATUS_FILE, [](const auto& writeLine) {
         for (auto& km : g_arrKM) {
             for (auto& paper : km->m_arrTest) {
-                writeLine(plat::Format("<id:%d><lastchange:%d><timeused:%d><score:%d>", paper->m_nTestId,
-                                       ToStored32(paper->m_tLastChange), paper->m_nTimeUsed,
-                                       paper->m_nLastScore));
+                writeLine(plat::Format("<id:%d><lastchange:%d><timeused:%d><score:%d>",
+                                       paper->m_nTestId, ToStored32(paper->m_tLastChange),
+                                       paper->m_nTimeUsed, paper->m_nLastScore));
             }
         }
     });
@@ -262,11 +279,13 @@ void Globals::saveVideoStatus() {
                 // One row per lesson file, whoever wrote the old one.
                 ExecuteSQL("DELETE FROM tb_st_video WHERE f_filename = ?", video->m_strFileName);
                 ExecuteSQL(
-                    "INSERT INTO tb_st_video (f_userid, f_kmid, f_zjid, f_zsdid, f_filename, f_lastchange, "
-                    "f_timeused, f_startpos, f_endpos, f_status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                    study_ids::UserId(), video->m_nKmId, video->m_nZjId, video->m_nZsdId, video->m_strFileName,
-                    ToStored32(video->m_tLastChange), video->m_nTimeUsed, video->m_nStartPos, video->m_nEndPos,
-                    video->m_nStatus);
+                    "INSERT INTO tb_st_video (f_userid, f_kmid, f_zjid, f_zsdid, f_filename, "
+                    "f_lastchange, "
+                    "f_timeused, f_startpos, f_endpos, f_status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                    "?, ?)",
+                    study_ids::UserId(), video->m_nKmId, video->m_nZjId, video->m_nZsdId,
+                    video->m_strFileName, ToStored32(video->m_tLastChange), video->m_nTimeUsed,
+                    video->m_nStartPos, video->m_nEndPos, video->m_nStatus);
                 video->m_bDirty = 0;
             }
         }
@@ -276,8 +295,8 @@ void Globals::saveVideoStatus() {
         for (auto& km : g_arrKM) {
             for (auto& video : km->m_arrVideo) {
                 writeLine(plat::Format("<filename:%s><startpos:%d><endpos:%d><status:%d>",
-                                       video->m_strFileName.c_str(), video->m_nStartPos, video->m_nEndPos,
-                                       video->m_nStatus));
+                                       video->m_strFileName.c_str(), video->m_nStartPos,
+                                       video->m_nEndPos, video->m_nStatus));
             }
         }
     });

@@ -16,8 +16,10 @@ namespace plat {
 std::optional<std::int64_t> DbValue::AsInt64() const {
     if (const auto* i = std::get_if<std::int64_t>(&m_v)) return *i;
     if (const auto* d = std::get_if<double>(&m_v)) return static_cast<std::int64_t>(*d);
-    if (const auto* s = std::get_if<std::string>(&m_v)) return static_cast<std::int64_t>(ToDouble(*s));
-    if (const auto* b = std::get_if<DbBlob>(&m_v)) return static_cast<std::int64_t>(ToDouble(b->bytes));
+    if (const auto* s = std::get_if<std::string>(&m_v))
+        return static_cast<std::int64_t>(ToDouble(*s));
+    if (const auto* b = std::get_if<DbBlob>(&m_v))
+        return static_cast<std::int64_t>(ToDouble(b->bytes));
     return std::nullopt;
 }
 
@@ -67,7 +69,9 @@ struct Statement::StmtHandle {
 
 Database::Database() : m_impl(std::make_unique<Impl>()) {}
 
-Database::~Database() { Close(); }
+Database::~Database() {
+    Close();
+}
 
 void Database::SetError(std::string text) const {
     std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
@@ -143,7 +147,8 @@ Statement Database::Prepare(std::string_view sql) {
     }
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v2(m_impl->db, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
+    const int rc =
+        sqlite3_prepare_v2(m_impl->db, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
     if (rc != SQLITE_OK || stmt == nullptr) {
         m_impl->lastError = rc != SQLITE_OK ? sqlite3_errmsg(m_impl->db) : "empty statement";
         sqlite3_finalize(stmt);
@@ -191,8 +196,10 @@ std::optional<DbRows> Database::QueryValues(std::string_view sql, std::span<cons
     for (int i = 0; i < n; ++i) rows.m_columns.push_back(st.ColumnName(i));
     for (;;) {
         switch (st.Step()) {
-            case Statement::StepResult::Done: return rows;
-            case Statement::StepResult::Error: return std::nullopt;
+            case Statement::StepResult::Done:
+                return rows;
+            case Statement::StepResult::Error:
+                return std::nullopt;
             case Statement::StepResult::Row: {
                 DbRows::Row row;
                 row.values.reserve(static_cast<std::size_t>(n));
@@ -206,7 +213,9 @@ std::optional<DbRows> Database::QueryValues(std::string_view sql, std::span<cons
 
 // --- statements -------------------------------------------------------------------
 
-Statement::~Statement() { Finalize(); }
+Statement::~Statement() {
+    Finalize();
+}
 
 Statement::Statement(Statement&& other) noexcept : m_db(other.m_db), m_stmt(other.m_stmt) {
     other.m_db = nullptr;
@@ -233,43 +242,50 @@ void Statement::Finalize() {
 }
 
 namespace {
-bool BindResult(Database* db, sqlite3_stmt* stmt, int rc, void (Database::*setError)(std::string) const) {
+bool BindResult(Database* db, sqlite3_stmt* stmt, int rc,
+                void (Database::*setError)(std::string) const) {
     if (rc == SQLITE_OK) return true;
     if (db) (db->*setError)(sqlite3_errmsg(sqlite3_db_handle(stmt)));
     return false;
 }
 }  // namespace
 
-bool Statement::Bind(int index, int value) { return Bind(index, static_cast<std::int64_t>(value)); }
+bool Statement::Bind(int index, int value) {
+    return Bind(index, static_cast<std::int64_t>(value));
+}
 
 bool Statement::Bind(int index, std::int64_t value) {
     if (!m_stmt) return false;
-    return BindResult(m_db, m_stmt->stmt, sqlite3_bind_int64(m_stmt->stmt, index, value), &Database::SetError);
+    return BindResult(m_db, m_stmt->stmt, sqlite3_bind_int64(m_stmt->stmt, index, value),
+                      &Database::SetError);
 }
 
 bool Statement::Bind(int index, double value) {
     if (!m_stmt) return false;
-    return BindResult(m_db, m_stmt->stmt, sqlite3_bind_double(m_stmt->stmt, index, value), &Database::SetError);
+    return BindResult(m_db, m_stmt->stmt, sqlite3_bind_double(m_stmt->stmt, index, value),
+                      &Database::SetError);
 }
 
 bool Statement::Bind(int index, std::string_view text) {
     if (!m_stmt) return false;
     return BindResult(m_db, m_stmt->stmt,
-                      sqlite3_bind_text64(m_stmt->stmt, index, text.data(), text.size(), SQLITE_TRANSIENT,
-                                          SQLITE_UTF8),
+                      sqlite3_bind_text64(m_stmt->stmt, index, text.data(), text.size(),
+                                          SQLITE_TRANSIENT, SQLITE_UTF8),
                       &Database::SetError);
 }
 
 bool Statement::BindBlob(int index, std::string_view bytes) {
     if (!m_stmt) return false;
-    return BindResult(m_db, m_stmt->stmt,
-                      sqlite3_bind_blob64(m_stmt->stmt, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT),
-                      &Database::SetError);
+    return BindResult(
+        m_db, m_stmt->stmt,
+        sqlite3_bind_blob64(m_stmt->stmt, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT),
+        &Database::SetError);
 }
 
 bool Statement::BindNull(int index) {
     if (!m_stmt) return false;
-    return BindResult(m_db, m_stmt->stmt, sqlite3_bind_null(m_stmt->stmt, index), &Database::SetError);
+    return BindResult(m_db, m_stmt->stmt, sqlite3_bind_null(m_stmt->stmt, index),
+                      &Database::SetError);
 }
 
 bool Statement::Bind(int index, const DbValue& value) {
@@ -310,7 +326,9 @@ void Statement::ClearBindings() {
     if (m_stmt) sqlite3_clear_bindings(m_stmt->stmt);
 }
 
-int Statement::ColumnCount() const { return m_stmt ? sqlite3_column_count(m_stmt->stmt) : 0; }
+int Statement::ColumnCount() const {
+    return m_stmt ? sqlite3_column_count(m_stmt->stmt) : 0;
+}
 
 std::string Statement::ColumnName(int col) const {
     if (!m_stmt || col < 0 || col >= ColumnCount()) return {};
@@ -364,10 +382,14 @@ std::optional<std::string> Statement::GetBlob(int col) const {
 DbValue Statement::GetValue(int col) const {
     if (IsNull(col)) return DbValue();
     switch (sqlite3_column_type(m_stmt->stmt, col)) {
-        case SQLITE_INTEGER: return DbValue(static_cast<long long>(sqlite3_column_int64(m_stmt->stmt, col)));
-        case SQLITE_FLOAT: return DbValue(sqlite3_column_double(m_stmt->stmt, col));
-        case SQLITE_BLOB: return DbValue(DbBlob{*GetBlob(col)});
-        default: return DbValue(*GetText(col));
+        case SQLITE_INTEGER:
+            return DbValue(static_cast<long long>(sqlite3_column_int64(m_stmt->stmt, col)));
+        case SQLITE_FLOAT:
+            return DbValue(sqlite3_column_double(m_stmt->stmt, col));
+        case SQLITE_BLOB:
+            return DbValue(DbBlob{*GetBlob(col)});
+        default:
+            return DbValue(*GetText(col));
     }
 }
 

@@ -21,14 +21,15 @@ const char* const POINT_3 = "<type:zsd><kmid:1><zjid:3><id:31><require:1><desc:�
 std::string Question(int id, int zj, int zsd, const std::string& disabled = "<disabled:1>",
                      const std::string& text = "任务") {
     return "<type:tm><tmid:" + std::to_string(id) + "><kmid:1><zjid:" + std::to_string(zj) +
-           "><zsdid:" + std::to_string(zsd) + "><diff:2>" + disabled + "<jifen:1><zsddesc:要点><tmdesc:" + text +
-           ">";
+           "><zsdid:" + std::to_string(zsd) + "><diff:2>" + disabled +
+           "<jifen:1><zsddesc:要点><tmdesc:" + text + ">";
 }
 
 class CatalogueTest : public datatest::ProgramFolderTest {
 protected:
     void LoadWith(std::vector<std::string> lines) {
-        std::vector<std::string> all = {SUBJECT, CHAPTER_1, CHAPTER_2, CHAPTER_3, POINT_1, POINT_2, POINT_3};
+        std::vector<std::string> all = {SUBJECT, CHAPTER_1, CHAPTER_2, CHAPTER_3,
+                                        POINT_1, POINT_2,   POINT_3};
         all.insert(all.end(), lines.begin(), lines.end());
         LoadCatalogue(all);
     }
@@ -40,8 +41,9 @@ protected:
 };
 
 TEST_F(CatalogueTest, ReadsTheRecordTreeAndLinksIt) {
-    LoadWith({Question(1001, 1, 11), Question(1002, 2, 21), "<type:video><kmid:1><zjid:2><filename:直线.avi>"
-                                                            "<length:95><jifen:1><desc:画直线>"});
+    LoadWith({Question(1001, 1, 11), Question(1002, 2, 21),
+              "<type:video><kmid:1><zjid:2><filename:直线.avi>"
+              "<length:95><jifen:1><desc:画直线>"});
     ASSERT_EQ(g_arrKM.size(), 1u);
     CKM& km = *g_arrKM[0];
     EXPECT_EQ(g_pCurKM, &km);
@@ -78,7 +80,8 @@ struct SelectionCase {
     bool kept;
 };
 
-class CatalogueSelection : public CatalogueTest, public testing::WithParamInterface<SelectionCase> {};
+class CatalogueSelection : public CatalogueTest,
+                           public testing::WithParamInterface<SelectionCase> {};
 
 TEST_P(CatalogueSelection, QuestionLineIsKeptOnlyWhenSelected) {
     LoadWith({GetParam().line});
@@ -95,20 +98,25 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"DisabledEmpty", Question(1001, 1, 11, "<disabled:>"), false},
         SelectionCase{"DisabledNegative", Question(1001, 1, 11, "<disabled:-1>"), true},
         SelectionCase{"DisabledLeadingSpace", Question(1001, 1, 11, "<disabled: 2>"), true},
-        SelectionCase{"TypeInCapitals", "<type:TM><tmid:1001><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1>"
-                                        "<jifen:1><zsddesc:a><tmdesc:b>",
+        SelectionCase{"TypeInCapitals",
+                      "<type:TM><tmid:1001><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1>"
+                      "<jifen:1><zsddesc:a><tmdesc:b>",
                       true},
-        SelectionCase{"KeyInCapitals", "<type:tm><TMID:1001><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1>"
-                                       "<jifen:1><zsddesc:a><tmdesc:b>",
+        SelectionCase{"KeyInCapitals",
+                      "<type:tm><TMID:1001><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1>"
+                      "<jifen:1><zsddesc:a><tmdesc:b>",
                       false},
-        SelectionCase{"KeysInAnyOrder", "<tmdesc:b><zsddesc:a><jifen:1><disabled:1><diff:1><zsdid:11><zjid:1>"
-                                        "<kmid:1><tmid:1001><type:tm>",
+        SelectionCase{"KeysInAnyOrder",
+                      "<tmdesc:b><zsddesc:a><jifen:1><disabled:1><diff:1><zsdid:11><zjid:1>"
+                      "<kmid:1><tmid:1001><type:tm>",
                       true},
-        SelectionCase{"NoTypeField", "<tmid:1001><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1><jifen:1>"
-                                     "<zsddesc:a><tmdesc:b>",
+        SelectionCase{"NoTypeField",
+                      "<tmid:1001><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1><jifen:1>"
+                      "<zsddesc:a><tmdesc:b>",
                       false},
-        SelectionCase{"MissingJifen", "<type:tm><tmid:1001><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1>"
-                                      "<zsddesc:a><tmdesc:b>",
+        SelectionCase{"MissingJifen",
+                      "<type:tm><tmid:1001><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1>"
+                      "<zsddesc:a><tmdesc:b>",
                       false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -133,17 +141,22 @@ TEST_P(CatalogueText, FieldValuesFollowTheReadingRules) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, CatalogueText,
     testing::Values(
-        TextCase{"BracketInsideTheLastField", Question(1001, 1, 11, "<disabled:1>", "输入<Enter>确认"),
-                 "输入<Enter>确认", 1001},
-        TextCase{"TextNotLastRunsToTheLastBracket",
-                 "<type:tm><tmdesc:按<F1>键><tmid:1003><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1><jifen:1>"
-                 "<zsddesc:a>",
-                 "按<F1>键><tmid:1003><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1><jifen:1><zsddesc:a", 1003},
-        TextCase{"FirstOccurrenceCounts", Question(1004, 1, 11) + "<tmid:1999>",
-                 "任务><tmid:1999", 1004},
-        TextCase{"TextKeptAsItStands", Question(1005, 1, 11, "<disabled:1>", "  两端空格  "), "  两端空格  ", 1005},
-        TextCase{"NumberWithTrailingText", "<type:tm><tmid:1006abc><kmid:1><zjid:1><zsdid:11><diff:1>"
-                                           "<disabled:1><jifen:1><zsddesc:a><tmdesc:b>",
+        TextCase{"BracketInsideTheLastField",
+                 Question(1001, 1, 11, "<disabled:1>", "输入<Enter>确认"), "输入<Enter>确认", 1001},
+        TextCase{
+            "TextNotLastRunsToTheLastBracket",
+            "<type:tm><tmdesc:按<F1>键><tmid:1003><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1><"
+            "jifen:1>"
+            "<zsddesc:a>",
+            "按<F1>键><tmid:1003><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1><jifen:1><zsddesc:a",
+            1003},
+        TextCase{"FirstOccurrenceCounts", Question(1004, 1, 11) + "<tmid:1999>", "任务><tmid:1999",
+                 1004},
+        TextCase{"TextKeptAsItStands", Question(1005, 1, 11, "<disabled:1>", "  两端空格  "),
+                 "  两端空格  ", 1005},
+        TextCase{"NumberWithTrailingText",
+                 "<type:tm><tmid:1006abc><kmid:1><zjid:1><zsdid:11><diff:1>"
+                 "<disabled:1><jifen:1><zsddesc:a><tmdesc:b>",
                  "b", 1006}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -156,8 +169,9 @@ TEST_F(CatalogueTest, SubjectIdIsLookedForFromItsTypeFieldOn) {
 // --- order: codes, load order, links ----------------------------------------------------------
 
 TEST_F(CatalogueTest, DisplayCodesRestartWithEveryRunOfAChapter) {
-    LoadWith({Question(1001, 1, 11), Question(1002, 2, 21), Question(1003, 2, 21), Question(1004, 3, 31),
-              Question(1005, 2, 21), Question(1006, 2, 21, "<disabled:0>"), Question(1007, 2, 21)});
+    LoadWith({Question(1001, 1, 11), Question(1002, 2, 21), Question(1003, 2, 21),
+              Question(1004, 3, 31), Question(1005, 2, 21), Question(1006, 2, 21, "<disabled:0>"),
+              Question(1007, 2, 21)});
     std::vector<std::string> codes;
     for (const auto& tm : g_arrTM) codes.push_back(tm->m_strCode);
     EXPECT_EQ(codes, (std::vector<std::string>{"1-1", "2-1", "2-2", "3-1", "2-1", "2-2"}));
@@ -170,8 +184,8 @@ TEST_F(CatalogueTest, FirstRunOfAChapterOtherThanOneStartsAtOne) {
 }
 
 TEST_F(CatalogueTest, LoadOrderCountsDroppedQuestionLinesToo) {
-    LoadWith({Question(1001, 1, 11, "<disabled:0>"), Question(1002, 1, 11), "<type:zj><kmid:1><zjid:9>",
-              Question(1003, 1, 11, ""), Question(1004, 1, 11)});
+    LoadWith({Question(1001, 1, 11, "<disabled:0>"), Question(1002, 1, 11),
+              "<type:zj><kmid:1><zjid:9>", Question(1003, 1, 11, ""), Question(1004, 1, 11)});
     ASSERT_EQ(QuestionIds(), (std::vector<int>{1002, 1004}));
     EXPECT_EQ(g_arrTM[0]->m_nLoadOrder, 2);
     EXPECT_EQ(g_arrTM[1]->m_nLoadOrder, 4);
@@ -191,15 +205,17 @@ TEST_F(CatalogueTest, RecordsMustFollowWhatTheyLinkTo) {
 }
 
 TEST_F(CatalogueTest, QuestionOfAnUnknownSubjectStaysUnlinked) {
-    LoadWith({"<type:tm><tmid:1001><kmid:9><zjid:1><zsdid:11><diff:1><disabled:1><jifen:1><zsddesc:a><tmdesc:b>"});
+    LoadWith(
+        {"<type:tm><tmid:1001><kmid:9><zjid:1><zsdid:11><diff:1><disabled:1><jifen:1><zsddesc:a><"
+         "tmdesc:b>"});
     ASSERT_EQ(g_arrTM.size(), 1u);
     EXPECT_EQ(g_arrTM[0]->m_pKM, nullptr);
     EXPECT_EQ(g_arrTM[0]->m_pZSD, nullptr);
 }
 
 TEST_F(CatalogueTest, LessonsJoinTheCurrentSubjectAndStopAtTheFirstMissingField) {
-    LoadCatalogue({"<type:video><kmid:1><zjid:1><filename:before.avi><length:1><jifen:1><desc:x>", SUBJECT,
-                   "<type:km><id:2><name:second>",
+    LoadCatalogue({"<type:video><kmid:1><zjid:1><filename:before.avi><length:1><jifen:1><desc:x>",
+                   SUBJECT, "<type:km><id:2><name:second>",
                    "<type:video><kmid:2><zjid:4><filename:a.avi><length:60><jifen:1><desc:甲>",
                    "<type:video><kmid:1><zjid:2><length:30><filename:b.avi>"});
     ASSERT_EQ(g_arrKM.size(), 2u);
@@ -244,25 +260,29 @@ TEST_F(CatalogueTest, PapersAreCreatedByTheirFirstItemAndItemsKeepFileOrder) {
 }
 
 TEST_F(CatalogueTest, PaperItemTakesTheLastRecordOfItsQuestion) {
-    LoadWith({Question(1001, 1, 11, "<disabled:1>", "first"), Question(1001, 2, 21, "<disabled:1>", "second"),
+    LoadWith({Question(1001, 1, 11, "<disabled:1>", "first"),
+              Question(1001, 2, 21, "<disabled:1>", "second"),
               "<type:test><kmid:1><testid:3><tmindex:1><tmid:1001>"});
     ASSERT_EQ(g_arrTM.size(), 2u);
     EXPECT_EQ(g_pCurKM->m_arrTest.at(0)->m_arrItems.at(0)->m_pTM, g_arrTM[1].get());
 }
 
-// --- the file -------------------------------------------------------------------------------------
+// --- the file
+// -------------------------------------------------------------------------------------
 
 TEST_F(CatalogueTest, MissingCatalogueIsLoggedAndLoadsNothing) {
     Globals::LoadKMFromXML();
     EXPECT_TRUE(g_arrKM.empty());
     EXPECT_EQ(g_pCurKM, nullptr);
-    EXPECT_EQ(ReadFile("pf_blue/vrx20260302-093000.txt"), plat::Utf8ToGbk("0000.dat 无法打开") + "\r\n");
+    EXPECT_EQ(ReadFile("pf_blue/vrx20260302-093000.txt"),
+              plat::Utf8ToGbk("0000.dat 无法打开") + "\r\n");
 }
 
 TEST_F(CatalogueTest, CarriageReturnsAndLongLinesAreRead) {
     std::string longText(3000, 'x');
-    WriteFile("dat/tmdb/0000.dat", std::string(SUBJECT) + "\r\n" + CHAPTER_1 + "\r\n" + POINT_1 + "\r\n" +
-                                       Question(1001, 1, 11, "<disabled:1>", longText) + "\r\n");
+    WriteFile("dat/tmdb/0000.dat", std::string(SUBJECT) + "\r\n" + CHAPTER_1 + "\r\n" + POINT_1 +
+                                       "\r\n" + Question(1001, 1, 11, "<disabled:1>", longText) +
+                                       "\r\n");
     Globals::LoadKMFromXML();
     ASSERT_EQ(g_arrTM.size(), 1u);
     EXPECT_EQ(g_arrTM[0]->m_strTmDesc, longText);

@@ -29,8 +29,7 @@ void ProgramFolderTest::SetUp() {
     fs::create_directories(m_dir / "dat" / "tmdb");
     fs::create_directories(m_dir / "dat" / "common");
     ResetProgramGlobals();
-    g_strAppDir = plat::WinPath(m_dir.string());
-    plat::SetCaseInsensitiveRoot(m_dir.string());
+    Globals::SetProgramFolder(m_dir.string());
     m_app = std::make_unique<AppIdentity>();
     m_boxes = std::make_unique<testing_support::MessageBoxes>();
 }
@@ -39,12 +38,13 @@ void ProgramFolderTest::TearDown() {
     ResetProgramGlobals();
     m_boxes.reset();
     m_app.reset();
-    plat::SetCaseInsensitiveRoot("");
     std::error_code ec;
     fs::remove_all(m_root, ec);
 }
 
-std::string ProgramFolderTest::Native(const std::string& relative) const { return (m_dir / relative).string(); }
+std::string ProgramFolderTest::Native(const std::string& relative) const {
+    return (m_dir / relative).string();
+}
 
 void ProgramFolderTest::WriteFile(const std::string& relative, const std::string& bytes) const {
     const fs::path path = m_dir / relative;
@@ -60,7 +60,9 @@ std::optional<std::string> ProgramFolderTest::ReadFile(const std::string& relati
     return out.str();
 }
 
-bool ProgramFolderTest::Exists(const std::string& relative) const { return fs::exists(m_dir / relative); }
+bool ProgramFolderTest::Exists(const std::string& relative) const {
+    return fs::exists(m_dir / relative);
+}
 
 void ProgramFolderTest::LoadCatalogue(const std::vector<std::string>& lines) {
     std::string text;

@@ -1,9 +1,10 @@
 // The session log, the application identity, the subject identity, picture
 // files, the automatic-advance timer and date-time text.
 
+#include "data/globals.h"
+
 #include <gtest/gtest.h>
 
-#include "data/globals.h"
 #include "data_fixture.h"
 #include "pack_writer.h"
 #include "platform/app.h"
@@ -38,7 +39,8 @@ TEST_F(GlobalsTest, EveryLogEntryEndsInExactlyOneCrLf) {
     Globals::AppendLog("打开题库oprecord.mdb失败");
     Globals::AppendLog(std::string("INSERT ... VALUES ('op2026-03-02 09:30:00')"));
     Globals::AppendLog(nullptr);
-    EXPECT_EQ(LogBytes(), "Globals::OpenConnection()!\r\n" + plat::Utf8ToGbk("打开题库oprecord.mdb失败") +
+    EXPECT_EQ(LogBytes(), "Globals::OpenConnection()!\r\n" +
+                              plat::Utf8ToGbk("打开题库oprecord.mdb失败") +
                               "\r\nINSERT ... VALUES ('op2026-03-02 09:30:00')\r\n");
 }
 
@@ -123,11 +125,12 @@ TEST_P(DateTimeText, OnlyTheStoredShapeReads) {
     EXPECT_EQ(dt.ToText(), GetParam().valid ? GetParam().text : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, DateTimeText,
-                         testing::Values(DateCase{"2026-03-02 09:05:07", true}, DateCase{"2024-02-29 23:59:59", true},
-                                         DateCase{"2026-3-2 9:05:07", false}, DateCase{"2026-13-02 09:05:07", false},
-                                         DateCase{"2026-03-02", false}, DateCase{"2026-03-02 09:05:07 ", false},
-                                         DateCase{"", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DateTimeText,
+    testing::Values(DateCase{"2026-03-02 09:05:07", true}, DateCase{"2024-02-29 23:59:59", true},
+                    DateCase{"2026-3-2 9:05:07", false}, DateCase{"2026-13-02 09:05:07", false},
+                    DateCase{"2026-03-02", false}, DateCase{"2026-03-02 09:05:07 ", false},
+                    DateCase{"", false}));
 
 TEST(DateTime, TextAndSecondsAgree) {
     const std::int64_t t = plat::Clock::FromLocal({2012, 3, 2, 9, 5, 7});

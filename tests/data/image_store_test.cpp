@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(ImageStoreTest, EveryRequestDecodesAFreshBitmapAndAllGoTogether) {
-    Common("menu_cadmain.dat", {Member::File("bar.jpg", testpack::SolidJpeg(8, 8, RGB(0, 0, 255)))});
+    Common("menu_cadmain.dat",
+           {Member::File("bar.jpg", testpack::SolidJpeg(8, 8, RGB(0, 0, 255)))});
     LoadSubject();
     ASSERT_NE(g_pCurKM, nullptr);
     HBITMAP first = g_pCurKM->GetImage("menu_cadmain\\bar.jpg");
@@ -55,8 +56,10 @@ TEST_F(ImageStoreTest, MissingKeyOrUndecodableBytesGiveNoPictureAndChangeNothing
 TEST_F(ImageStoreTest, LaterPackReplacesAKeyForAllLaterRequests) {
     // Both packs give the folder "menu_smenu": the later one (in the order
     // the folder lists them) wins.
-    Common("MENU_SMENU.dat", {Member::File("bk_finish.jpg", testpack::SolidJpeg(8, 8, RGB(255, 0, 0)))});
-    Common("menu_smenu.dat", {Member::File("BK_FINISH.JPG", testpack::SolidJpeg(8, 8, RGB(0, 0, 255)))});
+    Common("MENU_SMENU.dat",
+           {Member::File("bk_finish.jpg", testpack::SolidJpeg(8, 8, RGB(255, 0, 0)))});
+    Common("menu_smenu.dat",
+           {Member::File("BK_FINISH.JPG", testpack::SolidJpeg(8, 8, RGB(0, 0, 255)))});
     LoadSubject();
     EXPECT_EQ(g_pCurKM->m_mapImage.size(), 1u);
     EXPECT_EQ(g_pCurKM->m_arrRawImage.size(), 1u);
@@ -80,15 +83,18 @@ TEST_F(ImageStoreTest, PackThatFailsToExtractIsReportedAndTheNextOneStillLoads) 
     // A frame script cut short fails the pack after its first picture.
     std::string bad = "HEAD" + testpack::SolidJpeg(4, 4, 0);
     const auto jpegSize = static_cast<std::uint32_t>(bad.size() - 4);
-    bad += testpack::U32(jpegSize) + testpack::U32(999) + '\0' + std::string("x.ini") + testpack::U32(5);
-    bad += testpack::U32(0) + testpack::U32(jpegSize) + '\0' + std::string("p.jpg") + testpack::U32(5);
+    bad += testpack::U32(jpegSize) + testpack::U32(999) + '\0' + std::string("x.ini") +
+           testpack::U32(5);
+    bad +=
+        testpack::U32(0) + testpack::U32(jpegSize) + '\0' + std::string("p.jpg") + testpack::U32(5);
     bad += testpack::U32(4) + testpack::U32(2) + "This is a file list ." + testpack::U32(21);
     WriteFile("dat/common/a.dat", bad);
     Common("b.dat", {Member::File("q.jpg", testpack::SolidJpeg(4, 4, 0))});
     LoadSubject();
     EXPECT_EQ(g_pCurKM->m_mapImage.count("a\\p.jpg"), 1u);
     EXPECT_EQ(g_pCurKM->m_mapImage.count("b\\q.jpg"), 1u);
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"读取course.ini失败，请与技术支持联系！", "Extra files error ."}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"读取course.ini失败，请与技术支持联系！",
+                                                 "Extra files error ."}));
 }
 
 TEST_F(ImageStoreTest, WithoutCommonPacksEveryRequestGivesNothing) {

@@ -35,8 +35,12 @@ protected:
         return pack.ExtractFiles(table, prefix) == TRUE;
     }
 
-    static bool IsRed(COLORREF c) { return c != CLR_INVALID && GetRValue(c) > 200 && GetBValue(c) < 60; }
-    static bool IsBlue(COLORREF c) { return c != CLR_INVALID && GetBValue(c) > 200 && GetRValue(c) < 60; }
+    static bool IsRed(COLORREF c) {
+        return c != CLR_INVALID && GetRValue(c) > 200 && GetBValue(c) < 60;
+    }
+    static bool IsBlue(COLORREF c) {
+        return c != CLR_INVALID && GetBValue(c) > 200 && GetRValue(c) < 60;
+    }
 
     COLORREF CentreOf(const std::string& key) {
         auto it = m_map.find(key);
@@ -121,8 +125,9 @@ TEST_F(PackTest, TableOrderStartsDirectlyBeforeTheBaseAndOffsetsBecomeAbsolute) 
     testpack::Options options;
     options.leading = "0123456789";  // base 10
     options.reverseData = true;      // data of b before data of a
-    const std::string bytes =
-        BuildPack({Member::File("a.txt", "AAAA"), Member::File("第二.txt", "BB"), Member::Dir("d", {})}, options);
+    const std::string bytes = BuildPack(
+        {Member::File("a.txt", "AAAA"), Member::File("第二.txt", "BB"), Member::Dir("d", {})},
+        options);
     CExtractFiles pack(Pack(bytes));
     std::vector<FileInfo> table;
     ASSERT_TRUE(pack.ReadFileList(table));
@@ -146,8 +151,10 @@ TEST_F(PackTest, NestedDirectoriesListAndExtractUnderTheMembersOwnNames) {
     const std::string blue = testpack::SolidJpeg(8, 8, RGB(0, 0, 255));
     const std::string path = Pack(BuildPack({
         Member::File("top.jpg", red),
-        Member::Dir("frames", {Member::File("f1.jpg", blue),
-                               Member::Dir("deeper", {Member::File("course.ini", "[Course]\nbackG_1=1001\\f1.jpg\n")})}),
+        Member::Dir("frames",
+                    {Member::File("f1.jpg", blue),
+                     Member::Dir("deeper", {Member::File("course.ini",
+                                                         "[Course]\nbackG_1=1001\\f1.jpg\n")})}),
     }));
     CExtractFiles pack(path);
     std::vector<FileInfo> table;
@@ -207,9 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PackTest, TableOrderDecidesWhichFrameScriptWins) {
     testpack::Options options;
     options.reverseData = true;
-    ASSERT_TRUE(Extract(Pack(BuildPack(
-        {Member::File("first.ini", "[Course]\nfirst=1\n"), Member::File("second.ini", "[Course]\nsecond=1\n")},
-        options))));
+    ASSERT_TRUE(Extract(Pack(BuildPack({Member::File("first.ini", "[Course]\nfirst=1\n"),
+                                        Member::File("second.ini", "[Course]\nsecond=1\n")},
+                                       options))));
     EXPECT_EQ(ReadFile("pf_blue/.course.dat"), "[Course]\r\nsecond=1\r\n");
 }
 
@@ -231,8 +238,9 @@ TEST_F(PackTest, UndecodablePictureStopsTheExtraction) {
 }
 
 TEST_F(PackTest, LaterPictureWithTheSameKeyReplacesTheMapEntryAndBothStayOwned) {
-    ASSERT_TRUE(Extract(Pack(BuildPack({Member::Dir("a", {Member::File("x.jpg", testpack::SolidJpeg(8, 8, RGB(255, 0, 0)))}),
-                                        Member::Dir("b", {Member::File("X.JPG", testpack::SolidJpeg(8, 8, RGB(0, 0, 255)))})}))));
+    ASSERT_TRUE(Extract(Pack(BuildPack(
+        {Member::Dir("a", {Member::File("x.jpg", testpack::SolidJpeg(8, 8, RGB(255, 0, 0)))}),
+         Member::Dir("b", {Member::File("X.JPG", testpack::SolidJpeg(8, 8, RGB(0, 0, 255)))})}))));
     EXPECT_EQ(m_list.size(), 2u);
     ASSERT_EQ(m_map.size(), 1u);
     EXPECT_TRUE(IsBlue(CentreOf("1001\\x.jpg")));
@@ -266,7 +274,8 @@ TEST_P(PackDirectoryName, NeverReachesOutsideTheProgramFolder) {
     // Even with the callers' "notused" folder present, a directory entry may
     // only ever make a folder inside it.
     fs::create_directories(m_dir / "notused");
-    const std::string path = Pack(BuildPack({Member::Dir(GetParam(), {Member::File("in.jpg", testpack::SolidJpeg(4, 4, 0))})}));
+    const std::string path = Pack(BuildPack(
+        {Member::Dir(GetParam(), {Member::File("in.jpg", testpack::SolidJpeg(4, 4, 0))})}));
     const auto before = std::distance(fs::directory_iterator(m_root), fs::directory_iterator());
     ASSERT_TRUE(Extract(path));
     EXPECT_EQ(m_map.count("1001\\in.jpg"), 1u);
@@ -279,9 +288,10 @@ TEST_P(PackDirectoryName, NeverReachesOutsideTheProgramFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PackDirectoryName,
-                         testing::Values("..\\..\\escaped", "../../escaped", "..\\..\\..\\tessaly-escaped",
-                                         "sub\\..\\..\\..\\escaped", "..", "\\tessaly-escaped",
-                                         "/tessaly-escaped", "C:\\tessaly-escaped", "c:escaped"));
+                         testing::Values("..\\..\\escaped", "../../escaped",
+                                         "..\\..\\..\\tessaly-escaped", "sub\\..\\..\\..\\escaped",
+                                         "..", "\\tessaly-escaped", "/tessaly-escaped",
+                                         "C:\\tessaly-escaped", "c:escaped"));
 
 TEST_F(PackTest, SafeDirectoryNameMakesItsFolderOnlyBelowAnExistingPrefix) {
     const std::string path = Pack(BuildPack({Member::Dir("sub", {})}));
@@ -297,11 +307,14 @@ TEST_F(PackTest, DirectoriesThatPointAtThemselvesEndInFailure) {
     // same region: followed naively it recurses forever.
     std::string pack = "HEAD";
     const std::uint32_t regionStart = 4;
-    std::string nested = U32(0) + U32(0) + '\x80' + std::string("d") + U32(1);  // offset/size patched below
+    std::string nested =
+        U32(0) + U32(0) + '\x80' + std::string("d") + U32(1);  // offset/size patched below
     const std::uint32_t regionSize = static_cast<std::uint32_t>(nested.size() + 8);
-    nested = U32(0) + U32(regionSize) + '\x80' + std::string("d") + U32(1) + U32(regionStart) + U32(1);
+    nested =
+        U32(0) + U32(regionSize) + '\x80' + std::string("d") + U32(1) + U32(regionStart) + U32(1);
     pack += nested;
-    pack += U32(0) + U32(regionSize) + '\x80' + std::string("d") + U32(1) + U32(regionStart) + U32(1);
+    pack +=
+        U32(0) + U32(regionSize) + '\x80' + std::string("d") + U32(1) + U32(regionStart) + U32(1);
     pack += "This is a file list ." + U32(21);
     EXPECT_FALSE(Extract(Pack(pack)));
 }
@@ -311,7 +324,9 @@ TEST_F(PackTest, DirectoriesSharingOneTableEndInFailure) {
     // work unless every nested entry must take room of its own.
     std::string pack = "HEAD";
     const std::uint32_t regionStart = 4;
-    auto entry = [](std::uint32_t size) { return U32(0) + U32(size) + '\x80' + std::string("d") + U32(1); };
+    auto entry = [](std::uint32_t size) {
+        return U32(0) + U32(size) + '\x80' + std::string("d") + U32(1);
+    };
     const std::uint32_t regionSize = static_cast<std::uint32_t>(2 * entry(0).size() + 8);
     pack += entry(regionSize) + entry(regionSize) + U32(regionStart) + U32(2);
     pack += entry(regionSize) + entry(regionSize) + U32(regionStart) + U32(2);

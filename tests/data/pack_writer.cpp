@@ -7,7 +7,8 @@ namespace testpack {
 
 std::string U32(std::uint32_t value) {
     std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) s[static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        s[static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
     return s;
 }
 
@@ -37,8 +38,8 @@ std::string Table(const std::vector<Entry>& entries, std::uint32_t base, std::ui
 
 // Appends the members' data to `out` (whose first byte sits at file position
 // `at`) and returns their entries relative to `base`.
-std::vector<Entry> Lay(const std::vector<Member>& members, std::string& out, std::size_t at, std::uint32_t base,
-                       bool reverse) {
+std::vector<Entry> Lay(const std::vector<Member>& members, std::string& out, std::size_t at,
+                       std::uint32_t base, bool reverse) {
     std::vector<Entry> entries(members.size());
     const auto place = [&](std::size_t i) {
         const Member& m = members[i];
@@ -47,14 +48,17 @@ std::vector<Entry> Lay(const std::vector<Member>& members, std::string& out, std
             // A directory's region: its members' data, then its nested table
             // with its own base at the region's start.
             std::string region;
-            const std::vector<Entry> nested = Lay(m.children, region, start, static_cast<std::uint32_t>(start), false);
-            region += Table(nested, static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(nested.size()));
+            const std::vector<Entry> nested =
+                Lay(m.children, region, start, static_cast<std::uint32_t>(start), false);
+            region += Table(nested, static_cast<std::uint32_t>(start),
+                            static_cast<std::uint32_t>(nested.size()));
             out += region;
         } else {
             out += m.data;
         }
-        entries[i] = {static_cast<std::uint32_t>(start - base), static_cast<std::uint32_t>(at + out.size() - start),
-                      m.flags, plat::Utf8ToGbk(m.name)};
+        entries[i] = {static_cast<std::uint32_t>(start - base),
+                      static_cast<std::uint32_t>(at + out.size() - start), m.flags,
+                      plat::Utf8ToGbk(m.name)};
     };
     if (reverse) {
         for (std::size_t i = members.size(); i-- > 0;) place(i);

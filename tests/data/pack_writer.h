@@ -19,7 +19,9 @@ struct Member {
     std::vector<Member> children;
     bool directory = false;
 
-    static Member File(std::string name, std::string data) { return {std::move(name), std::move(data), 0, {}, false}; }
+    static Member File(std::string name, std::string data) {
+        return {std::move(name), std::move(data), 0, {}, false};
+    }
     static Member Dir(std::string name, std::vector<Member> children) {
         return {std::move(name), {}, 0x80, std::move(children), true};
     }

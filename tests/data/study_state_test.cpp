@@ -14,8 +14,10 @@ const std::vector<std::string> CATALOGUE = {
     "<type:km><id:1><name:Plotvane>",
     "<type:zj><kmid:1><zjid:1><name:one>",
     "<type:zsd><kmid:1><zjid:1><id:11><require:1><desc:p>",
-    "<type:tm><tmid:1001><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1><jifen:1><zsddesc:a><tmdesc:b>",
-    "<type:tm><tmid:1002><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1><jifen:1><zsddesc:a><tmdesc:c>",
+    "<type:tm><tmid:1001><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1><jifen:1><zsddesc:a><tmdesc:"
+    "b>",
+    "<type:tm><tmid:1002><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1><jifen:1><zsddesc:a><tmdesc:"
+    "c>",
     "<type:video><kmid:1><zjid:1><filename:第一课.avi><length:60><jifen:1><desc:x>",
     "<type:video><kmid:1><zjid:1><filename:it's.avi><length:30><jifen:1><desc:y>",
     "<type:test><kmid:1><testid:1><tmindex:1><tmid:1001>",
@@ -38,7 +40,7 @@ protected:
         Globals::saveTestStatus();
         const bool connected = Globals::IsConnected();
         ResetProgramGlobals();
-        g_strAppDir = plat::WinPath(m_dir.string());
+        Globals::SetProgramFolder(m_dir.string());
         if (connected) Globals::OpenConnection();
         LoadCatalogue(CATALOGUE);
     }
@@ -60,7 +62,9 @@ protected:
     CTM& Tm(std::size_t i) { return *g_arrTM.at(i); }
     CTest& Paper(std::size_t i) { return *g_pCurKM->m_arrTest.at(i); }
     CVideo& Lesson(std::size_t i) { return *g_pCurKM->m_arrVideo.at(i); }
-    std::string Log() { return plat::GbkToUtf8(ReadFile("pf_blue/vrx20260302-093000.txt").value_or("")); }
+    std::string Log() {
+        return plat::GbkToUtf8(ReadFile("pf_blue/vrx20260302-093000.txt").value_or(""));
+    }
 };
 
 // --- opening -----------------------------------------------------------------------------------
@@ -81,7 +85,9 @@ TEST_P(StudyStateOpen, TemplateIsCopiedOnlyWhenTheDatabaseIsMissing) {
         MakeTemplate("oprecord.mdb");
         plat::Database db;
         ASSERT_TRUE(db.Open(Native("oprecord.mdb")));
-        ASSERT_TRUE(db.Execute("INSERT INTO tb_st_tm (f_userid, f_kmid, f_id, f_status) VALUES ('default', 1, 1001, 2)"));
+        ASSERT_TRUE(
+            db.Execute("INSERT INTO tb_st_tm (f_userid, f_kmid, f_id, f_status) VALUES ('default', "
+                       "1, 1001, 2)"));
     }
     Globals::OpenConnection();
     EXPECT_EQ(Globals::IsConnected(), c.connected);
@@ -125,7 +131,8 @@ TEST_F(StudyStateTest, ClosedConnectionStillCountsAsOpenButWritesNothing) {
     EXPECT_TRUE(Shown().empty());
 }
 
-// --- with a database ------------------------------------------------------------------------------
+// --- with a database
+// ------------------------------------------------------------------------------
 
 TEST_F(StudyStateTest, FirstExitStoresEveryQuestionOnceAndLaterOnlyChanges) {
     StartWithDatabase();
@@ -133,7 +140,8 @@ TEST_F(StudyStateTest, FirstExitStoresEveryQuestionOnceAndLaterOnlyChanges) {
     Tm(1).m_nStatus = -1;
     Tm(1).m_bDirty = 1;
     Restart();
-    auto rows = Rows("SELECT f_userid, f_kmid, f_zjid, f_zsdid, f_id, f_status FROM tb_st_tm ORDER BY f_id");
+    auto rows = Rows(
+        "SELECT f_userid, f_kmid, f_zjid, f_zsdid, f_id, f_status FROM tb_st_tm ORDER BY f_id");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows.Get(0, "f_userid").AsText(), "default");
     EXPECT_EQ(rows.Get(0, "f_zsdid").AsInt64(), 11);
@@ -236,27 +244,32 @@ TEST_F(StudyStateTest, SessionRowIsWrittenOnlyWithACurrentSubject) {
     StartWithDatabase();
     const std::int64_t start = plat::Clock::FromLocal({2026, 3, 2, 8, 0, 0});
     Globals::InsertSessionRow(start, start + 3600);
-    auto rows = Rows("SELECT f_sessionid, f_kmid, f_userid, f_start, f_end, f_jifen FROM tb_op_login");
+    auto rows =
+        Rows("SELECT f_sessionid, f_kmid, f_userid, f_start, f_end, f_jifen FROM tb_op_login");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows.Get(0, "f_sessionid").AsText(), "vrx20260302-093000");
     EXPECT_EQ(rows.Get(0, "f_kmid").AsInt64(), 1);
     EXPECT_EQ(rows.Get(0, "f_start").AsText(), "2026-03-02 08:00:00");
     EXPECT_EQ(rows.Get(0, "f_end").AsText(), "2026-03-02 09:00:00");
     EXPECT_EQ(rows.Get(0, "f_jifen").AsInt64(), 1);
-    auto span = Rows("SELECT strftime('%s', f_end) - strftime('%s', f_start) AS s FROM tb_op_login");
+    auto span =
+        Rows("SELECT strftime('%s', f_end) - strftime('%s', f_start) AS s FROM tb_op_login");
     EXPECT_EQ(span.Get(0, "s").AsInt64(), 3600);
     Globals::FreeCatalogue();
     Globals::InsertSessionRow(1, 2);
     EXPECT_EQ(Rows("SELECT * FROM tb_op_login").size(), 1u);
 }
 
-// --- method rows ------------------------------------------------------------------------------------
+// --- method rows
+// ------------------------------------------------------------------------------------
 
 class Marks : public CHintLineMarks {
 public:
     explicit Marks(std::vector<int> linesPerFrame) : m_lines(std::move(linesPerFrame)) {}
     int GetFrameCount() const override { return static_cast<int>(m_lines.size()); }
-    int GetHintLineCount(int frame) const override { return m_lines.at(static_cast<std::size_t>(frame - 1)); }
+    int GetHintLineCount(int frame) const override {
+        return m_lines.at(static_cast<std::size_t>(frame - 1));
+    }
     void MarkHintLineUsed(int frame, int line) override { marked.push_back({frame, line}); }
     std::vector<std::pair<int, int>> marked;
 
@@ -266,8 +279,14 @@ private:
 
 TEST_F(StudyStateTest, StoredMethodsOutsideTheQuestionsFramesAndLinesAreSkipped) {
     StartWithDatabase();
-    for (auto [id, frame, method] : std::vector<std::tuple<int, int, int>>{
-             {1001, 1, 2}, {1001, 0, 1}, {1001, 3, 1}, {1001, 4, 1}, {1001, 2, 3}, {1001, 2, 0}, {1002, 1, 1}, {1001, 2, 2}}) {
+    for (auto [id, frame, method] : std::vector<std::tuple<int, int, int>>{{1001, 1, 2},
+                                                                           {1001, 0, 1},
+                                                                           {1001, 3, 1},
+                                                                           {1001, 4, 1},
+                                                                           {1001, 2, 3},
+                                                                           {1001, 2, 0},
+                                                                           {1002, 1, 1},
+                                                                           {1001, 2, 2}}) {
         Globals::InsertMethodState(1, id, frame, method);
     }
     Marks question({2, 2, 1});  // three frames: 2, 2 and 1 hint lines
@@ -280,7 +299,8 @@ TEST_F(StudyStateTest, MethodRowsCarryTheSessionAndTheAttempt) {
     const std::string op = Globals::OperationId(plat::Clock::FromLocal({2012, 3, 2, 9, 5, 7}));
     EXPECT_EQ(op, "op2012-03-02 09:05:07");
     Globals::InsertMethodDetail(op, 1001, 1, 2);
-    auto rows = Rows("SELECT f_userid, f_sessionid, f_opid, f_id, f_fmindex, f_method FROM tb_op_tm_detail");
+    auto rows = Rows(
+        "SELECT f_userid, f_sessionid, f_opid, f_id, f_fmindex, f_method FROM tb_op_tm_detail");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows.Get(0, "f_sessionid").AsText(), "vrx20260302-093000");
     EXPECT_EQ(rows.Get(0, "f_opid").AsText(), "op2012-03-02 09:05:07");
@@ -296,7 +316,8 @@ TEST_F(StudyStateTest, WithoutDatabaseNoMethodIsRestored) {
     EXPECT_TRUE(question.marked.empty());
 }
 
-// --- status files ---------------------------------------------------------------------------------
+// --- status files
+// ---------------------------------------------------------------------------------
 
 TEST_F(StudyStateTest, StatusFilesHoldEveryRecordInCrLfLinesAndReadBack) {
     LoadCatalogue(CATALOGUE);
@@ -328,7 +349,7 @@ struct StatusLineCase {
     const char* name;
     const char* file;
     std::string text;
-    int tmStatus;         // of question 1001
+    int tmStatus;             // of question 1001
     std::int64_t lastChange;  // of paper 1
     int timeUsed;
     int score;
@@ -352,18 +373,21 @@ TEST_P(StudyStateFile, LinesAreReadByTheirFields) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, StudyStateFile,
     testing::Values(
-        StatusLineCase{"LaterLineWins", ".tm.st", "<tmid:1001><status:1>\r\n<tmid:1001><status:2>\r\n", 2, 0, -1, -1, 0},
+        StatusLineCase{"LaterLineWins", ".tm.st",
+                       "<tmid:1001><status:1>\r\n<tmid:1001><status:2>\r\n", 2, 0, -1, -1, 0},
         StatusLineCase{"LineWithoutStatus", ".tm.st", "<tmid:1001>\n", 0, 0, -1, -1, 0},
         StatusLineCase{"UnknownQuestion", ".tm.st", "<tmid:1999><status:2>\n", 0, 0, -1, -1, 0},
-        StatusLineCase{"PaperWithoutTimeUsed", ".test.st", "<id:1><lastchange:1772443800><score:70>\n", 0,
-                       1772443800, -1, -1, 0},
-        StatusLineCase{"PaperNegativeLastChange", ".test.st", "<id:1><lastchange:-5><timeused:9><score:70>\n", 0, -5,
-                       9, 70, 0},
-        StatusLineCase{"PaperWithoutId", ".test.st", "<lastchange:5><timeused:9><score:70>\n", 0, 0, -1, -1, 0},
+        StatusLineCase{"PaperWithoutTimeUsed", ".test.st",
+                       "<id:1><lastchange:1772443800><score:70>\n", 0, 1772443800, -1, -1, 0},
+        StatusLineCase{"PaperNegativeLastChange", ".test.st",
+                       "<id:1><lastchange:-5><timeused:9><score:70>\n", 0, -5, 9, 70, 0},
+        StatusLineCase{"PaperWithoutId", ".test.st", "<lastchange:5><timeused:9><score:70>\n", 0, 0,
+                       -1, -1, 0},
         StatusLineCase{"LessonNameWithSpaces", ".video.st",
-                       "<filename:  第一课.avi \t><startpos:1><endpos:33><status:1>\n", 0, 0, -1, -1, 33},
-        StatusLineCase{"LessonOtherName", ".video.st", "<filename:第二课.avi><startpos:1><endpos:33>\n", 0, 0, -1, -1,
-                       0}),
+                       "<filename:  第一课.avi \t><startpos:1><endpos:33><status:1>\n", 0, 0, -1,
+                       -1, 33},
+        StatusLineCase{"LessonOtherName", ".video.st",
+                       "<filename:第二课.avi><startpos:1><endpos:33>\n", 0, 0, -1, -1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StudyStateTest, NoCurrentSubjectLeavesPapersAndLessonsAlone) {

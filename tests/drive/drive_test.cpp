@@ -1,8 +1,6 @@
 // tessaly-drive: the command loop, the pack listing and the catalogue summary,
 // in-process and as the real executable.
 
-#include "driver.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +10,7 @@
 #include <sstream>
 
 #include "data/globals.h"
+#include "driver.h"
 #include "pack_writer.h"
 #include "platform/text.h"
 
@@ -40,10 +39,13 @@ protected:
     void WriteCatalogue() {
         std::string text;
         for (const char* line :
-             {"<type:km><id:1><name:Plotvane>", "<type:zj><kmid:1><zjid:1><name:一>", "<type:zj><kmid:1><zjid:2><name:二>",
+             {"<type:km><id:1><name:Plotvane>", "<type:zj><kmid:1><zjid:1><name:一>",
+              "<type:zj><kmid:1><zjid:2><name:二>",
               "<type:zsd><kmid:1><zjid:1><id:11><require:1><desc:a>",
-              "<type:tm><tmid:1001><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1><jifen:1><zsddesc:a><tmdesc:b>",
-              "<type:tm><tmid:1002><kmid:1><zjid:1><zsdid:11><diff:1><disabled:0><jifen:1><zsddesc:a><tmdesc:b>",
+              "<type:tm><tmid:1001><kmid:1><zjid:1><zsdid:11><diff:1><disabled:1><jifen:1><zsddesc:"
+              "a><tmdesc:b>",
+              "<type:tm><tmid:1002><kmid:1><zjid:1><zsdid:11><diff:1><disabled:0><jifen:1><zsddesc:"
+              "a><tmdesc:b>",
               "<type:video><kmid:1><zjid:1><filename:a.avi><length:5><jifen:1><desc:x>",
               "<type:test><kmid:1><testid:1><tmindex:1><tmid:1001>"}) {
             text += plat::Utf8ToGbk(line) + "\n";
@@ -65,11 +67,12 @@ protected:
 TEST_F(DriveTest, PackListsEntriesInTableOrderWithDirectoriesIndented) {
     testpack::Options options;
     options.leading = "";
-    Write("dat/tmdb/1001.dat", testpack::BuildPack({Member::File("course.ini", "[Course]\n"),
-                                                    Member::Dir("帧", {Member::File("bg1.jpg", "JPEG"),
-                                                                       Member::Dir("d", {Member::File("x", "1")})}),
-                                                    Member::File("BG2.JPG", "JP")},
-                                                   options));
+    Write("dat/tmdb/1001.dat",
+          testpack::BuildPack({Member::File("course.ini", "[Course]\n"),
+                               Member::Dir("帧", {Member::File("bg1.jpg", "JPEG"),
+                                                  Member::Dir("d", {Member::File("x", "1")})}),
+                               Member::File("BG2.JPG", "JP")},
+                              options));
     EXPECT_EQ(Play("pack dat/tmdb/1001.dat\n"),
               "entry course.ini 9 0 0\n"
               "entry 帧 69 9 128\n"

@@ -27,8 +27,7 @@ private:
 
 Driver::Driver(std::ostream& out, std::string appDir)
     : m_out(out), m_appDir(std::move(appDir)), m_boxes(std::make_shared<MessageBoxPrinter>(*this)) {
-    g_strAppDir = plat::WinPath(m_appDir);
-    plat::SetCaseInsensitiveRoot(m_appDir);
+    Globals::SetProgramFolder(m_appDir);
     plat::SetMessageBoxService(m_boxes);
     AddDataCommands(*this);
 }
@@ -36,12 +35,15 @@ Driver::Driver(std::ostream& out, std::string appDir)
 Driver::~Driver() {
     plat::SetMessageBoxService(nullptr);
     ResetProgramGlobals();
-    plat::SetCaseInsensitiveRoot("");
 }
 
-void Driver::AddCommand(const std::string& name, Handler handler) { m_commands[name] = std::move(handler); }
+void Driver::AddCommand(const std::string& name, Handler handler) {
+    m_commands[name] = std::move(handler);
+}
 
-void Driver::Event(const std::string& line) { m_out << line << '\n' << std::flush; }
+void Driver::Event(const std::string& line) {
+    m_out << line << '\n' << std::flush;
+}
 
 std::string Driver::ResolvePath(const std::string& path) const {
     if (path.empty() || path.front() == '/' || path.front() == '\\') return path;
@@ -60,7 +62,8 @@ bool Driver::RunLine(const std::string& line) {
     for (std::string w; words >> w;) args.words.push_back(w);
     args.rest = plat::Trim(std::string_view(text).substr(name.size()));
     const auto it = m_commands.find(name);
-    const std::string error = it == m_commands.end() ? "unknown command " + name : it->second(*this, args);
+    const std::string error =
+        it == m_commands.end() ? "unknown command " + name : it->second(*this, args);
     Event(error.empty() ? "ok" : "error " + error);
     return !m_quit;
 }
@@ -77,15 +80,17 @@ namespace {
 // Directory tables are listed as deep as a sound pack goes.
 constexpr int MAX_LISTED_DEPTH = 64;
 
-std::string ListTable(Driver& driver, CExtractFiles& pack, const std::vector<FileInfo>& table, int depth) {
+std::string ListTable(Driver& driver, CExtractFiles& pack, const std::vector<FileInfo>& table,
+                      int depth) {
     for (const FileInfo& entry : table) {
         driver.Event(std::string(static_cast<std::size_t>(2 * depth), ' ') +
-                     plat::Format("entry %s %d %d %d", entry.m_strName.c_str(), entry.m_nSize, entry.m_nOffset,
-                                  entry.m_nFlags));
+                     plat::Format("entry %s %d %d %d", entry.m_strName.c_str(), entry.m_nSize,
+                                  entry.m_nOffset, entry.m_nFlags));
         if (!entry.IsDirectory()) continue;
         if (depth + 1 >= MAX_LISTED_DEPTH) return "directories nested too deep";
         std::vector<FileInfo> nested;
-        if (!pack.ReadDirectory(entry, nested)) return "cannot read the table of directory " + entry.m_strName;
+        if (!pack.ReadDirectory(entry, nested))
+            return "cannot read the table of directory " + entry.m_strName;
         const std::string error = ListTable(driver, pack, nested, depth + 1);
         if (!error.empty()) return error;
     }
@@ -104,7 +109,8 @@ std::string PackCommand(Driver& driver, const Args& args) {
 
 std::string CatalogueCommand(Driver& driver, const Args&) {
     Globals::FreeCatalogue();
-    if (!plat::FileExists(g_strAppDir + "\\dat\\tmdb\\0000.dat")) return "no catalogue in " + driver.AppDir();
+    if (!plat::FileExists(g_strAppDir + "\\dat\\tmdb\\0000.dat"))
+        return "no catalogue in " + driver.AppDir();
     Globals::LoadKMFromXML();
     std::size_t chapters = 0, points = 0, lessons = 0, papers = 0;
     for (const auto& km : g_arrKM) {
@@ -113,8 +119,9 @@ std::string CatalogueCommand(Driver& driver, const Args&) {
         lessons += km->m_arrVideo.size();
         papers += km->m_arrTest.size();
     }
-    driver.Event(plat::Format("catalogue subjects=%zu chapters=%zu points=%zu questions=%zu lessons=%zu papers=%zu",
-                              g_arrKM.size(), chapters, points, g_arrTM.size(), lessons, papers));
+    driver.Event(plat::Format(
+        "catalogue subjects=%zu chapters=%zu points=%zu questions=%zu lessons=%zu papers=%zu",
+        g_arrKM.size(), chapters, points, g_arrTM.size(), lessons, papers));
     return {};
 }
 

@@ -57,13 +57,11 @@ TEST_P(DatabaseRoundTrip, ValueComesBackUnchanged) {
 INSTANTIATE_TEST_SUITE_P(
     Values, DatabaseRoundTrip,
     testing::Values(RoundTrip{"Quotes", DbValue("it's a \"file\"; drop table t; --")},
-                    RoundTrip{"Gbk", DbValue("第一章 直线.avi")},
-                    RoundTrip{"Empty", DbValue("")},
-                    RoundTrip{"Null", DbValue()},
-                    RoundTrip{"Int", DbValue(-7)},
-                    RoundTrip{"Int64", DbValue(4102444800LL)},
-                    RoundTrip{"Double", DbValue(2.5)},
-                    RoundTrip{"BlobWithZeros", DbValue(DbBlob{std::string("\x01\x00\xff\x7f", 4)})}),
+                    RoundTrip{"Gbk", DbValue("第一章 直线.avi")}, RoundTrip{"Empty", DbValue("")},
+                    RoundTrip{"Null", DbValue()}, RoundTrip{"Int", DbValue(-7)},
+                    RoundTrip{"Int64", DbValue(4102444800LL)}, RoundTrip{"Double", DbValue(2.5)},
+                    RoundTrip{"BlobWithZeros",
+                              DbValue(DbBlob{std::string("\x01\x00\xff\x7f", 4)})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DatabaseTest, OpenExistingNeverCreatesAndRefusesWhatIsNotADatabase) {
@@ -94,9 +92,10 @@ TEST_F(DatabaseTest, WindowsStylePathsReachTheFile) {
 TEST(Database, QueryReadsColumnsByNameIgnoringCaseAndNullAsNoValue) {
     Database db;
     ASSERT_TRUE(db.Open(":memory:", Database::OpenMode::Create));
-    ASSERT_TRUE(db.ExecuteScript("create table t (f_id integer, f_name text);"
-                                 "insert into t values (1, 'a');"
-                                 "insert into t values (2, null);"));
+    ASSERT_TRUE(
+        db.ExecuteScript("create table t (f_id integer, f_name text);"
+                         "insert into t values (1, 'a');"
+                         "insert into t values (2, null);"));
     auto rows = db.Query("select f_id, f_name from t where f_id >= ? order by f_id", 1);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 2u);
@@ -165,7 +164,8 @@ TEST(Database, TextDatesSubtractWithStrftimeAndLikeFoldsAsciiOnly) {
     Database db;
     ASSERT_TRUE(db.Open(":memory:", Database::OpenMode::Create));
     auto rows = db.Query(
-        "select strftime('%s', ?) - strftime('%s', ?) as span, ? like ? as ascii, ? like ? as other",
+        "select strftime('%s', ?) - strftime('%s', ?) as span, ? like ? as ascii, ? like ? as "
+        "other",
         "2026-03-02 10:00:05", "2026-03-02 09:58:00", "OP2026", "op%", "É", "é");
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->Get(0, "span").AsInt64(), 125);

@@ -6,7 +6,7 @@
 //
 // All of them live in this one place. ResetProgramGlobals() puts every value
 // back to its start-up state; tests call it between cases and install their
-// own program folder by setting g_strAppDir (and plat::SetCaseInsensitiveRoot).
+// own program folder with Globals::SetProgramFolder.
 //
 // Construct the application object (AppIdentity) inside main, after these
 // values exist: its constructor already asks for a log entry.
@@ -156,4 +156,8 @@ public:
 
     // <g_strAppDir>\<g_strSkinFolder>\<name>.
     static std::string SkinPath(std::string_view name);
+    // Start-up: makes a folder (either path style, no trailing separator) the
+    // program folder, g_strAppDir in Windows style, with its names resolved
+    // regardless of ASCII case.
+    static void SetProgramFolder(std::string_view folder);
 };

@@ -64,7 +64,7 @@ public:
     CDBImage(std::string key, HBITMAP bitmap) : m_strKey(std::move(key)), m_hBitmap(bitmap) {}
     ~CDBImage() override;
 
-    std::string m_strKey;              // folder name, a backslash and the file name
+    std::string m_strKey;               // folder name, a backslash and the file name
     std::vector<unsigned char> m_hRaw;  // undecoded picture bytes (raw records)
     HBITMAP m_hBitmap = nullptr;        // decoded bitmap (decoded records); owned
 };
@@ -87,7 +87,7 @@ struct FileInfo {
 
     std::string m_strName;  // member name as stored (decoded from GBK)
     int m_nSize = -1;
-    int m_nOffset = -1;     // absolute once the table's base has been added
+    int m_nOffset = -1;  // absolute once the table's base has been added
     std::uint8_t m_nFlags = 0;
 };
 

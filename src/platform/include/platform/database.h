@@ -131,7 +131,9 @@ public:
     bool Bind(int index, std::int64_t value);
     bool Bind(int index, double value);
     bool Bind(int index, std::string_view text);
-    bool Bind(int index, const char* text) { return text ? Bind(index, std::string_view(text)) : BindNull(index); }
+    bool Bind(int index, const char* text) {
+        return text ? Bind(index, std::string_view(text)) : BindNull(index);
+    }
     bool Bind(int index, const std::string& text) { return Bind(index, std::string_view(text)); }
     bool BindBlob(int index, std::string_view bytes);
     bool BindNull(int index);
@@ -158,9 +160,13 @@ public:
     DbValue GetValue(int col) const;
 
     // Same getters by column name; an unknown name reads as NULL.
-    std::optional<std::int64_t> GetInt64(std::string_view name) const { return GetInt64(ColumnIndex(name)); }
+    std::optional<std::int64_t> GetInt64(std::string_view name) const {
+        return GetInt64(ColumnIndex(name));
+    }
     std::optional<int> GetInt(std::string_view name) const { return GetInt(ColumnIndex(name)); }
-    std::optional<std::string> GetText(std::string_view name) const { return GetText(ColumnIndex(name)); }
+    std::optional<std::string> GetText(std::string_view name) const {
+        return GetText(ColumnIndex(name));
+    }
 
 private:
     friend class Database;
