@@ -694,6 +694,8 @@ int CWnd::GetWindowTextLength() const { return static_cast<int>(GetWindowText().
 void CWnd::SetFont(CFont* pFont, BOOL bRedraw) {
     m_impl->font = pFont;
     if (m_impl->native && m_impl->widget) m_impl->widget->setFont(ToQFont(pFont));
+    // As on the framework, the window hears of it: a control passes the font to its parts.
+    if (m_hWnd) SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont), bRedraw);
     if (bRedraw) Invalidate();
 }
 
