@@ -331,7 +331,11 @@ CWnd* KeyTarget() {
     // No focus: the topmost visible top-level window.
     for (auto it = st.topLevels.rbegin(); it != st.topLevels.rend(); ++it) {
         CWnd* w = CWnd::FromHandle(*it);
-        if (w && w->IsWindowVisible()) return w;
+        // Windows that take no input (a drag picture) never take keys either.
+        if (w && w->IsWindowVisible() && !w->Impl()->hitTransparent &&
+            !(w->GetExStyle() & WS_EX_TRANSPARENT)) {
+            return w;
+        }
     }
     return nullptr;
 }

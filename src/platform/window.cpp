@@ -338,9 +338,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KILLFOCUS: OnKillFocus(FromHandle(static_cast<HWND>(wParam))); return 0;
         case WM_ENABLE: OnEnable(static_cast<BOOL>(wParam)); return 0;
         case WM_CLOSE: OnClose(); return 0;
-        case WM_COMMAND:
-        case WM_HSCROLL:
-        case WM_VSCROLL: {
+        case WM_COMMAND: {
+            // A command goes to the control that sent it first (reflection).
             CWnd* child = FromHandle(static_cast<HWND>(lParam));
             LRESULT result = 0;
             HWND self = m_hWnd;
@@ -348,14 +347,16 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                 return result;
             }
             if (!FromHandle(self)) return 0;
-            if (message == WM_COMMAND) return OnCommand(wParam, lParam);
-            if (message == WM_HSCROLL) {
-                OnHScroll(LOWORD(wParam), HIWORD(wParam), child);
-            } else {
-                OnVScroll(LOWORD(wParam), HIWORD(wParam), child);
-            }
-            return 0;
+            return OnCommand(wParam, lParam);
         }
+        // A scroll goes to the parent's handler first; the default handler
+        // then offers it to the scroll bar (see OnHScroll).
+        case WM_HSCROLL:
+            OnHScroll(LOWORD(wParam), HIWORD(wParam), FromHandle(static_cast<HWND>(lParam)));
+            return 0;
+        case WM_VSCROLL:
+            OnVScroll(LOWORD(wParam), HIWORD(wParam), FromHandle(static_cast<HWND>(lParam)));
+            return 0;
         default: return OnMessage(message, wParam, lParam);
     }
 }
@@ -412,8 +413,20 @@ void CWnd::OnKillFocus(CWnd*) {}
 void CWnd::OnEnable(BOOL) {}
 void CWnd::OnClose() { DefWindowProc(WM_CLOSE, 0, 0); }
 BOOL CWnd::OnCommand(WPARAM, LPARAM) { return FALSE; }
-void CWnd::OnHScroll(UINT, UINT, CWnd*) {}
-void CWnd::OnVScroll(UINT, UINT, CWnd*) {}
+void CWnd::OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
+    LRESULT result = 0;
+    if (pScrollBar && pScrollBar != this) {
+        pScrollBar->OnChildNotify(WM_HSCROLL, MAKEWPARAM(nSBCode, nPos),
+                                  static_cast<LPARAM>(pScrollBar->m_hWnd), &result);
+    }
+}
+void CWnd::OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
+    LRESULT result = 0;
+    if (pScrollBar && pScrollBar != this) {
+        pScrollBar->OnChildNotify(WM_VSCROLL, MAKEWPARAM(nSBCode, nPos),
+                                  static_cast<LPARAM>(pScrollBar->m_hWnd), &result);
+    }
+}
 LRESULT CWnd::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(message, wParam, lParam);
 }

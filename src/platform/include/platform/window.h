@@ -54,7 +54,7 @@ public:
 
     // The window's handle, or 0 before creation and after destruction.
     HWND m_hWnd = 0;
-    HWND GetSafeHwnd() const { return this ? m_hWnd : 0; }
+    HWND GetSafeHwnd() const { return m_hWnd; }
     // The live window with that handle, or nullptr.
     static CWnd* FromHandle(HWND hwnd);
 
