@@ -1,0 +1,1258 @@
+// The embedded browser and the HTML dialog over the browser engine. See
+// htmldialog.h for the rules kept.
+
+#include "platform/htmldialog.h"
+
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+#include <QWebEngineView>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+#include "platform/files.h"
+#include "window_internal.h"
+
+namespace {
+
+// Local files are served through a scheme of our own, so that the page the
+// browser gets can differ from the bytes on disk (conditional comments).
+constexpr char kLocalScheme[] = "tessaly-file";
+
+// Name under which the page bridge is published to the bridge script.
+constexpr char kBridgeName[] = "tessalyPage";
+
+// Child id of the browser a dialog makes for itself, clear of the ids
+// dialog templates use.
+constexpr UINT kOwnBrowserId = 0xE900;
+
+// ---------------------------------------------------------------------------
+// Conditional comments
+
+// Evaluates a conditional-comment condition for the newer browser: newer
+// than any version named, and not the legacy browser itself.
+class ConditionParser {
+public:
+    explicit ConditionParser(std::string_view text) : m_text(text) {}
+
+    // False for text that is not a well-formed condition.
+    bool Evaluate(bool* value) {
+        bool v = Or();
+        SkipSpace();
+        if (!m_ok || m_pos != m_text.size()) return false;
+        *value = v;
+        return true;
+    }
+
+private:
+    bool Or() {
+        bool v = And();
+        while (Accept('|')) v = And() || v;
+        return v;
+    }
+    bool And() {
+        bool v = Unary();
+        while (Accept('&')) v = Unary() && v;
+        return v;
+    }
+    bool Unary() {
+        if (Accept('!')) return !Unary();
+        if (Accept('(')) {
+            bool v = Or();
+            if (!Accept(')')) m_ok = false;
+            return v;
+        }
+        return Comparison();
+    }
+    bool Comparison() {
+        std::string word = Word();
+        std::string op;
+        if (word == "lt" || word == "lte" || word == "gt" || word == "gte") {
+            op = word;
+            word = Word();
+        }
+        if (word.empty()) {
+            m_ok = false;
+            return false;
+        }
+        bool hasVersion = Version();
+        if (word == "true" && op.empty() && !hasVersion) return true;
+        if (word == "false" && op.empty() && !hasVersion) return false;
+        if (word != "ie") return false;  // other features (office versions and the like)
+        if (op.empty()) return false;    // the legacy browser, or exactly one of its versions
+        if (!hasVersion) {
+            m_ok = false;
+            return false;
+        }
+        return op == "gt" || op == "gte";
+    }
+
+    void SkipSpace() {
+        while (m_pos < m_text.size() && std::isspace(static_cast<unsigned char>(m_text[m_pos])))
+            ++m_pos;
+    }
+    bool Accept(char c) {
+        SkipSpace();
+        if (m_pos < m_text.size() && m_text[m_pos] == c) {
+            ++m_pos;
+            return true;
+        }
+        return false;
+    }
+    std::string Word() {
+        SkipSpace();
+        std::string w;
+        while (m_pos < m_text.size() && std::isalpha(static_cast<unsigned char>(m_text[m_pos]))) {
+            w += static_cast<char>(std::tolower(static_cast<unsigned char>(m_text[m_pos])));
+            ++m_pos;
+        }
+        return w;
+    }
+    bool Version() {
+        SkipSpace();
+        std::size_t start = m_pos;
+        while (m_pos < m_text.size() &&
+               (std::isdigit(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '.')) {
+            ++m_pos;
+        }
+        return m_pos > start;
+    }
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    bool m_ok = true;
+};
+
+bool ConditionHolds(std::string_view condition) {
+    bool value = false;
+    return ConditionParser(condition).Evaluate(&value) && value;
+}
+
+// Case-insensitive search for an ASCII needle; the haystack may be GBK, whose
+// trailing bytes never equal '<', '!' or '-', so a match is always real text.
+std::size_t FindNoCase(const std::string& hay, std::string_view needle, std::size_t from) {
+    if (needle.empty() || hay.size() < needle.size()) return std::string::npos;
+    for (std::size_t i = from; i + needle.size() <= hay.size(); ++i) {
+        std::size_t k = 0;
+        while (k < needle.size() && std::tolower(static_cast<unsigned char>(hay[i + k])) ==
+                                        static_cast<unsigned char>(needle[k])) {
+            ++k;
+        }
+        if (k == needle.size()) return i;
+    }
+    return std::string::npos;
+}
+
+bool StartsWithAt(const std::string& s, std::size_t at, std::string_view prefix) {
+    return s.compare(at, prefix.size(), prefix) == 0;
+}
+
+// ---------------------------------------------------------------------------
+// URLs
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+QUrl ServedUrlForPath(const std::string& winOrNativePath) {
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(plat::NativePath(winOrNativePath)));
+    url.setScheme(QString::fromLatin1(kLocalScheme));
+    return url;
+}
+
+// A URL with a scheme of at least two letters (so "C:\x" stays a path).
+bool HasScheme(const std::string& s) {
+    std::size_t colon = s.find(':');
+    if (colon == std::string::npos || colon < 2) return false;
+    for (std::size_t i = 0; i < colon; ++i) {
+        char c = s[i];
+        bool ok = std::isalpha(static_cast<unsigned char>(c)) ||
+                  (i > 0 && (std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' ||
+                             c == '.'));
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// What the browser loads for a caller's URL or path. The callers build
+// "file://" + a Windows-style path, which is taken as a path, not decoded.
+QUrl LoadUrlFor(const std::string& urlOrPath) {
+    std::string lower = Lower(urlOrPath.substr(0, 5));
+    if (lower == "file:") {
+        std::string rest = urlOrPath.substr(5);
+        if (rest.size() >= 2 && (rest[0] == '/' || rest[0] == '\\') &&
+            (rest[1] == '/' || rest[1] == '\\')) {
+            rest = rest.substr(2);
+            if (Lower(rest.substr(0, 10)) == "localhost/") rest = rest.substr(9);
+        }
+        return ServedUrlForPath(rest);
+    }
+    if (HasScheme(urlOrPath)) return QUrl(QString::fromStdString(urlOrPath));
+    return ServedUrlForPath(urlOrPath);
+}
+
+// The address callers see: local files as file URLs; HTML text shown as a
+// page has none of its own.
+std::string ShownUrl(QUrl url) {
+    if (url.scheme() == QLatin1String("data")) return "about:blank";
+    if (url.scheme() == QLatin1String(kLocalScheme)) url.setScheme(QStringLiteral("file"));
+    return url.toString().toStdString();
+}
+
+QByteArray MimeTypeFor(const QString& path) {
+    static const std::map<std::string, const char*> types = {
+        {"htm", "text/html"},     {"html", "text/html"},
+        {"css", "text/css"},      {"js", "text/javascript"},
+        {"png", "image/png"},     {"jpg", "image/jpeg"},
+        {"jpeg", "image/jpeg"},   {"gif", "image/gif"},
+        {"bmp", "image/bmp"},     {"ico", "image/x-icon"},
+        {"svg", "image/svg+xml"}, {"txt", "text/plain"},
+        {"xml", "text/xml"},      {"swf", "application/x-shockwave-flash"},
+    };
+    int dot = path.lastIndexOf('.');
+    int slash = path.lastIndexOf('/');
+    if (dot > slash && dot >= 0) {
+        auto it = types.find(Lower(path.mid(dot + 1).toStdString()));
+        if (it != types.end()) return it->second;
+    }
+    return "application/octet-stream";
+}
+
+// Whether a page names its own encoding: a byte-order mark, or a meta
+// element with a charset before the body.
+bool DeclaresCharset(const std::string& page) {
+    if (page.rfind("\xEF\xBB\xBF", 0) == 0 || page.rfind("\xFE\xFF", 0) == 0 ||
+        page.rfind("\xFF\xFE", 0) == 0) {
+        return true;
+    }
+    std::size_t end = std::min(FindNoCase(page, "<body", 0), page.size());
+    for (std::size_t pos = FindNoCase(page, "<meta", 0); pos < end;
+         pos = FindNoCase(page, "<meta", pos)) {
+        std::size_t close = std::min(page.find('>', pos), end);
+        if (FindNoCase(page.substr(pos, close - pos), "charset", 0) != std::string::npos)
+            return true;
+        pos = close;
+    }
+    return false;
+}
+
+// Serves local files; pages get their conditional comments resolved. A page
+// that names no encoding is served as GBK: the engine's default encoding
+// alone does not do, because the engine guesses the encoding of undeclared
+// pages from their bytes and takes a short GBK text for Korean.
+class LocalFileHandler : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override {
+        QString path = job->requestUrl().path(QUrl::FullyDecoded);
+        std::string native = plat::NativePath(path.toStdString());
+        if (!plat::FileExists(native)) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        std::optional<std::string> bytes = plat::ReadFileBytes(native);
+        if (!bytes) {
+            job->fail(QWebEngineUrlRequestJob::RequestFailed);
+            return;
+        }
+        QByteArray mime = MimeTypeFor(path);
+        if (mime == "text/html") {
+            *bytes = plat::ResolveConditionalComments(*bytes);
+            if (!DeclaresCharset(*bytes)) mime = "text/html;charset=GBK";
+        }
+        auto* buffer = new QBuffer(job);
+        buffer->setData(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
+        buffer->open(QIODevice::ReadOnly);
+        job->reply(mime, buffer);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+// The scheme must be known before the toolkit starts, hence a static object.
+// Dialog templates name the browser control by class.
+struct WebRegistration {
+    WebRegistration() {
+        QWebEngineUrlScheme scheme(kLocalScheme);
+        scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+        scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed |
+                        QWebEngineUrlScheme::SecureScheme);
+        QWebEngineUrlScheme::registerScheme(scheme);
+
+        plat::RegisterControlFactory(
+            BROWSER_CONTROL_CLASS, [](CWnd* dialog, const DialogControlTemplate& c) -> CWnd* {
+                auto* browser = new CBrowserCtrl;
+                browser->m_bAutoDelete = true;
+                CSize pos = plat::DialogUnitsToPixels(c.x, c.y);
+                CSize size = plat::DialogUnitsToPixels(c.cx, c.cy);
+                CRect rect(pos.cx, pos.cy, pos.cx + size.cx, pos.cy + size.cy);
+                if (!browser->Create(rect, dialog, c.id, c.style | WS_CHILD)) {
+                    browser->m_bAutoDelete = false;
+                    delete browser;
+                    return nullptr;
+                }
+                return browser;
+            });
+    }
+};
+const WebRegistration g_webRegistration;
+
+// The engine refuses to start as root inside its sandbox, and without a
+// display it has no graphics device to use.
+void PrepareEngineEnvironment() {
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.contains("--disable-gpu")) {
+            if (!flags.isEmpty()) flags += ' ';
+            flags += "--disable-gpu";
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+        }
+    }
+}
+
+// One profile for every browser of the program: nothing kept on disk. It
+// lives as long as the process, because pages must never outlive it.
+QWebEngineProfile* Profile() {
+    static QWebEngineProfile* profile = nullptr;
+    if (!profile) {
+        PrepareEngineEnvironment();
+        profile = new QWebEngineProfile();
+        profile->settings()->setDefaultTextEncoding(QStringLiteral("GBK"));
+        profile->installUrlSchemeHandler(kLocalScheme, new LocalFileHandler(profile));
+    }
+    return profile;
+}
+
+// ---------------------------------------------------------------------------
+// The bridge script, run in the browser's own script world in every page.
+// @FLAGS@ is replaced by the host flags.
+
+const char kBridgeScript[] = R"JS(
+(function () {
+  'use strict';
+  if (typeof tessalyPage !== 'undefined') return;
+  var bound = [];
+  var appliedGen = 0;
+  var bridge = null;
+  var connecting = false;
+  var queue = [];
+  var pendingClick = null;
+  var hostSheet = null;
+
+  function send(msg) {
+    msg.gen = appliedGen;
+    var text = JSON.stringify(msg);
+    if (bridge) bridge.post(text); else queue.push(text);
+  }
+  function connect() {
+    if (connecting || typeof qt === 'undefined' || !qt.webChannelTransport) return;
+    connecting = true;
+    new QWebChannel(qt.webChannelTransport, function (channel) {
+      bridge = channel.objects.@BRIDGE@;
+      var waiting = queue;
+      queue = [];
+      waiting.forEach(function (text) { bridge.post(text); });
+    });
+  }
+
+  function applyHostFlags(flags) {
+    // No scroll bars for the document: only its own overflow is hidden, so
+    // scrolling areas inside the page keep theirs.
+    var css = (flags & 0x08) ? 'html { overflow: hidden !important; }' : '';
+    try {
+      if (!hostSheet) {
+        hostSheet = new CSSStyleSheet();
+        document.adoptedStyleSheets = document.adoptedStyleSheets.concat([hostSheet]);
+      }
+      hostSheet.replaceSync(css);
+    } catch (e) {}
+  }
+
+  // The legacy browser also found elements by name.
+  function element(id) {
+    return document.getElementById(id) || document.getElementsByName(id)[0] || null;
+  }
+  function radios(name) {
+    return Array.prototype.filter.call(document.getElementsByName(name),
+                                       function (e) { return e.type === 'radio'; });
+  }
+  function read(field) {
+    if (field.kind === 'radio') {
+      var group = radios(field.id);
+      if (!group.length) return null;
+      for (var i = 0; i < group.length; i++) if (group[i].checked) return String(i);
+      return '-1';
+    }
+    var el = element(field.id);
+    if (!el) return null;
+    if (field.kind === 'checked') return el.checked ? '1' : '0';
+    if (field.kind === 'text') return el.innerText;
+    if (field.kind === 'html') return el.innerHTML;
+    return ('value' in el) ? String(el.value) : (el.getAttribute('value') || '');
+  }
+  function write(w) {
+    if (w.kind === 'radio') {
+      var group = radios(w.id);
+      var index = parseInt(w.value, 10);
+      for (var i = 0; i < group.length; i++) group[i].checked = (i === index);
+      return;
+    }
+    var el = element(w.id);
+    if (!el) return;
+    if (w.kind === 'checked') el.checked = (parseInt(w.value, 10) || 0) !== 0;
+    else if (w.kind === 'text') el.innerText = w.value;
+    else if (w.kind === 'html') el.innerHTML = w.value;
+    else if ('value' in el) el.value = w.value;
+    else el.setAttribute('value', w.value);
+  }
+  function snapshot() {
+    var out = {};
+    bound.forEach(function (field) {
+      var v = read(field);
+      if (v !== null) out[field.kind + ':' + field.id] = v;
+    });
+    return out;
+  }
+  function pathOf(node) {
+    var path = [];
+    for (var el = node; el && el.nodeType === 1; el = el.parentElement) {
+      path.push({ id: el.getAttribute('id') || '', cls: el.getAttribute('class') || '' });
+    }
+    return path;
+  }
+
+  // A click is reported after the page's own handlers ran (they may fill
+  // fields), also when one of them stopped it from bubbling.
+  function reportClick(e) {
+    if (pendingClick !== e) return;
+    pendingClick = null;
+    send({ type: 'click', path: pathOf(e.target), fields: snapshot() });
+  }
+  document.addEventListener('click', function (e) {
+    pendingClick = e;
+    setTimeout(function () { reportClick(e); }, 0);
+  }, true);
+  window.addEventListener('click', reportClick, false);
+  document.addEventListener('change', function (e) {
+    send({ type: 'change', path: pathOf(e.target), fields: snapshot() });
+  }, true);
+  document.addEventListener('input', function () {
+    send({ type: 'fields', fields: snapshot() });
+  }, true);
+
+  window.tessalyPage = {
+    apply: function (cmd) {
+      if (cmd.bound) bound = cmd.bound;
+      (cmd.writes || []).forEach(write);
+      if (cmd.flags !== undefined) applyHostFlags(cmd.flags);
+      if (cmd.gen > appliedGen) appliedGen = cmd.gen;
+    }
+  };
+
+  applyHostFlags(@FLAGS@);
+  connect();
+  if (!connecting) document.addEventListener('DOMContentLoaded', connect);
+})();
+)JS";
+
+const QString& WebChannelScript() {
+    static const QString text = [] {
+        QFile f(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }();
+    return text;
+}
+
+QString BridgeScriptFor(DWORD hostFlags) {
+    QString script = QString::fromUtf8(kBridgeScript);
+    script.replace(QStringLiteral("@FLAGS@"), QString::number(hostFlags));
+    script.replace(QStringLiteral("@BRIDGE@"), QString::fromLatin1(kBridgeName));
+    return WebChannelScript() + QLatin1Char('\n') + script;
+}
+
+}  // namespace
+
+namespace plat::detail {
+
+// One element on the way from a clicked element to the root, innermost first.
+struct PageElement {
+    std::string id;
+    std::string cls;
+};
+
+struct PageMessage {
+    std::string type;       // "click", "change" or "fields"
+    std::uint64_t gen = 0;  // the last write of ours the page had applied
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::vector<PageElement> path;
+};
+
+// Receives the bridge script's messages.
+class PageBridge : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    std::function<void(const QString&)> onMessage;
+    Q_INVOKABLE void post(const QString& json) {
+        if (onMessage) onMessage(json);
+    }
+};
+
+class BrowserPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    // A page leading to a local file by a file URL goes through our scheme too.
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        if (isMainFrame && url.isLocalFile()) {
+            QUrl served = ServedUrlForPath(url.toLocalFile().toStdString());
+            QPointer<BrowserPage> self(this);
+            QTimer::singleShot(0, this, [self, served] {
+                if (self) self->load(served);
+            });
+            return false;
+        }
+        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    }
+    // Pages' console output is not the program's.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                  const QString&) override {}
+};
+
+// The page draws in a child widget of the view; mouse input the layer hands
+// to the browser window goes there, and a press gives the browser the focus.
+class BrowserView : public QWebEngineView {
+public:
+    using QWebEngineView::QWebEngineView;
+
+protected:
+    bool event(QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove: {
+                QWidget* target = focusProxy();
+                if (!target || target == this) break;
+                auto* me = static_cast<QMouseEvent*>(e);
+                if (e->type() == QEvent::MouseButtonPress) {
+                    CWnd* wnd = WindowOf(this);
+                    if (wnd && CWnd::GetFocus() != wnd) wnd->SetFocus();
+                }
+                QMouseEvent copy(me->type(), target->mapFrom(this, me->position()),
+                                 me->globalPosition(), me->button(), me->buttons(),
+                                 me->modifiers());
+                QCoreApplication::sendEvent(target, &copy);
+                return true;
+            }
+            default:
+                break;
+        }
+        return QWebEngineView::event(e);
+    }
+};
+
+struct BrowserState {
+    QPointer<BrowserView> view;
+    QPointer<BrowserPage> page;
+    QPointer<PageBridge> bridge;
+    std::string pendingUrl;  // navigated to before the window existed
+    // Context of our connections: deleting it cuts them when the window goes.
+    std::unique_ptr<QObject> context;
+    // Cleared when the window goes; a handler may destroy the window (and
+    // this state) while the engine's signal is still being handled.
+    std::shared_ptr<bool> alive;
+    DWORD hostFlags = DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO;
+    std::string url;
+    bool loading = false;
+    std::function<void(const std::string&)> onDocumentComplete;
+    std::function<bool(UINT)> keyHook;
+    // Set by the dialog that hosts the browser.
+    std::function<void(const std::string&)> dialogDocumentComplete;
+    std::function<void(const PageMessage&)> dialogMessage;
+};
+
+}  // namespace plat::detail
+
+using namespace plat::detail;
+
+namespace {
+
+PageMessage ParsePageMessage(const QString& json) {
+    PageMessage msg;
+    QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).object();
+    msg.type = o.value(QStringLiteral("type")).toString().toStdString();
+    double gen = o.value(QStringLiteral("gen")).toDouble();
+    msg.gen = gen > 0 ? static_cast<std::uint64_t>(gen) : 0;
+    QJsonObject fields = o.value(QStringLiteral("fields")).toObject();
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        msg.fields.emplace_back(it.key().toStdString(), it.value().toString().toStdString());
+    }
+    for (const QJsonValue& v : o.value(QStringLiteral("path")).toArray()) {
+        QJsonObject e = v.toObject();
+        msg.path.push_back({e.value(QStringLiteral("id")).toString().toStdString(),
+                            e.value(QStringLiteral("cls")).toString().toStdString()});
+    }
+    return msg;
+}
+
+std::string ScriptResultText(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    switch (v.typeId()) {
+        case QMetaType::Bool:
+            return v.toBool() ? "true" : "false";
+        case QMetaType::Double: {
+            double d = v.toDouble();
+            if (d == static_cast<double>(static_cast<long long>(d)))
+                return std::to_string(static_cast<long long>(d));
+            return v.toString().toStdString();
+        }
+        case QMetaType::QString:
+            return v.toString().toStdString();
+        default:
+            break;
+    }
+    return QJsonDocument::fromVariant(v).toJson(QJsonDocument::Compact).toStdString();
+}
+
+const char* FieldKindName(PageField kind) {
+    switch (kind) {
+        case PageField::Value:
+            return "value";
+        case PageField::Checked:
+            return "checked";
+        case PageField::RadioIndex:
+            return "radio";
+        case PageField::Text:
+            return "text";
+    }
+    return "value";
+}
+
+void RunInBridgeWorld(QWebEnginePage* page, const QJsonObject& command) {
+    if (!page) return;
+    QString json = QString::fromUtf8(QJsonDocument(command).toJson(QJsonDocument::Compact));
+    page->runJavaScript(
+        QStringLiteral("typeof tessalyPage !== 'undefined' && tessalyPage.apply(%1);").arg(json),
+        QWebEngineScript::ApplicationWorld);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Free functions
+
+namespace plat {
+
+std::string ResolveConditionalComments(const std::string& html) {
+    static constexpr std::string_view kOpen = "<!--[if";
+    static constexpr std::string_view kEndif = "<![endif]";
+    std::string out;
+    out.reserve(html.size());
+    std::size_t pos = 0;
+    while (true) {
+        std::size_t open = FindNoCase(html, kOpen, pos);
+        if (open == std::string::npos) break;
+        std::size_t condStart = open + kOpen.size();
+        std::size_t close = html.find(']', condStart);
+        bool spaced =
+            condStart < html.size() && std::isspace(static_cast<unsigned char>(html[condStart]));
+        if (!spaced || close == std::string::npos || close + 1 >= html.size() ||
+            html[close + 1] != '>') {
+            out.append(html, pos, condStart - pos);
+            pos = condStart;
+            continue;
+        }
+        std::string_view condition(html.data() + condStart, close - condStart);
+        std::size_t after = close + 2;
+        // The revealed form shows its content to browsers that know nothing of
+        // conditions: "<!--[if c]><!-->" or "<!--[if c]>-->", closed by
+        // "<!--<![endif]-->". The hidden form is one comment up to "<![endif]-->".
+        std::size_t contentStart = after;
+        bool revealed = false;
+        if (StartsWithAt(html, after, "<!-->")) {
+            contentStart = after + 5;
+            revealed = true;
+        } else if (StartsWithAt(html, after, "-->")) {
+            contentStart = after + 3;
+            revealed = true;
+        }
+        // The hidden form ends only where its comment ends.
+        std::size_t endif = contentStart;
+        std::size_t blockEnd = std::string::npos;
+        while ((endif = FindNoCase(html, kEndif, endif)) != std::string::npos) {
+            std::size_t endifEnd = endif + kEndif.size();
+            if (StartsWithAt(html, endifEnd, "-->")) {
+                blockEnd = endifEnd + 3;
+                break;
+            }
+            if (revealed && StartsWithAt(html, endifEnd, ">")) {
+                blockEnd = endifEnd + 1;
+                break;
+            }
+            endif = endifEnd;
+        }
+        if (blockEnd == std::string::npos) break;  // the rest is one open comment: leave it
+        std::size_t contentEnd = endif;
+        if (revealed && endif >= contentStart + 4 && html.compare(endif - 4, 4, "<!--") == 0)
+            contentEnd = endif - 4;
+        out.append(html, pos, open - pos);
+        if (ConditionHolds(condition)) out.append(html, contentStart, contentEnd - contentStart);
+        pos = blockEnd;
+    }
+    out.append(html, pos, std::string::npos);
+    return out;
+}
+
+namespace {
+std::map<UINT, std::string>& HtmlResources() {
+    static std::map<UINT, std::string> resources;
+    return resources;
+}
+}  // namespace
+
+void RegisterHtmlResource(UINT id, std::string html) {
+    HtmlResources()[id] = std::move(html);
+}
+
+bool WaitForBrowser(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() >= timeoutMs) return false;
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+}  // namespace plat
+
+// ---------------------------------------------------------------------------
+// CBrowserCtrl
+
+CBrowserCtrl::CBrowserCtrl() : m_state(std::make_unique<BrowserState>()) {}
+
+CBrowserCtrl::~CBrowserCtrl() {
+    m_bAutoDelete = false;
+    if (m_hWnd) DestroyWindow();
+}
+
+BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle) {
+    BrowserState* st = m_state.get();
+    m_impl->nativeFactory = [st](QWidget* parent) -> QWidget* {
+        auto* view = new BrowserView(parent);
+        auto* page = new BrowserPage(Profile(), view);
+        view->setPage(page);
+        view->setContextMenuPolicy(Qt::NoContextMenu);
+        auto* channel = new QWebChannel(page);
+        auto* bridge = new PageBridge(page);
+        channel->registerObject(QString::fromLatin1(kBridgeName), bridge);
+        page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
+
+        QWebEngineScript script;
+        script.setName(QStringLiteral("tessaly-bridge"));
+        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        script.setWorldId(QWebEngineScript::ApplicationWorld);
+        script.setRunsOnSubFrames(false);
+        script.setSourceCode(BridgeScriptFor(st->hostFlags));
+        page->scripts().insert(script);
+
+        st->view = view;
+        st->page = page;
+        st->bridge = bridge;
+        st->context = std::make_unique<QObject>();
+        st->alive = std::make_shared<bool>(true);
+        QObject* ctx = st->context.get();
+        QObject::connect(page, &QWebEnginePage::loadStarted, ctx, [st] { st->loading = true; });
+        QObject::connect(page, &QWebEnginePage::urlChanged, ctx, [st](const QUrl& url) {
+            if (!url.isEmpty()) st->url = ShownUrl(url);
+        });
+        QObject::connect(page, &QWebEnginePage::loadFinished, ctx, [st](bool) {
+            st->loading = false;
+            std::string url = st->url;
+            std::shared_ptr<bool> alive = st->alive;
+            auto forDialog = st->dialogDocumentComplete;
+            if (forDialog) forDialog(url);
+            if (!*alive) return;
+            auto forCaller = st->onDocumentComplete;
+            if (forCaller) forCaller(url);
+        });
+        // Page events are handled outside the channel's own call, so that a
+        // handler may run a modal loop or navigate.
+        bridge->onMessage = [st, ctx](const QString& json) {
+            QMetaObject::invokeMethod(
+                ctx,
+                [st, json] {
+                    auto forDialog = st->dialogMessage;
+                    if (forDialog) forDialog(ParsePageMessage(json));
+                },
+                Qt::QueuedConnection);
+        };
+        return view;
+    };
+    BOOL ok = CreateEx(0, "", dwStyle | WS_CHILD, rect, pParentWnd, nID);
+    m_impl->nativeFactory = nullptr;
+    if (ok && !st->pendingUrl.empty()) {
+        std::string url;
+        url.swap(st->pendingUrl);
+        Navigate(url);
+    }
+    return ok;
+}
+
+void CBrowserCtrl::OnDestroy() {
+    BrowserState& st = *m_state;
+    // The view goes later (the toolkit deletes it): nothing it still reports
+    // may reach this object.
+    if (st.bridge) st.bridge->onMessage = nullptr;
+    if (st.alive) *st.alive = false;
+    st.context.reset();
+    st.dialogDocumentComplete = nullptr;
+    st.dialogMessage = nullptr;
+    if (st.page) st.page->triggerAction(QWebEnginePage::Stop);
+    st.loading = false;
+    CWnd::OnDestroy();
+}
+
+void CBrowserCtrl::PostNcDestroy() {
+    if (m_bAutoDelete) delete this;
+}
+
+void CBrowserCtrl::Navigate(const std::string& urlOrPath) {
+    QUrl target = LoadUrlFor(urlOrPath);
+    m_state->url = ShownUrl(target);
+    if (!m_state->page) {
+        m_state->pendingUrl = urlOrPath;
+        return;
+    }
+    m_state->loading = true;
+    m_state->page->load(target);
+}
+
+void CBrowserCtrl::LoadHtml(const std::string& html) {
+    m_state->url = "about:blank";
+    if (!m_state->page) return;
+    m_state->loading = true;
+    m_state->page->setHtml(QString::fromStdString(html), QUrl());
+}
+
+std::string CBrowserCtrl::GetLocationURL() const {
+    return m_state->url;
+}
+
+BOOL CBrowserCtrl::IsBusy() const {
+    return m_state->loading ? TRUE : FALSE;
+}
+
+void CBrowserCtrl::SetHostFlags(DWORD flags) {
+    BrowserState& st = *m_state;
+    st.hostFlags = flags;
+    if (!st.page) return;
+    // Later documents get the flags from the start; the shown one at once.
+    QWebEngineScriptCollection& scripts = st.page->scripts();
+    for (const QWebEngineScript& s : scripts.find(QStringLiteral("tessaly-bridge"))) {
+        QWebEngineScript updated = s;
+        scripts.remove(s);
+        updated.setSourceCode(BridgeScriptFor(flags));
+        scripts.insert(updated);
+    }
+    QJsonObject command;
+    command.insert(QStringLiteral("flags"), static_cast<double>(flags));
+    RunInBridgeWorld(st.page, command);
+}
+
+DWORD CBrowserCtrl::GetHostFlags() const {
+    return m_state->hostFlags;
+}
+
+void CBrowserCtrl::SetDocumentCompleteHandler(std::function<void(const std::string&)> handler) {
+    m_state->onDocumentComplete = std::move(handler);
+}
+
+void CBrowserCtrl::SetKeyHook(std::function<bool(UINT)> hook) {
+    m_state->keyHook = std::move(hook);
+}
+
+void CBrowserCtrl::EvaluateScript(const std::string& script,
+                                  std::function<void(const std::string&)> done) {
+    if (!m_state->page) {
+        QTimer::singleShot(0, [done] {
+            if (done) done({});
+        });
+        return;
+    }
+    m_state->page->runJavaScript(QString::fromStdString(script), QWebEngineScript::ApplicationWorld,
+                                 [done](const QVariant& v) {
+                                     if (done) done(ScriptResultText(v));
+                                 });
+}
+
+BOOL CBrowserCtrl::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd && m_state->keyHook) {
+        UINT vk = static_cast<UINT>(pMsg->wParam);
+        bool functionKey = vk >= VK_F1 && vk <= VK_F12;
+        if (functionKey || GetKeyState(VK_CONTROL) < 0) {
+            std::function<bool(UINT)> hook = m_state->keyHook;
+            if (hook(vk)) return TRUE;
+        }
+    }
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
+UINT CBrowserCtrl::OnGetDlgCode() {
+    return DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+// ---------------------------------------------------------------------------
+// CDHtmlDialog
+
+struct CDHtmlDialog::Impl {
+    struct EventEntry {
+        bool click = true;
+        bool byClass = false;
+        std::string name;
+        ElementHandler handler;
+    };
+    struct Binding {
+        std::string id;
+        PageField kind = PageField::Value;
+        std::string* text = nullptr;
+        int* number = nullptr;
+        std::string Key() const { return std::string(FieldKindName(kind)) + ":" + id; }
+    };
+    struct ElementWrite {
+        std::string id;
+        std::string kind;  // "text" or "html"
+        std::string value;
+    };
+
+    std::vector<EventEntry> events;
+    std::vector<Binding> bindings;
+    // The page's bound fields as last written by us or reported by the page,
+    // by "kind:id".
+    std::map<std::string, std::string> mirror;
+    // Our last write of each field: a page report made before the page had
+    // applied it is older than that write and is not taken.
+    std::map<std::string, std::uint64_t> writeGen;
+    std::uint64_t lastGen = 0;
+    // Element writes made while a navigation of ours is loading, for the page
+    // that loads.
+    bool navigating = false;
+    std::vector<ElementWrite> pendingWrites;
+    std::map<std::string, std::string> elementText;
+
+    QJsonArray BoundList() const {
+        QJsonArray list;
+        for (const Binding& b : bindings) {
+            QJsonObject f;
+            f.insert(QStringLiteral("id"), QString::fromStdString(b.id));
+            f.insert(QStringLiteral("kind"), QString::fromLatin1(FieldKindName(b.kind)));
+            list.append(f);
+        }
+        return list;
+    }
+
+    static std::string ValueOf(const Binding& b) {
+        if (b.text) return *b.text;
+        return b.number ? std::to_string(*b.number) : std::string();
+    }
+
+    void Store(const std::string& key, const std::string& value, std::uint64_t gen) {
+        mirror[key] = value;
+        writeGen[key] = gen;
+        if (key.rfind("text:", 0) == 0) elementText[key.substr(5)] = value;
+    }
+
+    // Sends writes (with the bound-field list) to the page shown.
+    void Send(CBrowserCtrl* browser, std::uint64_t gen, const QJsonArray& writes) const {
+        if (!browser) return;
+        QJsonObject command;
+        command.insert(QStringLiteral("gen"), static_cast<double>(gen));
+        command.insert(QStringLiteral("bound"), BoundList());
+        command.insert(QStringLiteral("writes"), writes);
+        RunInBridgeWorld(browser->m_state->page, command);
+    }
+
+    static QJsonObject WriteObject(const std::string& id, const std::string& kind,
+                                   const std::string& value) {
+        QJsonObject w;
+        w.insert(QStringLiteral("id"), QString::fromStdString(id));
+        w.insert(QStringLiteral("kind"), QString::fromStdString(kind));
+        w.insert(QStringLiteral("value"), QString::fromStdString(value));
+        return w;
+    }
+
+    // The members into the mirror and the page; element writes go along.
+    void WriteMembers(CBrowserCtrl* browser, const std::vector<ElementWrite>& extra) {
+        std::uint64_t gen = ++lastGen;
+        QJsonArray writes;
+        for (const Binding& b : bindings) {
+            std::string value = ValueOf(b);
+            Store(b.Key(), value, gen);
+            writes.append(WriteObject(b.id, FieldKindName(b.kind), value));
+        }
+        for (const ElementWrite& w : extra) {
+            Store(w.kind + ":" + w.id, w.value, gen);
+            writes.append(WriteObject(w.id, w.kind, w.value));
+        }
+        Send(browser, gen, writes);
+    }
+
+    static bool HasClass(const std::string& classes, const std::string& name) {
+        std::size_t i = 0;
+        while (i < classes.size()) {
+            while (i < classes.size() && std::isspace(static_cast<unsigned char>(classes[i]))) ++i;
+            std::size_t start = i;
+            while (i < classes.size() && !std::isspace(static_cast<unsigned char>(classes[i]))) ++i;
+            if (i > start && classes.compare(start, i - start, name) == 0 &&
+                i - start == name.size())
+                return true;
+        }
+        return false;
+    }
+};
+
+CDHtmlDialog::CDHtmlDialog() : m_impl(std::make_unique<Impl>()) {}
+
+CDHtmlDialog::CDHtmlDialog(UINT nIDTemplate, UINT nHtmlResID, CWnd* pParentWnd)
+    : CDialog(nIDTemplate, pParentWnd),
+      m_nHtmlResID(nHtmlResID),
+      m_impl(std::make_unique<Impl>()) {}
+
+CDHtmlDialog::~CDHtmlDialog() {
+    if (m_hWnd) DestroyWindow();
+}
+
+BOOL CDHtmlDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_pBrowser = nullptr;
+    for (CWnd* child : GetChildren()) {
+        if (auto* b = dynamic_cast<CBrowserCtrl*>(child)) {
+            m_pBrowser = b;
+            break;
+        }
+    }
+    if (!m_pBrowser) {
+        m_ownBrowser = std::make_unique<CBrowserCtrl>();
+        if (!m_ownBrowser->Create(GetClientRect(), this, kOwnBrowserId, WS_CHILD | WS_VISIBLE)) {
+            m_ownBrowser.reset();
+            return TRUE;
+        }
+        m_pBrowser = m_ownBrowser.get();
+    }
+    m_pBrowser->SetHostFlags(m_dwHostFlags);
+    if (m_keyHook) m_pBrowser->SetKeyHook(m_keyHook);
+
+    BrowserState& st = *m_pBrowser->m_state;
+    HWND self = m_hWnd;
+    st.dialogDocumentComplete = [self](const std::string& url) {
+        auto* dlg = dynamic_cast<CDHtmlDialog*>(CWnd::FromHandle(self));
+        if (!dlg) return;
+        // The members go into every page that finishes loading, with the
+        // element writes made while it loaded.
+        std::vector<Impl::ElementWrite> pending;
+        pending.swap(dlg->m_impl->pendingWrites);
+        dlg->m_impl->navigating = false;
+        dlg->m_impl->WriteMembers(dlg->m_pBrowser, pending);
+        dlg->OnDocumentComplete(url);
+    };
+    st.dialogMessage = [self](const plat::detail::PageMessage& msg) {
+        auto* dlg = dynamic_cast<CDHtmlDialog*>(CWnd::FromHandle(self));
+        if (!dlg) return;
+        Impl& impl = *dlg->m_impl;
+        for (const auto& [key, value] : msg.fields) {
+            auto it = impl.writeGen.find(key);
+            if (it != impl.writeGen.end() && it->second > msg.gen) continue;
+            impl.mirror[key] = value;
+            if (key.rfind("text:", 0) == 0) impl.elementText[key.substr(5)] = value;
+        }
+        bool click = msg.type == "click";
+        if (!click && msg.type != "change") return;
+        // Handlers may add entries or close the dialog: go by index over the
+        // entries there were, and stop when the window is gone.
+        std::size_t count = impl.events.size();
+        std::vector<bool> fired(count, false);
+        for (const plat::detail::PageElement& el : msg.path) {
+            for (std::size_t i = 0; i < count; ++i) {
+                CDHtmlDialog* live = dynamic_cast<CDHtmlDialog*>(CWnd::FromHandle(self));
+                if (!live) return;
+                const Impl::EventEntry& entry = live->m_impl->events[i];
+                if (fired[i] || entry.click != click) continue;
+                bool match = entry.byClass ? Impl::HasClass(el.cls, entry.name)
+                                           : (!el.id.empty() && el.id == entry.name);
+                if (!match) continue;
+                fired[i] = true;
+                ElementHandler handler = entry.handler;
+                if (handler) handler(el.id);
+            }
+        }
+    };
+
+    if (!m_strCurrentUrl.empty()) {
+        Navigate(m_strCurrentUrl);
+    } else {
+        auto it =
+            m_nHtmlResID ? plat::HtmlResources().find(m_nHtmlResID) : plat::HtmlResources().end();
+        if (it != plat::HtmlResources().end()) {
+            m_impl->navigating = true;
+            m_pBrowser->LoadHtml(it->second);
+        } else {
+            Navigate("about:blank");
+        }
+    }
+    return TRUE;
+}
+
+void CDHtmlDialog::OnDestroy() {
+    if (m_pBrowser && m_pBrowser->m_hWnd) {
+        m_pBrowser->m_state->dialogDocumentComplete = nullptr;
+        m_pBrowser->m_state->dialogMessage = nullptr;
+        m_pBrowser->m_state->keyHook = nullptr;
+    }
+    m_pBrowser = nullptr;
+    CDialog::OnDestroy();
+}
+
+void CDHtmlDialog::OnSize(UINT nType, int cx, int cy) {
+    CDialog::OnSize(nType, cx, cy);
+    if (m_ownBrowser && m_ownBrowser->m_hWnd) m_ownBrowser->MoveWindow(0, 0, cx, cy);
+}
+
+void CDHtmlDialog::Navigate(const std::string& urlOrPath) {
+    m_strCurrentUrl = urlOrPath;
+    if (!m_pBrowser) return;
+    m_impl->navigating = true;
+    m_impl->pendingWrites.clear();
+    m_pBrowser->Navigate(urlOrPath);
+}
+
+void CDHtmlDialog::OnDocumentComplete(const std::string&) {}
+
+void CDHtmlDialog::OnClickId(const std::string& id, ElementHandler handler) {
+    m_impl->events.push_back({true, false, id, std::move(handler)});
+}
+void CDHtmlDialog::OnClickClass(const std::string& cls, ElementHandler handler) {
+    m_impl->events.push_back({true, true, cls, std::move(handler)});
+}
+void CDHtmlDialog::OnChangeId(const std::string& id, ElementHandler handler) {
+    m_impl->events.push_back({false, false, id, std::move(handler)});
+}
+void CDHtmlDialog::OnChangeClass(const std::string& cls, ElementHandler handler) {
+    m_impl->events.push_back({false, true, cls, std::move(handler)});
+}
+
+void CDHtmlDialog::BindField(const std::string& elementId, std::string* member, PageField kind) {
+    for (auto& b : m_impl->bindings) {
+        if (b.id == elementId && b.kind == kind) {
+            b.text = member;
+            b.number = nullptr;
+            return;
+        }
+    }
+    m_impl->bindings.push_back({elementId, kind, member, nullptr});
+}
+
+void CDHtmlDialog::BindField(const std::string& elementId, int* member, PageField kind) {
+    for (auto& b : m_impl->bindings) {
+        if (b.id == elementId && b.kind == kind) {
+            b.text = nullptr;
+            b.number = member;
+            return;
+        }
+    }
+    m_impl->bindings.push_back({elementId, kind, nullptr, member});
+}
+
+BOOL CDHtmlDialog::UpdateData(BOOL bSaveAndValidate) {
+    if (!CDialog::UpdateData(bSaveAndValidate)) return FALSE;
+    Impl& impl = *m_impl;
+    if (!bSaveAndValidate) {
+        impl.WriteMembers(m_pBrowser, {});
+        return TRUE;
+    }
+    for (const Impl::Binding& b : impl.bindings) {
+        auto it = impl.mirror.find(b.Key());
+        if (it == impl.mirror.end()) continue;
+        if (b.text) *b.text = it->second;
+        if (b.number) *b.number = std::atoi(it->second.c_str());
+    }
+    return TRUE;
+}
+
+void CDHtmlDialog::SetElementText(const std::string& id, const std::string& text) {
+    Impl& impl = *m_impl;
+    std::uint64_t gen = ++impl.lastGen;
+    impl.Store("text:" + id, text, gen);
+    if (impl.navigating) impl.pendingWrites.push_back({id, "text", text});
+    QJsonArray writes;
+    writes.append(Impl::WriteObject(id, "text", text));
+    impl.Send(m_pBrowser, gen, writes);
+}
+
+void CDHtmlDialog::SetElementHtml(const std::string& id, const std::string& html) {
+    Impl& impl = *m_impl;
+    std::uint64_t gen = ++impl.lastGen;
+    // The text the element then shows is only known to the page.
+    impl.elementText.erase(id);
+    if (impl.navigating) impl.pendingWrites.push_back({id, "html", html});
+    QJsonArray writes;
+    writes.append(Impl::WriteObject(id, "html", html));
+    impl.Send(m_pBrowser, gen, writes);
+}
+
+std::string CDHtmlDialog::GetElementText(const std::string& id) const {
+    auto it = m_impl->elementText.find(id);
+    return it == m_impl->elementText.end() ? std::string() : it->second;
+}
+
+void CDHtmlDialog::SetKeyHook(std::function<bool(UINT)> hook) {
+    if (m_pBrowser) m_pBrowser->SetKeyHook(hook);
+    m_keyHook = std::move(hook);
+}
+
+void CDHtmlDialog::SetHostFlags(DWORD flags) {
+    m_dwHostFlags = flags;
+    if (m_pBrowser) m_pBrowser->SetHostFlags(flags);
+}
+
+BOOL CDHtmlDialog::PreTranslateMessage(MSG* pMsg) {
+    bool key = pMsg->message == WM_KEYDOWN || pMsg->message == WM_KEYUP || pMsg->message == WM_CHAR;
+    if (key && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE))
+        return CWnd::PreTranslateMessage(pMsg);
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+#include "htmldialog.moc"

@@ -1,2 +1,518 @@
+// The HTML dialog over the browser engine: pages served as the newer legacy
+// browser would read them, element events, bound fields, keys and host flags.
+// Pages load in real time in the engine's own processes, so the tests wait for
+// the engine (bounded) rather than advancing the layer's clock.
+
+#include "platform/htmldialog.h"
+
 #include <gtest/gtest.h>
-TEST(Placeholder, Builds) {}
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+
+#include "harness.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+using testing_support::ClickAt;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Conditional comments, without the browser
+
+struct ConditionalCase {
+    const char* name;
+    const char* page;
+    const char* served;
+};
+
+void PrintTo(const ConditionalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ConditionalComments : public ::testing::TestWithParam<ConditionalCase> {};
+
+TEST_P(ConditionalComments, AreReadAsTheNewerBrowserReadsThem) {
+    EXPECT_EQ(plat::ResolveConditionalComments(GetParam().page), GetParam().served);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, ConditionalComments,
+    ::testing::Values(
+        ConditionalCase{"HiddenNewerBranchIsUnwrapped",
+                        "a<!--[if gte IE 7]>\r\n<img src=\"b.png\">\r\n<![endif]-->\r\nc",
+                        "a\r\n<img src=\"b.png\">\r\n\r\nc"},
+        ConditionalCase{"HiddenOlderBranchIsDropped",
+                        "a<!--[if lte IE 6]>\r\n<img src=\"b.jpg\">\r\n<![endif]-->\r\nc",
+                        "a\r\nc"},
+        ConditionalCase{"BothBranchesOfAGeneratedToolbar",
+                        "<!--[if lte IE 6]>\r\nOLD\r\n<![endif]-->\r\n<!--[if gte IE "
+                        "7]>\r\nNEW\r\n<![endif]-->\r\n",
+                        "\r\n\r\nNEW\r\n\r\n"},
+        ConditionalCase{"RevealedNewerBranchLosesItsMarkers",
+                        "a<!--[if gte IE 7]><!-->b<!--<![endif]-->c", "abc"},
+        ConditionalCase{"RevealedBranchForOtherBrowsersIsKept",
+                        "a<!--[if !IE]>-->b<!--<![endif]-->c", "abc"},
+        ConditionalCase{"RevealedOlderBranchIsDropped", "a<!--[if lt IE 7]><!-->b<!--<![endif]-->c",
+                        "ac"},
+        ConditionalCase{"HiddenOlderBranchWithLtIsDropped", "a<!--[if lt IE 7]>b<![endif]-->c",
+                        "ac"},
+        ConditionalCase{"BareLegacyBrowserBranchIsDropped", "a<!--[if IE]>b<![endif]-->c", "ac"},
+        ConditionalCase{"OneExactVersionIsDropped", "a<!--[if IE 8]>b<![endif]-->c", "ac"},
+        ConditionalCase{"RangeEndingAtAnOldVersionIsDropped",
+                        "a<!--[if (gt IE 5)&(lt IE 9)]>b<![endif]-->c", "ac"},
+        ConditionalCase{"AlternativeWithANewerVersionHolds",
+                        "a<!--[if (IE 6)|(gte IE 8)]>b<![endif]-->c", "abc"},
+        ConditionalCase{"KeywordsAreReadIgnoringCase", "a<!--[IF GTE ie 5.5]>b<![ENDIF]-->c",
+                        "abc"},
+        ConditionalCase{"OrdinaryCommentsStay", "a<!-- [if gte IE 7] -->b<!--x-->c",
+                        "a<!-- [if gte IE 7] -->b<!--x-->c"},
+        ConditionalCase{"HiddenBranchEndsOnlyWithTheCommentsEnd",
+                        "a<!--[if lte IE 6]>b<![endif]>c<![endif]-->d", "ad"},
+        ConditionalCase{"UnclosedConditionStaysAsWritten", "a<!--[if gte IE 7]>b",
+                        "a<!--[if gte IE 7]>b"},
+        ConditionalCase{
+            "GbkBytesPassUntouched",
+            "\xd6\xd0<!--[if lte IE 6]>\xce\xc4<![endif]--><!--[if gte IE 7]>\xb1\xbe<![endif]-->",
+            "\xd6\xd0\xb1\xbe"}),
+    [](const ::testing::TestParamInfo<ConditionalCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// ---------------------------------------------------------------------------
+// Pages in the browser
+
+constexpr UINT kPageTemplate = 9401;
+constexpr UINT kF5 = VK_F1 + 4;
+constexpr UINT kKeyA = 'A';
+constexpr UINT kKeyP = 'P';
+constexpr UINT kHostTemplate = 9402;
+
+class PageDialog : public CDHtmlDialog {
+public:
+    PageDialog() : CDHtmlDialog(kPageTemplate) {}
+
+    int documents = 0;
+    std::string lastUrl;
+    std::vector<UINT> keyDownsSeen;  // key-downs that reached the dialog's pre-translation
+
+    void OnDocumentComplete(const std::string& url) override {
+        ++documents;
+        lastUrl = url;
+    }
+    BOOL PreTranslateMessage(MSG* pMsg) override {
+        if (pMsg->message == WM_KEYDOWN) keyDownsSeen.push_back(static_cast<UINT>(pMsg->wParam));
+        return CDHtmlDialog::PreTranslateMessage(pMsg);
+    }
+};
+
+class HtmlDialogTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // 480 x 300 pixels, shown, at the screen's top-left corner.
+        plat::RegisterDialogTemplate(
+            kPageTemplate,
+            DialogTemplate{WS_POPUP | WS_VISIBLE, 0, 320, 200, "", "MS Shell Dlg", 8, {}});
+    }
+
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        m_dir = fs::temp_directory_path() /
+                ("tessaly-web-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        fs::create_directories(m_dir);
+        ASSERT_TRUE(m_dlg.Create(kPageTemplate));
+        ASSERT_NE(m_dlg.GetBrowser(), nullptr);
+        // The start page (about:blank) loads first.
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return m_dlg.documents >= 1; }));
+    }
+
+    void TearDown() override {
+        m_dlg.DestroyWindow();
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+
+    // Writes a page's bytes; returns its path in the program's style.
+    std::string WritePage(const std::string& name, const std::string& bytes) {
+        fs::path p = m_dir / name;
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+        return plat::WinPath(p.string());
+    }
+
+    void Load(const std::string& urlOrPath) {
+        int before = m_dlg.documents;
+        m_dlg.Navigate(urlOrPath);
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return m_dlg.documents > before; }));
+    }
+
+    std::string Eval(const std::string& script) {
+        bool done = false;
+        std::string result;
+        m_dlg.GetBrowser()->EvaluateScript(script, [&](const std::string& r) {
+            result = r;
+            done = true;
+        });
+        EXPECT_TRUE(plat::WaitForBrowser([&] { return done; }));
+        return result;
+    }
+
+    // Waits until a script's condition holds in the page. The engine handles
+    // input in its own time: a click that focuses a field has not necessarily
+    // done so when the call that injected it returns.
+    bool WaitForPage(const std::string& condition) {
+        return plat::WaitForBrowser([&] { return Eval(condition) == "true"; });
+    }
+
+    fs::path m_dir;
+    PageDialog m_dlg;
+};
+
+// An element at a fixed place, so that clicks can aim at it.
+std::string Placed(const std::string& tag, const std::string& attributes, int left, int top,
+                   int width, int height, const std::string& content = "") {
+    std::string element = plat::Format(
+        "<%s %s "
+        "style=\"position:absolute;left:%dpx;top:%dpx;width:%dpx;height:%dpx;display:block\">",
+        tag.c_str(), attributes.c_str(), left, top, width, height);
+    return tag == "input" ? element : element + content + "</" + tag + ">";
+}
+
+TEST_F(HtmlDialogTest, GbkPageWithoutCharsetShowsItsNewerBranchAndStaysUnchangedOnDisk) {
+    const std::string bytes = "<html><head></head><body><p id=\"t\">" +
+                              plat::Utf8ToGbk("中文页面") + "</p>\r\n<!--[if lte IE 6]>\r\n" +
+                              Placed("input", "type=\"image\" id=\"ButtonOld\"", 10, 60, 80, 30) +
+                              "\r\n<![endif]-->\r\n<!--[if gte IE 7]>\r\n" +
+                              Placed("input", "type=\"image\" id=\"ButtonNew\"", 10, 60, 80, 30) +
+                              "\r\n<![endif]-->\r\n</body></html>";
+    std::string path = WritePage("home.htm", bytes);
+    std::vector<std::string> clicked;
+    m_dlg.OnClickId("ButtonNew", [&](const std::string& id) { clicked.push_back(id); });
+    m_dlg.OnClickId("ButtonOld", [&](const std::string& id) { clicked.push_back(id); });
+
+    Load("file://" + path);
+
+    EXPECT_EQ(Eval("document.getElementById('t').textContent"), "中文页面");
+    EXPECT_EQ(Eval("document.characterSet"), "GBK");
+    EXPECT_EQ(Eval("!!document.getElementById('ButtonNew') + ',' + "
+                   "!!document.getElementById('ButtonOld')"),
+              "true,false");
+    ClickAt(*m_dlg.GetBrowser(), 40, 75);
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return !clicked.empty(); }));
+    EXPECT_EQ(clicked, std::vector<std::string>{"ButtonNew"});
+    EXPECT_EQ(plat::ReadFileBytes(path), bytes);
+    EXPECT_EQ(m_dlg.lastUrl, "file://" + (m_dir / "home.htm").string());
+}
+
+// Pages that name no encoding are GBK, however little text they hold; a
+// page's own declaration is kept.
+struct EncodingCase {
+    const char* name;
+    std::string page;
+    const char* text;  // UTF-8
+};
+
+void PrintTo(const EncodingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PageEncoding : public HtmlDialogTest, public ::testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(PageEncoding, IsGbkUnlessThePageNamesItsOwn) {
+    Load(WritePage("page.htm", GetParam().page));
+    EXPECT_EQ(Eval("document.getElementById('t').textContent"), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageEncoding,
+    ::testing::Values(
+        EncodingCase{"OneUndeclaredCharacter", "<html><body><p id=\"t\">\xb0\xa1</p></body></html>",
+                     "啊"},
+        EncodingCase{"DeclaredGb2312",
+                     "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                     "charset=gb2312\"></head><body><p id=\"t\">\xd6\xd0\xce\xc4</p></body></html>",
+                     "中文"},
+        EncodingCase{
+            "DeclaredUtf8",
+            "<html><head><meta charset=\"utf-8\"></head><body><p id=\"t\">中文</p></body></html>",
+            "中文"}),
+    [](const ::testing::TestParamInfo<EncodingCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(HtmlDialogTest, ClassHandlersGetTheIdOfTheElementOfTheirClass) {
+    const char* span = "<span style=\"display:block;width:100px;height:30px\">inner</span>";
+    std::string path =
+        WritePage("left.htm",
+                  "<html><body style=\"margin:0\">" +
+                      Placed("a", "class=\"btnAna\" id=\"3\"", 10, 10, 100, 30, "three") +
+                      Placed("a", "class=\"other btnAna\" id=\"2\"", 10, 50, 100, 30, span) +
+                      Placed("a", "class=\"btnAna\"", 10, 90, 100, 30, "no id") + "</body></html>");
+    std::vector<std::string> seen;
+    m_dlg.OnClickClass("btnAna", [&](const std::string& id) { seen.push_back(id); });
+    Load(path);
+
+    for (int y : {25, 65, 105}) {
+        std::size_t before = seen.size();
+        ClickAt(*m_dlg.GetBrowser(), 40, y);
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return seen.size() > before; }))
+            << "click at y=" << y;
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"3", "2", ""}));
+}
+
+// The pop-ups' cancel handlers end and remove their window from inside the
+// click: the click's other entries then do not run.
+TEST_F(HtmlDialogTest, AClickHandlerMayDestroyTheDialog) {
+    std::string path = WritePage(
+        "czts.htm", "<html><body style=\"margin:0\">" +
+                        Placed("a", "class=\"btnHelp\" id=\"CZTSCancel\"", 10, 10, 100, 30, "x") +
+                        "</body></html>");
+    bool destroyed = false;
+    std::vector<std::string> later;
+    m_dlg.OnClickId("CZTSCancel", [&](const std::string&) {
+        m_dlg.EndDialog(IDCANCEL);
+        m_dlg.DestroyWindow();
+        destroyed = true;
+    });
+    m_dlg.OnClickClass("btnHelp", [&](const std::string& id) { later.push_back(id); });
+    Load(path);
+
+    ClickAt(*m_dlg.GetBrowser(), 40, 25);
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return destroyed; }));
+    testing_support::Pump();
+    EXPECT_FALSE(IsWindow(m_dlg.m_hWnd));
+    EXPECT_TRUE(later.empty());
+}
+
+TEST_F(HtmlDialogTest, FieldsTypedOrFilledByThePageAreReadSynchronouslyInTheClickHandler) {
+    const std::string radio = "type=\"radio\" class=\"filterrb\" name=\"filter\"";
+    std::string path = WritePage(
+        "exer.htm",
+        "<html><body style=\"margin:0\">" +
+            Placed("input", "type=\"text\" id=\"seq\" name=\"seq\" value=\"1\"", 10, 10, 100, 24) +
+            Placed("input", "type=\"button\" id=\"btnStart\" value=\"go\"", 150, 10, 60, 24) +
+            Placed("div", "id=\"row\" onclick=\"document.getElementById('seq').value='5'\"", 10, 50,
+                   100, 30, "row") +
+            Placed("input", radio + " value=\"0\"", 10, 100, 20, 20) +
+            Placed("input", radio + " value=\"1\"", 40, 100, 20, 20) +
+            Placed("input", radio + " value=\"2\"", 70, 100, 20, 20) +
+            Placed("input", "type=\"checkbox\" id=\"autonext\"", 10, 140, 20, 20) +
+            "</body></html>");
+    std::string seq = "1";
+    int filter = 0;
+    int autoNext = 0;
+    m_dlg.BindField("seq", &seq);
+    m_dlg.BindField("filter", &filter, PageField::RadioIndex);
+    m_dlg.BindField("autonext", &autoNext, PageField::Checked);
+    std::vector<std::string> starts;
+    std::vector<std::string> rows;
+    std::vector<int> filters;
+    std::vector<int> autoNexts;
+    m_dlg.OnClickId("btnStart", [&](const std::string&) {
+        m_dlg.UpdateData(TRUE);
+        starts.push_back(seq);
+    });
+    // The page's own handler of the row has run when the program's runs.
+    m_dlg.OnClickId("row", [&](const std::string&) {
+        m_dlg.UpdateData(TRUE);
+        rows.push_back(seq);
+    });
+    m_dlg.OnClickClass("filterrb", [&](const std::string&) {
+        m_dlg.UpdateData(TRUE);
+        filters.push_back(filter);
+    });
+    m_dlg.OnChangeId("autonext", [&](const std::string&) {
+        m_dlg.UpdateData(TRUE);
+        autoNexts.push_back(autoNext);
+    });
+    Load(path);
+
+    ClickAt(*m_dlg.GetBrowser(), 100, 22);  // after the "1" already there
+    ASSERT_TRUE(WaitForPage("document.hasFocus() && document.activeElement.id == 'seq'"));
+    plat::input::TypeText("42");
+    ClickAt(*m_dlg.GetBrowser(), 180, 22);
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return starts.size() == 1; }));
+    ClickAt(*m_dlg.GetBrowser(), 40, 65);  // the page's own script fills the field
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return rows.size() == 1; }));
+    ClickAt(*m_dlg.GetBrowser(), 80, 110);
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return filters.size() == 1; }));
+    ClickAt(*m_dlg.GetBrowser(), 20, 150);
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return autoNexts.size() == 1; }));
+
+    EXPECT_EQ(starts, std::vector<std::string>{"142"});
+    EXPECT_EQ(rows, std::vector<std::string>{"5"});
+    EXPECT_EQ(filters, std::vector<int>{2});
+    EXPECT_EQ(autoNexts, std::vector<int>{1});
+}
+
+// Two quick clicks: the page reports both before it gets the write the
+// first one's handler makes. The second handler must read what the page ends
+// up showing, not the older report.
+TEST_F(HtmlDialogTest, APageReportOlderThanAProgramWriteDoesNotUndoIt) {
+    std::string path = WritePage(
+        "rows.htm",
+        "<html><body style=\"margin:0\"><input type=\"text\" id=\"seq\" value=\"1\">" +
+            Placed("div", "id=\"row1\" onclick=\"document.getElementById('seq').value='5'\"", 10,
+                   50, 100, 30, "one") +
+            Placed("div", "id=\"row2\" onclick=\"document.getElementById('seq').value='6'\"", 10,
+                   90, 100, 30, "two") +
+            "</body></html>");
+    std::string seq;
+    m_dlg.BindField("seq", &seq);
+    m_dlg.OnClickId("row1", [&](const std::string&) {
+        seq = "3";
+        m_dlg.UpdateData(FALSE);
+    });
+    std::vector<std::string> second;
+    m_dlg.OnClickId("row2", [&](const std::string&) {
+        m_dlg.UpdateData(TRUE);
+        second.push_back(seq);
+    });
+    Load(path);
+
+    ClickAt(*m_dlg.GetBrowser(), 40, 65);
+    ClickAt(*m_dlg.GetBrowser(), 40, 105);
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return second.size() == 1; }));
+    EXPECT_EQ(second.front(), Eval("document.getElementById('seq').value"));
+}
+
+TEST_F(HtmlDialogTest, ValuesWrittenFromTheProgramReachThePageAfterEachNavigation) {
+    const std::string page =
+        "<html><body><input type=\"text\" id=\"seq\" value=\"1\"><p id=\"desc\">old</p>"
+        "<p id=\"which\">first</p></body></html>";
+    std::string path = WritePage("video.htm", page);
+    std::string seq = "7";
+    m_dlg.BindField("seq", &seq);
+
+    // Written as the page is being replaced, as the list pages do.
+    m_dlg.Navigate(path);
+    m_dlg.UpdateData(FALSE);
+    m_dlg.SetElementText("desc", "题目说明");
+    seq = "changed in memory only";
+    m_dlg.UpdateData(TRUE);
+    EXPECT_EQ(seq, "7");  // the mirror answers at once
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return m_dlg.documents == 2; }));
+    EXPECT_EQ(Eval("document.getElementById('seq').value"), "7");
+    EXPECT_EQ(Eval("document.getElementById('desc').innerText"), "题目说明");
+    EXPECT_EQ(m_dlg.GetElementText("desc"), "题目说明");
+
+    // The same file rewritten and shown again: new content, the member again.
+    WritePage("video.htm",
+              "<html><body><input type=\"text\" id=\"seq\" value=\"1\">"
+              "<p id=\"which\">second</p></body></html>");
+    Load(path);
+    EXPECT_EQ(Eval("document.getElementById('which').innerText + ',' + "
+                   "document.getElementById('seq').value"),
+              "second,7");
+}
+
+TEST_F(HtmlDialogTest, FunctionAndCtrlKeysInThePageGoToTheKeyHookOnceAndNoFurther) {
+    std::vector<UINT> hooked;
+    m_dlg.SetKeyHook([&](UINT vk) {
+        hooked.push_back(vk);
+        return true;
+    });
+    m_dlg.GetBrowser()->SetFocus();
+
+    plat::input::KeyPress(kF5);
+    plat::input::KeyDown(VK_CONTROL);
+    plat::input::KeyPress(kKeyP);
+    plat::input::KeyUp(VK_CONTROL);
+    plat::input::KeyPress(kKeyA, "a");
+
+    EXPECT_EQ(hooked, (std::vector<UINT>{kF5, VK_CONTROL, kKeyP}));
+    EXPECT_EQ(m_dlg.keyDownsSeen, std::vector<UINT>{kKeyA});
+}
+
+TEST_F(HtmlDialogTest, EnterAndEscNeverCloseTheDialog) {
+    for (CWnd* focus : {static_cast<CWnd*>(m_dlg.GetBrowser()), static_cast<CWnd*>(&m_dlg)}) {
+        focus->SetFocus();
+        plat::input::KeyPress(VK_RETURN, "\r");
+        plat::input::KeyPress(VK_ESCAPE);
+        EXPECT_TRUE(m_dlg.IsWindowVisible());
+    }
+}
+
+TEST_F(HtmlDialogTest, TheDialogsOwnBrowserFillsItsClientArea) {
+    EXPECT_EQ(m_dlg.GetBrowser()->GetClientRect(), CRect(0, 0, 480, 300));
+    m_dlg.SetWindowPos(nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(m_dlg.GetBrowser()->GetClientRect(), CRect(0, 0, 300, 200));
+}
+
+// ---------------------------------------------------------------------------
+// Host flags: the document's scroll bars, never those of areas inside it
+
+struct ScrollCase {
+    const char* name;
+    DWORD flags;
+    const char* documentAndInnerScrollBars;
+};
+
+void PrintTo(const ScrollCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HostFlags : public HtmlDialogTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(HostFlags, DecideTheDocumentsScrollBarsOnly) {
+    std::string path = WritePage(
+        "tall.htm",
+        "<html><body><div id=\"inner\" style=\"overflow-y:auto;height:100px;width:200px\">"
+        "<div style=\"height:1000px\">x</div></div><div "
+        "style=\"height:2000px\">y</div></body></html>");
+    m_dlg.SetHostFlags(GetParam().flags);
+    Load(path);
+    EXPECT_EQ(Eval("var inner = document.getElementById('inner');"
+                   "(window.innerWidth > document.documentElement.clientWidth) + ',' +"
+                   "(inner.offsetWidth > inner.clientWidth)"),
+              GetParam().documentAndInnerScrollBars);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Browser, HostFlags,
+    ::testing::Values(ScrollCase{"DefaultHasNoDocumentScrollBars",
+                                 DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO, "false,true"},
+                      ScrollCase{"FlatScrollBarsLetTheDocumentScroll", DOCHOSTUIFLAG_FLAT_SCROLLBAR,
+                                 "true,true"}),
+    [](const ::testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The browser as a template control
+
+TEST(BrowserControl, ATemplateLineMakesABrowserThatLoadsLocalFiles) {
+    DialogTemplate tpl{WS_POPUP | WS_VISIBLE, 0, 200, 120, "", "MS Shell Dlg", 8, {}};
+    tpl.controls.push_back(
+        {BROWSER_CONTROL_CLASS, "", 1065, 0, 0, 200, 120, WS_CHILD | WS_VISIBLE, 0});
+    plat::RegisterDialogTemplate(kHostTemplate, tpl);
+    fs::path file =
+        fs::temp_directory_path() / ("tessaly-help-" + std::to_string(::getpid()) + ".htm");
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << "<html><body>" + plat::Utf8ToGbk("提示") + "</body></html>";
+
+    CDialog panel;
+    ASSERT_TRUE(panel.Create(kHostTemplate));
+    auto* browser = dynamic_cast<CBrowserCtrl*>(panel.GetDlgItem(1065));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->GetClientRect(), CRect(0, 0, 300, 180));
+    std::vector<std::string> loaded;
+    browser->SetDocumentCompleteHandler([&](const std::string& url) { loaded.push_back(url); });
+    browser->Navigate(plat::WinPath(file.string()));
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return !loaded.empty(); }));
+    EXPECT_EQ(loaded, std::vector<std::string>{"file://" + file.string()});
+    bool done = false;
+    std::string text;
+    browser->EvaluateScript("document.body.innerText", [&](const std::string& t) {
+        text = t;
+        done = true;
+    });
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return done; }));
+    EXPECT_EQ(text, "提示");
+    panel.DestroyWindow();
+    fs::remove(file);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#pragma once
+// The embedded browser and the HTML dialog built on it.
+//
+// Pages written by the program are GBK and often carry no charset
+// declaration, so the browser reads undeclared pages as GBK. They also use the
+// legacy browser's conditional comments to offer one branch to old versions
+// and another to newer ones; pages are served with the newer branch unwrapped
+// and the older one dropped (the files on disk are never touched).
+//
+// Page events reach C++ through a bridge living in a script world of its own,
+// out of the page's reach. Every click and change carries a snapshot of the
+// dialog's bound page fields, and the dialog keeps a mirror of them: reading
+// the page (UpdateData(TRUE)) is synchronous, writing it (UpdateData(FALSE))
+// changes the mirror at once and the page shortly after, and again each time
+// a page has finished loading. Nothing here waits for the page.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+
+// Browser host flags (the dialog's m_dwHostFlags).
+inline constexpr DWORD DOCHOSTUIFLAG_NO3DBORDER = 0x00000004;
+// No scroll bars for the document itself; scrolling areas inside the page
+// keep theirs.
+inline constexpr DWORD DOCHOSTUIFLAG_SCROLL_NO = 0x00000008;
+// The document scrolls when it is larger than the window.
+inline constexpr DWORD DOCHOSTUIFLAG_FLAT_SCROLLBAR = 0x00000080;
+
+// Class name of the browser control in dialog templates.
+inline constexpr const char* BROWSER_CONTROL_CLASS = "WebBrowser";
+
+namespace plat {
+
+// The page as the newer browser reads it: conditional comments whose
+// condition holds for it are unwrapped, the others dropped with what they
+// hold. The newer browser is newer than any version a condition names
+// ("gte IE 7" holds, "lte IE 6" and "IE 8" do not), and it is not the legacy
+// browser itself, so a bare "IE" fails and "!IE" holds. Other comments and
+// every other byte stay as they are (GBK text passes untouched).
+std::string ResolveConditionalComments(const std::string& html);
+
+// HTML resources (placeholder pages shown before a dialog navigates), by id.
+void RegisterHtmlResource(UINT id, std::string html);
+
+// Runs the event loop until done() holds or timeoutMs of real time have
+// passed; true when done() held. For tests and the driver only: the browser
+// engine works in processes of its own and in real time, whatever the layer's
+// clock says. The program itself never waits for a page.
+bool WaitForBrowser(const std::function<bool()>& done, int timeoutMs = 20000);
+
+namespace detail {
+struct BrowserState;
+}
+}  // namespace plat
+
+// The browser as a child window. It hands Enter, Esc and Tab to the page (a
+// dialog does not treat them as its own keys while the page has the focus)
+// and never shows a context menu.
+class CBrowserCtrl : public CWnd {
+public:
+    CBrowserCtrl();
+    ~CBrowserCtrl() override;
+
+    BOOL Create(const CRect& rect, CWnd* pParentWnd, UINT nID,
+                DWORD dwStyle = WS_CHILD | WS_VISIBLE);
+
+    // A local file by its Windows-style path (optionally after "file://"),
+    // or a URL ("about:blank", "http://..."). Loading happens later; the
+    // document-complete callback tells when it is done.
+    void Navigate(const std::string& urlOrPath);
+    // Shows HTML text (UTF-8) as the page.
+    void LoadHtml(const std::string& html);
+    // The address of the page shown or being loaded; local files as
+    // "file:///..." URLs.
+    std::string GetLocationURL() const;
+    BOOL IsBusy() const;
+
+    // Host flags (DOCHOSTUIFLAG_*), applied to the page shown and every later one.
+    void SetHostFlags(DWORD flags);
+    DWORD GetHostFlags() const;
+
+    // Called on the user-interface thread each time the page has finished
+    // loading (also when it failed to load), with its address.
+    void SetDocumentCompleteHandler(std::function<void(const std::string& url)> handler);
+
+    // Key-downs of F1 to F12, and any key-down while Ctrl is held, pressed
+    // while the page has the focus go to the hook before anything else sees
+    // them. When it returns true the key is used up: neither the windows
+    // holding the browser nor the page see it. Empty: no hook.
+    void SetKeyHook(std::function<bool(UINT vk)> hook);
+
+    // Evaluates a script against the page, in the browser's own script world
+    // (it sees the document, not the page's script variables), and calls
+    // done with the result as text ("" for undefined and null) once the page
+    // has answered. For tests and diagnostics.
+    void EvaluateScript(const std::string& script, std::function<void(const std::string&)> done);
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    UINT OnGetDlgCode() override;
+
+    // Made by a dialog template line of class BROWSER_CONTROL_CLASS: the
+    // window deletes itself when destroyed.
+    bool m_bAutoDelete = false;
+
+protected:
+    void OnDestroy() override;
+    void PostNcDestroy() override;
+
+private:
+    std::unique_ptr<plat::detail::BrowserState> m_state;
+    friend class CDHtmlDialog;
+};
+
+// What of a page element a bound member is exchanged with.
+enum class PageField {
+    Value,       // the value of an input, text area or select element
+    Checked,     // a check box: 1 checked, 0 not (int members)
+    RadioIndex,  // radio buttons sharing the name: index of the checked one in
+                 // page order, -1 for none (int members)
+    Text,        // the element's text
+};
+
+// A dialog whose client area (or the template's browser control) shows a page.
+class CDHtmlDialog : public CDialog {
+public:
+    CDHtmlDialog();
+    explicit CDHtmlDialog(UINT nIDTemplate, UINT nHtmlResID = 0, CWnd* pParentWnd = nullptr);
+    ~CDHtmlDialog() override;
+
+    // Creates the browser and shows the start page: m_strCurrentUrl when it
+    // was set before, else the HTML resource, else "about:blank".
+    BOOL OnInitDialog() override;
+
+    void Navigate(const std::string& urlOrPath);
+    // Runs after the bound fields were written into the freshly loaded page.
+    virtual void OnDocumentComplete(const std::string& url);
+    CBrowserCtrl* GetBrowser() const { return m_pBrowser; }
+
+    // The element event map. An id entry fires for a click on the element
+    // with that id or anything inside it; a class entry for the innermost
+    // element of that class around the click. Each entry fires at most once
+    // per event; handlers get the id of the element they fired for ("" when
+    // it has none).
+    using ElementHandler = std::function<void(const std::string& elementId)>;
+    void OnClickId(const std::string& id, ElementHandler handler);
+    void OnClickClass(const std::string& cls, ElementHandler handler);
+    void OnChangeId(const std::string& id, ElementHandler handler);
+    void OnChangeClass(const std::string& cls, ElementHandler handler);
+
+    // Bound page fields, by element id (RadioIndex: by the radios' name).
+    // The member must outlive the dialog's window. Binding the same element
+    // and kind again replaces the member.
+    void BindField(const std::string& elementId, std::string* member,
+                   PageField kind = PageField::Value);
+    void BindField(const std::string& elementId, int* member, PageField kind = PageField::Value);
+    // TRUE: the page into the members (from the mirror; fields the page does
+    // not have leave their members alone). FALSE: the members into the page.
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE) override;
+
+    // Writes into the element with that id; a write made while a page is
+    // loading reaches the page that loads.
+    void SetElementText(const std::string& id, const std::string& text);
+    void SetElementHtml(const std::string& id, const std::string& html);
+    // The element's text as last written or reported by the page ("" when
+    // neither happened).
+    std::string GetElementText(const std::string& id) const;
+
+    // See CBrowserCtrl::SetKeyHook; applies to this dialog's browser.
+    void SetKeyHook(std::function<bool(UINT vk)> hook);
+
+    // Enter and Esc never close the dialog: they get only the window's own
+    // pre-translation and go on to their target.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // Host flags for the browser (DOCHOSTUIFLAG_*); set before OnInitDialog,
+    // or later through SetHostFlags.
+    DWORD m_dwHostFlags = DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO;
+    void SetHostFlags(DWORD flags);
+
+    // The page to show; set before OnInitDialog to start on it.
+    std::string m_strCurrentUrl;
+    UINT m_nHtmlResID = 0;
+
+protected:
+    void OnSize(UINT nType, int cx, int cy) override;
+    void OnDestroy() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+    CBrowserCtrl* m_pBrowser = nullptr;  // the template's control, or m_ownBrowser
+    std::unique_ptr<CBrowserCtrl> m_ownBrowser;
+    std::function<bool(UINT vk)> m_keyHook;
+    friend struct Impl;
+};
