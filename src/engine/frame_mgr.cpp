@@ -12,6 +12,7 @@
 #include "engine/frame.h"
 #include "engine/frame_script.h"
 #include "engine/helpdlg.h"
+#include "engine/observer.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
@@ -22,7 +23,27 @@ CFrameMgr* g_pCurQuestion = nullptr;
 CFrame* g_pCurFrameWnd = nullptr;
 CFont* g_pQuestionFont = nullptr;
 
+namespace engine {
 namespace {
+Observer* g_observer = nullptr;
+}
+void SetObserver(Observer* observer) { g_observer = observer; }
+Observer* CurrentObserver() { return g_observer; }
+}  // namespace engine
+
+namespace {
+template <class F>
+void Tell(F&& f) {
+    if (engine::Observer* o = engine::CurrentObserver()) f(*o);
+}
+
+void SetStatus(CTM* tm, int status) {
+    int before = tm->m_nStatus;
+    tm->m_nStatus = status;
+    tm->m_bDirty = TRUE;
+    if (before != status) Tell([&](engine::Observer& o) { o.StatusChanged(status); });
+}
+
 void RegisterObject(CObject* p) {
     if (g_pCurQuestion) g_pCurQuestion->AddObject(p);
 }
@@ -236,6 +257,7 @@ void CFrameMgr::GotoFrame(int n) {
     CFrame* wnd = info->m_pFrameWnd;
     wnd->ShowWindow(SW_SHOW);
     g_pCurFrameWnd = wnd;
+    Tell([&](engine::Observer& o) { o.FrameShown(n); });
     if (!info->m_bSetUp) {
         InitFrame(n);
         wnd->MoveChildren();
@@ -248,11 +270,9 @@ void CFrameMgr::GotoFrame(int n) {
             for (int i = 0; i + 1 < m_nFrameCount; ++i) {
                 for (CHelpLine* line : m_arrFrames[i]->m_HelpInfo.m_arrLines) all = all && line->m_bDone;
             }
-            m_pTM->m_nStatus = all ? 2 : 1;
-            m_pTM->m_bDirty = TRUE;
+            SetStatus(m_pTM, all ? TM_STATUS_MASTERED : TM_STATUS_FINISHED);
         } else if (n == 1) {
-            m_pTM->m_nStatus = -1;
-            m_pTM->m_bDirty = TRUE;
+            SetStatus(m_pTM, TM_STATUS_STARTED);
         }
     }
     if (last) {
@@ -264,6 +284,7 @@ void CFrameMgr::GotoFrame(int n) {
             wnd->m_pFinishDlg->ShowWindow(SW_HIDE);
         }
         if (m_pHostWnd) m_pHostWnd->PostMessage(WM_QUESTION_DONE, 0, 0);
+        Tell([](engine::Observer& o) { o.DonePosted(); });
         return;
     }
     if (m_bAutoHelp && g_pCurFrameWnd) {
@@ -323,6 +344,7 @@ int CFrameMgr::SaveMethod(int nFrame, int nMethod) {
         AfxMessageBox("SaveMethod 方法越界", MB_OK);
     } else {
         line->m_bDone = TRUE;
+        Tell([&](engine::Observer& o) { o.MethodSaved(nFrame, nMethod); });
         if (!line->m_bSaved) {
             Globals::InsertMethodState(kmid, m_nId, nFrame, nMethod);
             line->m_bSaved = TRUE;

@@ -9,6 +9,7 @@
 
 #include "data/app_identity.h"
 #include "driver.h"
+#include "question_commands.h"
 #include "platform/app.h"
 #include "platform/clock.h"
 
@@ -35,5 +36,6 @@ int main(int argc, char** argv) {
     if (screen.cx > 0 && screen.cy > 0) plat::SetScreenSizeOverride(screen);
     AppIdentity app;
     drive::Driver driver(std::cout, appDir);
+    drive::AddQuestionCommands(driver);
     return driver.Run(std::cin);
 }

@@ -1,0 +1,343 @@
+#include "question_commands.h"
+
+#include <memory>
+#include <string>
+
+#include "data/globals.h"
+#include "engine/constants.h"
+#include "engine/factory.h"
+#include "engine/frame.h"
+#include "engine/observer.h"
+#include "engine/templates.h"
+#include "platform/app.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/input.h"
+#include "platform/menus.h"
+#include "platform/text.h"
+#include "menus.h"
+
+namespace drive {
+namespace {
+
+using plat::input::Button;
+
+// The host hands the keys that reach it to the question, as the practice
+// player does; Enter and Esc go no further.
+class Host : public CWnd {
+public:
+    BOOL PreTranslateMessage(MSG* pMsg) override {
+        if (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN) return FALSE;
+        if (g_pCurQuestion && g_pCurQuestion->m_pfnKey) {
+            g_pCurQuestion->m_pfnKey(static_cast<int>(pMsg->wParam), 0, 0);
+        }
+        return pMsg->message == WM_SYSKEYDOWN || pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE;
+    }
+};
+
+// Everything the question commands share: the host window, the popup queue
+// and the watcher that prints the question's events.
+class Session : public engine::Observer {
+public:
+    explicit Session(Driver& driver) : m_driver(driver) {}
+    ~Session() override {
+        engine::SetObserver(nullptr);
+        plat::SetPopupMenuHook(nullptr);
+        plat::SetPopupMenuService(nullptr);
+        DeleteQuestion();
+    }
+
+    void FrameShown(int frame) override { m_driver.Event(plat::Format("frame %d", frame)); }
+    void StatusChanged(int status) override { m_driver.Event(plat::Format("status %d", status)); }
+    void MethodSaved(int frame, int method) override {
+        m_driver.Event(plat::Format("method %d %d", frame, method));
+        m_methods.push_back({frame, method});
+    }
+    void DonePosted() override { m_driver.Event("done"); }
+
+    std::string Start(int id, bool exam, bool autohelp) {
+        Prepare();
+        DeleteQuestion();
+        m_methods.clear();
+        CFrameMgr* q = CreateQuestion(&m_host, 0, 2, TRUE, id);
+        if (!q) return plat::Format("no question %d", id);
+        q->m_tStart = plat::Clock::NowSeconds();
+        q->SetHostWnd(&m_host);
+        q->SetShowHelpButton(!exam);
+        q->m_bAutoHelp = autohelp ? TRUE : FALSE;
+        q->m_bExam = exam ? TRUE : FALSE;
+        q->Restart();
+        plat::ProcessPendingMessages();
+        return "";
+    }
+
+    void DeleteQuestion() {
+        delete g_pCurQuestion;
+        g_pCurQuestion = nullptr;
+        g_pCurFrameWnd = nullptr;
+    }
+
+    // A client point of the current frame window on the screen.
+    bool Screen(const Args& a, std::size_t at, CPoint& out, std::string& error) const {
+        if (!g_pCurFrameWnd) {
+            error = "no frame shown";
+            return false;
+        }
+        if (a.words.size() < at + 2) {
+            error = "x and y expected";
+            return false;
+        }
+        out = CPoint(plat::ToInt(a.words[at]), plat::ToInt(a.words[at + 1]));
+        g_pCurFrameWnd->ClientToScreen(&out);
+        return true;
+    }
+
+    std::string State() const {
+        CFrameMgr* q = g_pCurQuestion;
+        if (!q) return "state none";
+        std::string done;
+        for (auto [f, k] : m_methods) done += plat::Format("%s%d:%d", done.empty() ? "" : ",", f, k);
+        int status = q->m_pTM ? q->m_pTM->m_nStatus : 0;
+        return plat::Format("state frame=%d frames=%d status=%d done=%s", q->m_nCurFrame, q->m_nFrameCount,
+                            status, done.c_str());
+    }
+
+    plat::QueuedPopupChoices& Popups() { return *m_popups; }
+
+private:
+    void Prepare() {
+        if (m_prepared) return;
+        m_prepared = true;
+        engine::RegisterDialogTemplates();
+        plat::RegisterStandardControls();
+        res::RegisterMenus();
+        if (m_registerClasses) m_registerClasses();
+        if (!Globals::IsConnected()) Globals::OpenConnection();
+        if (g_arrKM.empty()) Globals::LoadKMFromXML();
+        m_host.CreateEx(0, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1017, 688), nullptr, 0);
+        engine::SetObserver(this);
+        m_popups = std::make_shared<plat::QueuedPopupChoices>();
+        plat::SetPopupMenuService(m_popups);
+        plat::SetPopupMenuHook([this](const plat::PopupMenuRequest& r) {
+            m_driver.Event(plat::Format("popup %u", r.resourceId));
+        });
+    }
+
+public:
+    std::function<void()> m_registerClasses;
+
+private:
+    Driver& m_driver;
+    Host m_host;
+    bool m_prepared = false;
+    std::shared_ptr<plat::QueuedPopupChoices> m_popups;
+    std::vector<std::pair<int, int>> m_methods;
+};
+
+UINT KeyByName(const std::string& name) {
+    static const std::pair<const char*, UINT> kNames[] = {
+        {"Enter", VK_RETURN}, {"Esc", VK_ESCAPE}, {"Space", VK_SPACE}, {"Tab", VK_TAB},
+        {"Delete", VK_DELETE}, {"Up", VK_UP},     {"Down", VK_DOWN},   {"Left", VK_LEFT},
+        {"Right", VK_RIGHT},  {"Backspace", VK_BACK}};
+    for (auto& [n, vk] : kNames) {
+        if (name == n) return vk;
+    }
+    if (name.size() >= 2 && name[0] == 'F') {
+        int f = plat::ToInt(name.substr(1));
+        if (f >= 1 && f <= 12) return VK_F1 + static_cast<UINT>(f - 1);
+    }
+    if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) {
+        return static_cast<UINT>(name[0]);
+    }
+    return 0;
+}
+
+// What a key types when pressed alone, for the character it sends.
+std::string TextOfKey(UINT vk, bool shift) {
+    if (vk == VK_RETURN) return "\r";
+    if (vk == VK_SPACE) return " ";
+    if (vk >= 'A' && vk <= 'Z') return std::string(1, shift ? static_cast<char>(vk) : static_cast<char>(vk + 32));
+    if (vk >= '0' && vk <= '9') return std::string(1, static_cast<char>(vk));
+    return "";
+}
+
+}  // namespace
+
+void AddQuestionCommands(Driver& driver, std::function<void()> registerClasses) {
+    auto session = std::make_shared<Session>(driver);
+    session->m_registerClasses = std::move(registerClasses);
+
+    driver.AddCommand("question", [session](Driver&, const Args& a) -> std::string {
+        if (a.words.empty()) return "question id expected";
+        bool exam = false, autohelp = false;
+        for (std::size_t i = 1; i < a.words.size(); ++i) {
+            if (a.words[i] == "exam") exam = true;
+            else if (a.words[i] == "autohelp") autohelp = true;
+            else return "unknown option " + a.words[i];
+        }
+        return session->Start(plat::ToInt(a.words[0]), exam, autohelp);
+    });
+
+    auto mouse = [session](auto action) {
+        return [session, action](Driver&, const Args& a) -> std::string {
+            CPoint p;
+            std::string error;
+            if (!session->Screen(a, 0, p, error)) return error;
+            action(p);
+            plat::ProcessPendingMessages();
+            return "";
+        };
+    };
+    driver.AddCommand("click", mouse([](CPoint p) { plat::input::Click(Button::Left, p); }));
+    driver.AddCommand("rclick", mouse([](CPoint p) { plat::input::Click(Button::Right, p); }));
+    driver.AddCommand("dblclick", mouse([](CPoint p) { plat::input::DoubleClick(p); }));
+    driver.AddCommand("down", mouse([](CPoint p) { plat::input::MouseDown(Button::Left, p); }));
+    driver.AddCommand("up", mouse([](CPoint p) { plat::input::MouseUp(Button::Left, p); }));
+    driver.AddCommand("rdown", mouse([](CPoint p) { plat::input::MouseDown(Button::Right, p); }));
+    driver.AddCommand("rup", mouse([](CPoint p) { plat::input::MouseUp(Button::Right, p); }));
+    driver.AddCommand("move", mouse([](CPoint p) { plat::input::MouseMove(p); }));
+
+    driver.AddCommand("key", [](Driver&, const Args& a) -> std::string {
+        if (a.words.empty()) return "key name expected";
+        UINT vk = KeyByName(a.words[0]);
+        if (!vk) return "unknown key " + a.words[0];
+        std::vector<UINT> held;
+        bool shift = false;
+        for (std::size_t i = 1; i < a.words.size(); ++i) {
+            const std::string& w = a.words[i];
+            if (w == "ctrl") held.push_back(VK_CONTROL);
+            else if (w == "alt") held.push_back(VK_MENU);
+            else if (w == "shift") { held.push_back(VK_SHIFT); shift = true; }
+            else if (w.rfind("hold=", 0) == 0) {
+                UINT h = KeyByName(w.substr(5));
+                if (!h) return "unknown key " + w.substr(5);
+                held.push_back(h);
+            } else {
+                return "unknown option " + w;
+            }
+        }
+        for (UINT h : held) plat::input::KeyDown(h);
+        bool plain = held.empty() || (held.size() == 1 && shift);
+        plat::input::KeyPress(vk, plain ? TextOfKey(vk, shift) : "");
+        for (auto it = held.rbegin(); it != held.rend(); ++it) plat::input::KeyUp(*it);
+        plat::ProcessPendingMessages();
+        return "";
+    });
+
+    driver.AddCommand("type", [](Driver&, const Args& a) -> std::string {
+        plat::input::TypeText(a.rest);
+        plat::ProcessPendingMessages();
+        return "";
+    });
+
+    driver.AddCommand("settext", [session](Driver&, const Args& a) -> std::string {
+        CPoint p;
+        std::string error;
+        if (!session->Screen(a, 0, p, error)) return error;
+        auto* edit = dynamic_cast<CEdit*>(WindowFromPoint(p));
+        if (!edit) return "no edit there";
+        plat::input::Click(Button::Left, p);
+        edit->SetFocus();
+        edit->SetSel(0, -1);
+        // The text is whatever follows the coordinates.
+        std::string text;
+        std::size_t skip = 0;
+        std::size_t pos = 0;
+        while (skip < 2 && pos < a.rest.size()) {
+            pos = a.rest.find(' ', pos);
+            if (pos == std::string::npos) { pos = a.rest.size(); break; }
+            ++pos;
+            ++skip;
+        }
+        text = pos < a.rest.size() ? a.rest.substr(pos) : "";
+        if (text.empty()) {
+            plat::input::KeyPress(VK_DELETE);
+        } else {
+            plat::input::TypeText(text);
+        }
+        plat::ProcessPendingMessages();
+        return "";
+    });
+
+    driver.AddCommand("select", [session](Driver&, const Args& a) -> std::string {
+        CPoint p;
+        std::string error;
+        if (!session->Screen(a, 0, p, error)) return error;
+        if (a.words.size() < 3) return "index expected";
+        CWnd* w = WindowFromPoint(p);
+        auto* combo = dynamic_cast<CComboBox*>(w);
+        if (!combo && w) combo = dynamic_cast<CComboBox*>(w->GetParent());
+        if (!combo) return "no combo box there";
+        int index = plat::ToInt(a.words[2]);
+        if (index < 0 || index >= combo->GetCount()) return "no such item";
+        // Open the list with a click on the combo's arrow, then click the item.
+        CRect rc = combo->GetWindowRect();
+        if (!combo->GetDroppedState()) plat::input::Click(Button::Left, CPoint(rc.right - 4, rc.top + rc.Height() / 2));
+        if (!combo->GetDroppedState()) return "the list did not open";
+        CRect list;
+        combo->GetDroppedControlRect(&list);
+        int h = combo->GetItemHeight(0);
+        CPoint item(list.left + 4, list.top + h * index + h / 2);
+        if (item.y >= list.bottom) return "item not visible in the list";
+        plat::input::Click(Button::Left, item);
+        plat::ProcessPendingMessages();
+        return combo->GetCurSel() == index ? "" : "the item was not chosen";
+    });
+
+    driver.AddCommand("slide", [session](Driver&, const Args& a) -> std::string {
+        CPoint p;
+        std::string error;
+        if (!session->Screen(a, 0, p, error)) return error;
+        if (a.words.size() < 3) return "position expected";
+        auto* slider = dynamic_cast<CSliderCtrl*>(WindowFromPoint(p));
+        if (!slider) return "no slider there";
+        int pos = plat::ToInt(a.words[2]);
+        int lo = slider->GetRangeMin(), hi = slider->GetRangeMax();
+        if (pos < lo || pos > hi || hi == lo) return "position outside the range";
+        CRect thumb, channel;
+        slider->GetThumbRect(&thumb);
+        slider->GetChannelRect(&channel);
+        const bool vertical = (slider->GetStyle() & TBS_VERT) != 0;
+        CPoint from = thumb.CenterPoint();
+        CPoint to = from;
+        if (vertical) {
+            to.y = channel.top + (channel.Height() * (pos - lo) + (hi - lo) / 2) / (hi - lo);
+        } else {
+            to.x = channel.left + (channel.Width() * (pos - lo) + (hi - lo) / 2) / (hi - lo);
+        }
+        slider->ClientToScreen(&from);
+        slider->ClientToScreen(&to);
+        plat::input::MouseDown(Button::Left, from);
+        plat::input::MouseMove(to);
+        plat::input::MouseUp(Button::Left, to);
+        plat::ProcessPendingMessages();
+        return "";
+    });
+
+    driver.AddCommand("popup-choose", [session](Driver&, const Args& a) -> std::string {
+        if (a.words.empty()) return "command expected";
+        session->Popups().QueueChoice(static_cast<UINT>(plat::ToInt(a.words[0])));
+        return "";
+    });
+
+    driver.AddCommand("wait", [](Driver&, const Args& a) -> std::string {
+        if (a.words.empty()) return "milliseconds expected";
+        plat::Clock::Advance(plat::ToInt(a.words[0]));
+        plat::ProcessPendingMessages();
+        return "";
+    });
+
+    driver.AddCommand("state", [session](Driver& d, const Args&) -> std::string {
+        d.Event(session->State());
+        return "";
+    });
+
+    // The question goes before the driver's own globals are reset.
+    driver.AddCommand("quit", [session](Driver& d, const Args&) -> std::string {
+        session->DeleteQuestion();
+        d.RequestQuit();
+        return "";
+    });
+}
+
+}  // namespace drive
