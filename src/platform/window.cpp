@@ -370,7 +370,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         case WM_SETCURSOR:
-            ::SetCursor(m_impl->classCursor);
+            // A window whose class cursor was cleared keeps whatever cursor was set last.
+            if (m_impl->classCursor) ::SetCursor(m_impl->classCursor);
             return TRUE;
         case WM_CLOSE: DestroyWindow(); return 0;
         default: return 0;
