@@ -10,6 +10,7 @@
 #include "data/app_identity.h"
 #include "driver.h"
 #include "question_commands.h"
+#include "questions/catalog.h"
 #include "platform/app.h"
 #include "platform/clock.h"
 
@@ -36,6 +37,6 @@ int main(int argc, char** argv) {
     if (screen.cx > 0 && screen.cy > 0) plat::SetScreenSizeOverride(screen);
     AppIdentity app;
     drive::Driver driver(std::cout, appDir);
-    drive::AddQuestionCommands(driver);
+    drive::AddQuestionCommands(driver, questions::RegisterQuestionClasses);
     return driver.Run(std::cin);
 }

@@ -16,6 +16,7 @@
 #include "platform/menus.h"
 #include "platform/text.h"
 #include "menus.h"
+#include "simkit/cad_menu.h"
 
 namespace drive {
 namespace {
@@ -310,6 +311,33 @@ void AddQuestionCommands(Driver& driver, std::function<void()> registerClasses) 
         plat::input::MouseDown(Button::Left, from);
         plat::input::MouseMove(to);
         plat::input::MouseUp(Button::Left, to);
+        plat::ProcessPendingMessages();
+        return "";
+    });
+
+    // Title NN of the simulated menu bar, then each item of the path: cascades
+    // open when the cursor rests on their item, the last item is clicked.
+    driver.AddCommand("menu", [](Driver&, const Args& a) -> std::string {
+        if (a.words.empty()) return "menu path expected";
+        CMenu_CADMain* bar = g_pfnGetCadMenu ? g_pfnGetCadMenu() : nullptr;
+        if (!bar) return "no menu bar";
+        std::vector<std::string> parts = plat::Split(a.words[0], '>');
+        int title = plat::ToInt(parts[0]);
+        if (title < 1 || title > simkit::kBarTitleCount || !bar->m_pBarBtn[title - 1]) return "no such title";
+        auto centre = [](CWnd* w) { return w->GetWindowRect().CenterPoint(); };
+        plat::input::Click(Button::Left, centre(bar->m_pBarBtn[title - 1]));
+        std::string menu = parts[0];
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            CButtonST* item = bar->ItemButton(menu, plat::ToInt(parts[i]));
+            if (!item || !item->IsWindowVisible()) return "item " + parts[i] + " of " + menu + " is not shown";
+            if (i + 1 < parts.size()) {
+                plat::input::MouseMove(centre(item));
+                plat::Clock::Advance(5);
+                menu += "_" + parts[i];
+            } else {
+                plat::input::Click(Button::Left, centre(item));
+            }
+        }
         plat::ProcessPendingMessages();
         return "";
     });
