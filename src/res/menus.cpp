@@ -2,6 +2,8 @@
 
 #include "menus.h"
 
+#include <algorithm>
+
 namespace res {
 namespace {
 
@@ -49,7 +51,15 @@ std::vector<MenuResource> MakeMenuResources() {
 }  // namespace
 
 const std::vector<MenuResource>& MenuResources() {
-    static const std::vector<MenuResource> resources = MakeMenuResources();
+    static const std::vector<MenuResource> resources = [] {
+        std::vector<MenuResource> all = MakeMenuResources();
+        for (auto* block : {&MenusOfBlockA, &MenusOfBlockB}) {
+            std::vector<MenuResource> more = (*block)();
+            all.insert(all.end(), more.begin(), more.end());
+        }
+        std::sort(all.begin(), all.end(), [](const MenuResource& a, const MenuResource& b) { return a.id < b.id; });
+        return all;
+    }();
     return resources;
 }
 

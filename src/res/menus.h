@@ -17,6 +17,10 @@ struct MenuResource {
 // Every menu resource of the program, in resource-number order.
 const std::vector<MenuResource>& MenuResources();
 
+// The resources of the question blocks, each kept in its own file.
+std::vector<MenuResource> MenusOfBlockA();  // questions 1004-1040
+std::vector<MenuResource> MenusOfBlockB();  // questions 1041-1078
+
 // Registers every menu resource with the window layer (again: replaces them).
 void RegisterMenus();
 

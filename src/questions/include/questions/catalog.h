@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "platform/messages.h"
+#include "questions/ids/all.h"
 #include "questions/table.h"
 
 namespace questions {
 
 // The tables, in question order. Each is defined once, in the file of its block.
-extern const QuestionTable kCTM1001;
-extern const QuestionTable kCTM1002;
-extern const QuestionTable kCTM1003;
+#define TESSALY_DECLARE_TABLE(id) extern const QuestionTable kCTM##id;
+TESSALY_QUESTION_IDS(TESSALY_DECLARE_TABLE)
+#undef TESSALY_DECLARE_TABLE
 
 // Every table the program knows, in question order.
 const std::vector<const QuestionTable*>& AllTables();

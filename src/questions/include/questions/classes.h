@@ -12,8 +12,6 @@ TableQuestionOf<Id>::TableQuestionOf() : TableQuestion(*TableFor(Id)) {}
 
 }  // namespace questions
 
-// The ids of the questions that have a table, in order.
-#define TESSALY_QUESTION_IDS(X) X(1001) X(1002) X(1003)
 
 #define TESSALY_DECLARE_QUESTION(id) \
     class CTM##id final : public questions::TableQuestionOf<id> {};
