@@ -1,3 +1,6 @@
 #pragma once
 // Questions 1004-1040: one X(id) per question that has a table.
-#define TESSALY_IDS_BLOCK_A(X)
+#define TESSALY_IDS_BLOCK_A(X) \
+    X(1004) X(1005) X(1006) X(1007) X(1008) X(1009) X(1010) X(1011) X(1012) X(1013) X(1014) X(1015) X(1016) \
+    X(1017) X(1018) X(1019) X(1020) X(1021) X(1022) X(1023) X(1024) X(1025) X(1026) X(1027) X(1028) X(1029) \
+    X(1030) X(1031) X(1032) X(1033) X(1034) X(1035) X(1036) X(1037) X(1038) X(1039) X(1040)
