@@ -73,6 +73,7 @@ public:
     bool IsOpen() const { return m_bOpen; }
     int Hot() const { return m_nHot; }
     int Rows() const { return m_nRows; }
+    int Top() const { return m_nTop; }
 
     void Open() {
         CComboBox* combo = Combo();
@@ -498,6 +499,8 @@ void CComboBox::GetDroppedControlRect(CRect* pRect) const {
     r.bottom += m_nListHeight;
     *pRect = r;
 }
+
+int CComboBox::GetTopIndex() const { return m_pList ? m_pList->Top() : 0; }
 
 int CComboBox::GetItemHeight(int nIndex) const {
     const int line = LineHeightOf(GetFont());

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "simkit/cad_menu.h"
 #include "simkit/controls_ex.h"
+#include "simkit/tbcadcheck.h"
 #include "simkit/twodraw.h"
 
 namespace questions {
@@ -17,7 +18,6 @@ namespace {
 constexpr UINT kCommandLineId = 1;
 constexpr UINT kComboId = 1010;
 constexpr UINT kScrollId = 1007;
-constexpr UINT kSliderId = 1008;
 constexpr UINT kPopupFlags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON;
 constexpr COLORREF kDragMask = RGB(255, 255, 255);
 constexpr DWORD kSbsLeftAlign = 0x2;  // a vertical bar at the left of its rectangle
@@ -233,8 +233,8 @@ struct SetupKinds {
 
     void operator()(const Slider& s) const {
         auto* slider = new CSliderCtrlEx();
-        slider->Create(WS_CHILD | WS_VISIBLE | (s.vertical ? TBS_VERT : TBS_HORZ), s.rect, wnd, kSliderId);
-        slider->SetRange(s.min, s.max, TRUE);
+        slider->Create(WS_CHILD | WS_VISIBLE | (s.vertical ? TBS_VERT : TBS_HORZ), s.rect, wnd, s.id);
+        slider->SetRange(s.min, s.max, FALSE);
         slider->SetPos(s.pos);
         slider->m_pfnReleasedCapture = &TableQuestion::OnControl;
         q.Name(frame, s.name, slider);
@@ -275,6 +275,24 @@ struct SetupKinds {
     }
 
     void operator()(const DeferClicks&) const { wnd->m_bDeferClick = TRUE; }
+
+    void operator()(const FlyOut& f) const {
+        auto* strip = new CTbCadCheck(wnd, f.x, f.y);
+        q.m_flyouts[frame] = strip;
+        g_pfnGetTbCadCheck = &TableQuestion::GetTbCadCheck;
+        wnd->MoveChildren();
+        if (const FrameRow* row = q.m_table.Row(frame)) {
+            for (const Accept& a : row->accept) {
+                const auto* pick = std::get_if<FlyPick>(&a.event);
+                if (!pick || pick->button < 1 || pick->button > CTbCadCheck::kFlyButtons) continue;
+                CButtonST* b = strip->m_pFlyBtn[pick->button - 1];
+                b->m_pfnClick = &TableQuestion::OnFlyPick;
+                q.m_buttons[b] = {frame, &a};
+                wnd->m_arrHighlight.push_back(b);
+            }
+        }
+        wnd->m_arrHighlight.push_back(strip->m_pBarBtn);
+    }
 };
 
 void TableQuestion::Build(int frame, const Setup& item) { std::visit(SetupKinds{*this, frame, FrameWnd(frame)}, item); }
@@ -367,6 +385,10 @@ int TableQuestion::OnLButtonDown(CWnd*) {
             bar->HideAll();
         }
     }
+    if (auto it = q->m_flyouts.find(f); it != q->m_flyouts.end()) {
+        it->second->m_bOpen = FALSE;
+        it->second->HideAll();
+    }
     q->MouseDown(Mouse::Left);
     return 0;
 }
@@ -397,6 +419,29 @@ int TableQuestion::OnMenuItem(CWnd* pItem) {
     }
     if (q->Holds(frame, *accept)) q->Succeed(frame, *accept);
     return 0;
+}
+
+int TableQuestion::OnFlyPick(CWnd* pButton) {
+    TableQuestion* q = Current();
+    if (!q) return 0;
+    auto it = q->m_buttons.find(pButton);
+    if (it == q->m_buttons.end() || it->second.first != q->m_nCurFrame) return 0;
+    const auto [frame, accept] = it->second;
+    if (auto fly = q->m_flyouts.find(frame); fly != q->m_flyouts.end()) {
+        fly->second->m_bOpen = FALSE;
+        fly->second->HideAll();
+    }
+    if (q->Holds(frame, *accept)) q->Succeed(frame, *accept);
+    return 0;
+}
+
+CTbCadCheck* TableQuestion::GetTbCadCheck() {
+    TableQuestion* q = Current();
+    if (!q) return nullptr;
+    for (int f = std::max(q->m_nCurFrame, 1); f >= 1; --f) {
+        if (auto it = q->m_flyouts.find(f); it != q->m_flyouts.end()) return it->second;
+    }
+    return nullptr;
 }
 
 int TableQuestion::OnButton(CWnd* pButton) {
@@ -505,9 +550,13 @@ int TableQuestion::OnDragUp(CWnd* pWnd) {
     ReleaseCapture();
     CImageList::DragLeave(wnd);
     CImageList::EndDrag();
-    if (!d->drop.Contains(q->CursorIn(f)) || f != q->m_nCurFrame) return 0;
-    if (const Accept* hit = q->Find(f, [](const Accept& a) { return std::holds_alternative<Dropped>(a.event); })) {
-        q->Succeed(f, *hit);
+    if (f != q->m_nCurFrame) return 0;
+    if (d->drop.Contains(q->CursorIn(f))) {
+        if (const Accept* hit = q->Find(f, [](const Accept& a) { return std::holds_alternative<Dropped>(a.event); })) {
+            q->Succeed(f, *hit);
+        }
+    } else if (d->releaseAdvances) {
+        q->NextFrame();
     }
     return 0;
 }

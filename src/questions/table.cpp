@@ -119,6 +119,10 @@ std::string Validate(const QuestionTable& table) {
                         return Builds<Band>(row) ? "" : "band target without a band";
                     }
                     if constexpr (std::is_same_v<T, Key>) return e.vk == 0 ? "key without a code" : "";
+                    if constexpr (std::is_same_v<T, FlyPick>) {
+                        if (!Builds<FlyOut>(row)) return "fly-out button without a fly-out";
+                        return e.button >= 1 && e.button <= 4 ? "" : "no such fly-out button";
+                    }
                     return "";
                 },
                 a.event);

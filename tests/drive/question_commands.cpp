@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "menus.h"
 #include "simkit/cad_menu.h"
+#include "simkit/tbcadcheck.h"
 
 namespace drive {
 namespace {
@@ -275,12 +276,24 @@ void AddQuestionCommands(Driver& driver, std::function<void()> registerClasses) 
         CRect rc = combo->GetWindowRect();
         if (!combo->GetDroppedState()) plat::input::Click(Button::Left, CPoint(rc.right - 4, rc.top + rc.Height() / 2));
         if (!combo->GetDroppedState()) return "the list did not open";
-        CRect list;
-        combo->GetDroppedControlRect(&list);
-        int h = combo->GetItemHeight(0);
-        CPoint item(list.left + 4, list.top + h * index + h / 2);
-        if (item.y >= list.bottom) return "item not visible in the list";
-        plat::input::Click(Button::Left, item);
+        // The open list holds the mouse; it shows its rows below a 1-pixel
+        // border, scrolled so that the selection shows. Scroll with the list's
+        // own arrows until the item shows, then click it.
+        CWnd* list = CWnd::GetCapture();
+        if (!list) return "the list has no capture";
+        const int h = combo->GetItemHeight(0);
+        for (int guard = 0; guard < combo->GetCount(); ++guard) {
+            CRect lr = list->GetWindowRect();
+            const int rows = std::max(1, (lr.Height() - 2) / h);
+            const int top = combo->GetTopIndex();
+            if (index >= top && index < top + rows) {
+                plat::input::Click(Button::Left, CPoint(lr.left + 4, lr.top + 1 + (index - top) * h + h / 2));
+                break;
+            }
+            const int arrowX = lr.right - 1 - GetSystemMetrics(SM_CXVSCROLL) / 2;
+            const int arrowY = index < top ? lr.top + 1 + 4 : lr.bottom - 1 - 4;
+            plat::input::Click(Button::Left, CPoint(arrowX, arrowY));
+        }
         plat::ProcessPendingMessages();
         return combo->GetCurSel() == index ? "" : "the item was not chosen";
     });
@@ -338,6 +351,20 @@ void AddQuestionCommands(Driver& driver, std::function<void()> registerClasses) 
                 plat::input::Click(Button::Left, centre(item));
             }
         }
+        plat::ProcessPendingMessages();
+        return "";
+    });
+
+    // Button k of the open toolbar fly-out.
+    driver.AddCommand("flypick", [](Driver&, const Args& a) -> std::string {
+        if (a.words.empty()) return "button expected";
+        CTbCadCheck* strip = g_pfnGetTbCadCheck ? g_pfnGetTbCadCheck() : nullptr;
+        int k = plat::ToInt(a.words[0]);
+        if (!strip || k < 1 || k > CTbCadCheck::kFlyButtons) return "no such fly-out button";
+        CButtonST* b = strip->m_pFlyBtn[k - 1];
+        if (!b || !b->IsWindowVisible()) return "the fly-out is not open";
+        plat::input::MouseMove(b->GetWindowRect().CenterPoint());
+        plat::input::Click(Button::Left, b->GetWindowRect().CenterPoint());
         plat::ProcessPendingMessages();
         return "";
     });

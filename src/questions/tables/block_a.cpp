@@ -14,8 +14,6 @@ using Texts = std::vector<std::string>;
 constexpr bool kNoClip = false;
 constexpr bool kNoTooltip = false;
 
-constexpr UINT kVkF2 = VK_F1 + 1;  // the function keys follow each other
-
 // The toolbars' right-click menu and the two commands its questions answer.
 constexpr UINT kToolbarMenu = 280;
 constexpr UINT kCustomize = 32926;  // "自定义(&C)"
@@ -29,18 +27,6 @@ FrameRow ToolbarDialogFrame1(Hots toolbars, UINT command, Then then = kNext) {
             .accept = {{1, MenuPick{"03>16"}},
                        {2, MenuPick{"06>24>02"}},
                        {3, Popup{Mouse::Right, std::move(toolbars), kToolbarMenu, command}, {}, then}}};
-}
-
-// CTM1011: once the border above the command window is picked up, a release
-// anywhere ends the step and moves on; only a release in the drop rectangle
-// records the method. The drag holds the mouse capture for its frame window
-// from the press to the release.
-int ReleaseEndsTheDrag(CWnd* pWnd) {
-    auto* q = dynamic_cast<TableQuestion*>(g_pCurQuestion);
-    const bool dragging = q && CWnd::GetCapture() == pWnd;
-    TableQuestion::OnDragUp(pWnd);
-    if (dragging && g_pCurQuestion == q && q->m_nCurFrame == 1) q->NextFrame();
-    return 0;
 }
 
 }  // namespace
@@ -134,20 +120,17 @@ const QuestionTable kCTM1010{
     .frames = {
         {.frame = 1,
          .setup = {MenuBar{21, 26, {"03", "03_15"}, {"bar 03", "03>15", "03>15>03"}}},
-         .accept = {{1, MenuPick{"03>15>03"}}, {2, Key{kVkF2}}}},
+         .accept = {{1, MenuPick{"03>15>03"}}, {2, Key{VK_F2}}}},
     }};
 
 const QuestionTable kCTM1011{
     .id = 1011,
     .frames = {
         {.frame = 1,
-         .setup = {ImageDrag{{57, 24}, {0, 482, 796, 498}, {0, 499, 798, 569}}},
+         .setup = {ImageDrag{.size = {57, 24}, .from = {0, 482, 796, 498}, .drop = {0, 499, 798, 569},
+                             .releaseAdvances = true}},
          .accept = {{1, Dropped{}}}},
-    },
-    .hooks = {.afterSetup = [](TableQuestion& q, int frame) {
-        // A release outside the drop rectangle still ends the question's only step.
-        if (frame == 1) q.FrameWnd(1)->m_pfnLButtonUp = &ReleaseEndsTheDrag;
-    }}};
+    }};
 
 const QuestionTable kCTM1012{
     .id = 1012,

@@ -193,77 +193,19 @@ const QuestionTable kCTM1027{
 
 // ---- the toolbar button with its fly-out -------------------------------------------
 
-namespace {
+// The widget on frame 1: toolbar button at (560,114) with its fly-out.
+constexpr FlyOut kCheckStrip{560, 114};
 
-// The widget on frame 1: toolbar button at (560,114); the fly-out 17 pixels
-// lower, its buttons 24 x 18 one under the other from (2,2).
-constexpr CPoint kCheckAt{560, 114};
-constexpr Hot FlyButton(int k) {
-    const int x = kCheckAt.x + 2, y = kCheckAt.y + CTbCadCheck::kFlyoutBelow + 2 + CTbCadCheck::kFlyButtonStep * (k - 1);
-    return {x, y, x + 23, y + 17};
-}
-
-// The widget of the current question, which owns it.
-CTbCadCheck* CurrentCheckStrip() {
-    if (!g_pCurQuestion) return nullptr;
-    for (CObject* o : g_pCurQuestion->m_arrObjects) {
-        if (auto* strip = dynamic_cast<CTbCadCheck*>(o)) return strip;
-    }
-    return nullptr;
-}
-
-void CloseFlyout(CTbCadCheck* strip) {
-    strip->m_bOpen = FALSE;
-    strip->HideAll();
-}
-
-// The answer fly-out button: closes the fly-out, then records frame 1's method.
-int OnFlyAnswer(CWnd*) {
-    auto* q = dynamic_cast<TableQuestion*>(g_pCurQuestion);
-    CTbCadCheck* strip = CurrentCheckStrip();
-    if (!q || !strip || q->m_nCurFrame != 1) return 0;
-    CloseFlyout(strip);
-    q->Succeed(1, q->Table().Row(1)->accept.front());
-    return 0;
-}
-
-// A press on the frame outside the widget closes the fly-out and records nothing.
-int OnPressBesideStrip(CWnd*) {
-    if (CTbCadCheck* strip = CurrentCheckStrip()) CloseFlyout(strip);
-    return 0;
-}
-
-// The widget is not in the table vocabulary: the hook builds it on frame 1.
-Hooks CheckStripHooks(int answer) {
-    return {.afterSetup = [answer](TableQuestion& q, int frame) {
-        if (frame != 1) return;
-        CFrame* wnd = q.FrameWnd(1);
-        auto* strip = new CTbCadCheck(wnd, kCheckAt.x, kCheckAt.y);
-        g_pfnGetTbCadCheck = &CurrentCheckStrip;
-        wnd->MoveChildren();
-        strip->m_pFlyBtn[answer - 1]->m_pfnClick = &OnFlyAnswer;
-        wnd->m_arrHighlight.push_back(strip->m_pFlyBtn[answer - 1]);
-        wnd->m_arrHighlight.push_back(strip->m_pBarBtn);
-        wnd->m_pfnLButtonDown = &OnPressBesideStrip;
-    }};
-}
-
-}  // namespace
-
-// The accepted click lies on the answer fly-out button, which exists only
-// while the fly-out is open; the frame's own presses never test it.
 const QuestionTable kCTM1028{
     .id = 1028,
     .frames = {
-        {.frame = 1, .accept = {{1, Click{Mouse::Left, {FlyButton(3)}}}}},
-    },
-    .hooks = CheckStripHooks(3)};
+        {.frame = 1, .setup = {kCheckStrip}, .accept = {{1, FlyPick{3}}}},
+    }};
 
 const QuestionTable kCTM1029{
     .id = 1029,
     .frames = {
-        {.frame = 1, .accept = {{1, Click{Mouse::Left, {FlyButton(4)}}}}},
-    },
-    .hooks = CheckStripHooks(4)};
+        {.frame = 1, .setup = {kCheckStrip}, .accept = {{1, FlyPick{4}}}},
+    }};
 
 }  // namespace questions

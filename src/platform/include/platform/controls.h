@@ -400,6 +400,7 @@ public:
     BOOL GetDroppedState() const;
     void GetDroppedControlRect(CRect* pRect) const;  // screen coordinates
     int GetItemHeight(int nIndex) const;             // -1: the selection field
+    int GetTopIndex() const;                         // the first item the open list shows
     BOOL GetComboBoxInfo(COMBOBOXINFO* pInfo) const;
 
     // Edit part.

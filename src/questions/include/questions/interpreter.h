@@ -16,6 +16,7 @@
 class CMenu_CADMain;
 
 class CTwoDraw;
+class CTbCadCheck;
 
 namespace questions {
 
@@ -58,6 +59,8 @@ public:
     static int OnBandMove(CWnd* pWnd);
     static void OnBandDraw(CDC* pDC);
     static int OnBandEnd(CWnd* pOverlay);
+    static int OnFlyPick(CWnd* pButton);
+    static CTbCadCheck* GetTbCadCheck();
 
     // The image drag of a frame: its picture list (owned) and whether it runs.
     struct DragState {
@@ -82,6 +85,7 @@ private:
     std::map<std::pair<int, std::string>, CMenu_CADMain*> m_menus;
     std::map<CWnd*, std::pair<int, const Accept*>> m_buttons;  // picture buttons and menu items
     std::map<int, DragState> m_drags;
+    std::map<int, CTbCadCheck*> m_flyouts;
     int m_bandFrame = 0;  // the frame whose rubber band runs
 };
 

@@ -97,6 +97,7 @@ struct Slider {
     CRect rect;
     int min = 0, max = 100, pos = 0;
     bool vertical = false;
+    UINT id = 1003;
 };
 
 // An edit field of a simulated dialog (a command line with a preset text).
@@ -119,6 +120,9 @@ struct ImageDrag {
     Hot drop;
     // Where the cross cursor shows; empty: the start and drop rectangles.
     Hots crossAt;
+    // A release anywhere after a started drag moves on; only one in the drop
+    // rectangle records the method.
+    bool releaseAdvances = false;
 };
 
 // A two-point rubber band from an anchor to a target.
@@ -134,8 +138,14 @@ struct Band {
 // Single left clicks wait for the double-click time.
 struct DeferClicks {};
 
+// The toolbar button with its four-button fly-out at (x, y); a press on the
+// frame itself closes the fly-out.
+struct FlyOut {
+    int x = 0, y = 0;
+};
+
 using Setup = std::variant<MenuBar, CommandLine, Button, Check, Combo, Scroll, Slider, Field, ImageDrag,
-                           Band, DeferClicks>;
+                           Band, DeferClicks, FlyOut>;
 
 // ---- events (what the learner does) ---------------------------------------------
 
@@ -198,7 +208,12 @@ struct Changed {
 struct Dropped {};
 struct Banded {};
 
-using Event = std::variant<Click, MenuPick, Press, Popup, Typed, Key, Confirm, Changed, Dropped, Banded>;
+// Button k (from 1) of the frame's toolbar fly-out.
+struct FlyPick {
+    int button = 1;
+};
+
+using Event = std::variant<Click, MenuPick, Press, Popup, Typed, Key, Confirm, Changed, Dropped, Banded, FlyPick>;
 
 // ---- conditions and outcomes ---------------------------------------------------
 

@@ -1,0 +1,314 @@
+#include "play.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/globals.h"
+#include "driver.h"
+#include "engine/frame.h"
+#include "platform/controls.h"
+#include "platform/text.h"
+#include "question_commands.h"
+#include "pack_writer.h"
+#include "platform/profile.h"
+#include "questions/catalog.h"
+#include "simkit/tbcadcheck.h"
+
+namespace fs = std::filesystem;
+
+namespace playtest {
+namespace {
+
+std::string KeyName(UINT vk) {
+    switch (vk) {
+        case VK_RETURN: return "Enter";
+        case VK_ESCAPE: return "Esc";
+        case VK_SPACE: return "Space";
+        case VK_TAB: return "Tab";
+        case VK_DELETE: return "Delete";
+        case VK_UP: return "Up";
+        case VK_DOWN: return "Down";
+        case VK_LEFT: return "Left";
+        case VK_RIGHT: return "Right";
+        default: break;
+    }
+    if (vk >= VK_F1 && vk <= VK_F12) return plat::Format("F%u", vk - VK_F1 + 1);
+    return std::string(1, static_cast<char>(vk));
+}
+
+std::string At(const char* command, CPoint p) { return plat::Format("%s %d %d", command, p.x, p.y); }
+
+}  // namespace
+
+std::string ProgramCopy() {
+    static const std::string dir = [] {
+        fs::path from = TESSALY_APPDIR;
+        fs::path to = fs::temp_directory_path() / plat::Format("tessaly-play-%d", static_cast<int>(::getpid()));
+        fs::remove_all(to);
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from)) {
+            const std::string name = entry.path().filename().string();
+            // The lessons and any earlier study records stay behind.
+            if (name == "oprecord.mdb") continue;
+            if (entry.is_directory()) {
+                fs::create_directories(to / name);
+                for (const auto& sub : fs::recursive_directory_iterator(entry.path())) {
+                    fs::path rel = fs::relative(sub.path(), from);
+                    if (rel.string().rfind("dat/video", 0) == 0) continue;
+                    if (sub.is_directory()) fs::create_directories(to / rel);
+                    else fs::copy_file(sub.path(), to / rel, fs::copy_options::overwrite_existing);
+                }
+            } else {
+                fs::copy_file(entry.path(), to / name, fs::copy_options::overwrite_existing);
+            }
+        }
+        for (const questions::QuestionTable* t : questions::AllTables()) {
+            fs::path pack = to / plat::Format("dat/tmdb/%d.dat", t->id);
+            if (fs::exists(pack)) continue;
+            std::vector<testpack::Member> members;
+            std::string script = "[Course]\n";
+            for (int n = 1; n <= t->FrameCount(); ++n) {
+                script += plat::Format("backG_%d=f%d.jpg\n", n, n);
+                const questions::FrameRow* row = t->Row(n);
+                int lines = row ? questions::MethodCount(*row) : 0;
+                script += plat::Format("TISHI_%d_LC=%d\n", n, lines);
+                for (int k = 1; k <= lines; ++k) script += plat::Format("TISHI_%d_LINE_%d=(255,0,0),m%d\n", n, k, k);
+                members.push_back(testpack::Member::File(plat::Format("f%d.jpg", n), testpack::SolidJpeg(800, 600, RGB(200, 200, 200))));
+                if (row) for (const auto& s : row->setup) if (const auto* b = std::get_if<questions::Button>(&s)) {
+                    members.push_back(testpack::Member::File(b->stem + "_in.jpg", testpack::SolidJpeg(60, 20, RGB(0, 0, 255))));
+                    members.push_back(testpack::Member::File(b->stem + "_out.jpg", testpack::SolidJpeg(60, 20, RGB(0, 255, 0))));
+                }
+            }
+            members.insert(members.begin(), testpack::Member::File("course.ini", plat::Utf8ToGbk(script)));
+            std::string bytes = testpack::BuildPack(members);
+            std::ofstream(pack, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        std::atexit([] { std::error_code ec; fs::remove_all(fs::path(ProgramCopy()), ec); });
+        return to.string();
+    }();
+    return dir;
+}
+
+struct Player::Impl {
+    std::ostringstream out;
+    std::unique_ptr<AppIdentity> app = std::make_unique<AppIdentity>();
+    drive::Driver driver{out, ProgramCopy()};
+};
+
+Player::Player() : m_impl(new Impl) { drive::AddQuestionCommands(m_impl->driver, questions::RegisterQuestionClasses); }
+
+Player::~Player() {
+    m_impl->driver.RunLine("quit");
+    delete m_impl;
+}
+
+std::vector<std::string> Player::Run(const std::vector<std::string>& lines) {
+    m_impl->out.str("");
+    for (const std::string& line : lines) m_impl->driver.RunLine(line);
+    std::vector<std::string> printed;
+    for (const std::string& l : plat::Split(m_impl->out.str(), '\n')) {
+        if (!l.empty() && l != "ok") printed.push_back(l);
+    }
+    return printed;
+}
+
+questions::TableQuestion* Player::Question() const {
+    return dynamic_cast<questions::TableQuestion*>(g_pCurQuestion);
+}
+
+int Player::CurrentFrame() const { return g_pCurQuestion ? g_pCurQuestion->m_nCurFrame : 0; }
+
+void Player::StartAt(int id, int frame) {
+    Run({plat::Format("question %d", id)});
+    // Every frame before it is set up on the way, as a learner's run would.
+    for (int f = 2; f <= frame && g_pCurQuestion; ++f) g_pCurQuestion->GotoFrame(f);
+    m_impl->out.str("");
+}
+
+namespace {
+
+// A control's rectangle in the client coordinates of a frame's window.
+CRect RectIn(CWnd* control, CFrame* frame) {
+    CRect r = control->GetWindowRect();
+    frame->ScreenToClient(&r);
+    return r;
+}
+
+}  // namespace
+
+std::vector<std::string> Player::CommandsFor(int frame, const questions::Accept& accept, bool space) {
+    using namespace questions;
+    TableQuestion* q = Question();
+    std::vector<std::string> cmds;
+    if (!q) return cmds;
+    CFrame* wnd = q->FrameWnd(frame);
+    const std::string* trigger = nullptr;
+    if (const auto* c = std::get_if<Changed>(&accept.event)) trigger = &c->control;
+
+    // Brings a control to a state as a learner would.
+    auto setTo = [&](const Is& cond, bool isTrigger) {
+        CWnd* c = q->Control(frame, cond.control);
+        if (!c) return;
+        CPoint mid = RectIn(c, wnd).CenterPoint();
+        std::visit(
+            [&](const auto& want) {
+                using T = std::decay_t<decltype(want)>;
+                if constexpr (std::is_same_v<T, bool>) {
+                    auto* b = dynamic_cast<CButton*>(c);
+                    const UINT type = b ? (b->GetButtonStyle() & BS_TYPEMASK) : 0;
+                    // A radio box is cleared by checking another of its group, never by a click.
+                    if (!want && (type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON)) return;
+                    bool now = b && b->GetCheck() == BST_CHECKED;
+                    // A trigger must fire with the right state last: toggle away first.
+                    if (now == want && isTrigger) cmds.push_back(At("click", mid));
+                    if (now != want || isTrigger) cmds.push_back(At("click", mid));
+                } else if constexpr (std::is_same_v<T, int>) {
+                    if (dynamic_cast<CComboBox*>(c)) {
+                        cmds.push_back(plat::Format("select %d %d %d", mid.x, mid.y, want));
+                    } else if (dynamic_cast<CSliderCtrl*>(c)) {
+                        cmds.push_back(plat::Format("slide %d %d %d", mid.x, mid.y, want));
+                    } else if (auto* b = dynamic_cast<CButton*>(c)) {
+                        if (b->GetCheck() != want || isTrigger) cmds.push_back(At("click", mid));
+                    }
+                } else {
+                    cmds.push_back(plat::Format("settext %d %d %s", mid.x, mid.y, want.front().c_str()));
+                }
+            },
+            cond.value);
+    };
+    // Boxes to be checked first: checking a radio box clears the rest of its group.
+    std::vector<const Is*> order;
+    for (const Is& cond : accept.when) {
+        const bool* on = std::get_if<bool>(&cond.value);
+        if (on && *on) order.push_back(&cond);
+    }
+    for (const Is& cond : accept.when) {
+        const bool* on = std::get_if<bool>(&cond.value);
+        if (!on || !*on) order.push_back(&cond);
+    }
+    for (const Is* cond : order) {
+        if (!trigger || cond->control != *trigger) setTo(*cond, false);
+    }
+
+    std::visit(
+        [&](const auto& e) {
+            using T = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<T, Click>) {
+                const char* cmd = e.button == Mouse::Left ? "click" : e.button == Mouse::Right ? "rclick" : "dblclick";
+                cmds.push_back(At(cmd, e.where.front().Center()));
+            } else if constexpr (std::is_same_v<T, MenuPick>) {
+                cmds.push_back("menu " + e.path);
+            } else if constexpr (std::is_same_v<T, Press>) {
+                if (CWnd* b = q->Control(frame, e.stem)) cmds.push_back(At("click", RectIn(b, wnd).CenterPoint()));
+            } else if constexpr (std::is_same_v<T, Popup>) {
+                cmds.push_back(plat::Format("popup-choose %u", e.command));
+                cmds.push_back(At(e.button == Mouse::Right ? "rclick" : "click", e.where.front().Center()));
+            } else if constexpr (std::is_same_v<T, Typed>) {
+                if (CWnd* line = q->Control(frame, e.line)) {
+                    CPoint mid = RectIn(line, wnd).CenterPoint();
+                    cmds.push_back(plat::Format("settext %d %d %s", mid.x, mid.y, e.text.c_str()));
+                }
+                cmds.push_back(space && !e.enterOnly ? "key Space" : "key Enter");
+            } else if constexpr (std::is_same_v<T, Key>) {
+                std::string cmd = "key " + KeyName(e.vk);
+                if (e.ctrl) cmd += " ctrl";
+                if (e.held) cmd += " hold=" + KeyName(e.held);
+                cmds.push_back(cmd);
+            } else if constexpr (std::is_same_v<T, Confirm>) {
+                cmds.push_back(space && !e.enterOnly ? "key Space" : "key Enter");
+            } else if constexpr (std::is_same_v<T, Changed>) {
+                const Is* own = nullptr;
+                for (const Is& cond : accept.when) {
+                    if (cond.control == e.control) own = &cond;
+                }
+                if (own) {
+                    setTo(*own, true);
+                } else if (CWnd* c = q->Control(frame, e.control)) {
+                    cmds.push_back(At("click", RectIn(c, wnd).CenterPoint()));
+                }
+            } else if constexpr (std::is_same_v<T, Dropped>) {
+                const auto* row = q->Table().Row(frame);
+                for (const Setup& s : row->setup) {
+                    if (const auto* d = std::get_if<ImageDrag>(&s)) {
+                        cmds.push_back(At("down", d->from.Center()));
+                        cmds.push_back(At("move", d->drop.Center()));
+                        cmds.push_back(At("up", d->drop.Center()));
+                    }
+                }
+            } else if constexpr (std::is_same_v<T, FlyPick>) {
+                // Open the fly-out with the toolbar button, then pick from it.
+                if (CTbCadCheck* strip = TableQuestion::GetTbCadCheck()) {
+                    cmds.push_back(At("click", RectIn(strip->m_pBarBtn, wnd).CenterPoint()));
+                    cmds.push_back("flypick " + std::to_string(e.button));
+                }
+            } else if constexpr (std::is_same_v<T, Banded>) {
+                const auto* row = q->Table().Row(frame);
+                for (const Setup& s : row->setup) {
+                    if (const auto* b = std::get_if<Band>(&s)) {
+                        cmds.push_back(At("down", b->anchor));
+                        cmds.push_back(At("move", b->target));
+                        cmds.push_back(At("up", b->target));
+                    }
+                }
+            }
+        },
+        accept.event);
+    return cmds;
+}
+
+std::vector<std::vector<std::string>> Player::Probes(int frame) {
+    using namespace questions;
+    std::vector<std::vector<std::string>> probes;
+    TableQuestion* q = Question();
+    if (!q) return probes;
+    const FrameRow* row = q->Table().Row(frame);
+    if (!row) return probes;
+    Hots all;
+    for (const Accept& a : row->accept) {
+        if (const auto* c = std::get_if<Click>(&a.event)) all.insert(all.end(), c->where.begin(), c->where.end());
+        if (const auto* p = std::get_if<Popup>(&a.event)) all.insert(all.end(), p->where.begin(), p->where.end());
+    }
+    auto inAny = [&](CPoint p) {
+        return std::any_of(all.begin(), all.end(), [&](const Hot& h) { return h.Contains(p); });
+    };
+    CRect client = q->FrameWnd(frame)->GetClientRect();
+    for (const Accept& a : row->accept) {
+        const Hots* hots = nullptr;
+        std::string cmd, before;
+        if (const auto* c = std::get_if<Click>(&a.event)) {
+            hots = &c->where;
+            cmd = c->button == Mouse::Left ? "click" : c->button == Mouse::Right ? "rclick" : "dblclick";
+        } else if (const auto* p = std::get_if<Popup>(&a.event)) {
+            hots = &p->where;
+            cmd = p->button == Mouse::Right ? "rclick" : "click";
+            before = plat::Format("popup-choose %u", p->command);
+        } else {
+            continue;
+        }
+        for (const Hot& h : *hots) {
+            const CPoint mid = h.Center();
+            for (CPoint out : {CPoint(h.l - 1, mid.y), CPoint(h.r + 1, mid.y), CPoint(mid.x, h.t - 1), CPoint(mid.x, h.b + 1)}) {
+                if (!client.PtInRect(out) || inAny(out)) continue;
+                std::vector<std::string> probe;
+                if (!before.empty()) probe.push_back(before);
+                probe.push_back(At(cmd.c_str(), out));
+                // A queued popup answer that no popup took must not stay for the next one.
+                if (!before.empty()) probe.push_back("popup-choose 0");
+                probes.push_back(std::move(probe));
+            }
+        }
+    }
+    return probes;
+}
+
+int ExpectedFrame(int frame, const questions::Accept& accept, int frameCount) {
+    switch (accept.then.kind) {
+        case questions::Then::Next: return std::min(frame + 1, frameCount);
+        case questions::Then::Goto: return accept.then.frame;
+        case questions::Then::Stay: return frame;
+    }
+    return frame;
+}
+
+}  // namespace playtest

@@ -1,0 +1,44 @@
+#pragma once
+// Plays question tables through the driver, the way a learner's input would
+// reach them, on a copy of the generated sample course.
+
+#include <string>
+#include <vector>
+
+#include "questions/interpreter.h"
+#include "questions/table.h"
+
+namespace playtest {
+
+// The generated program folder, copied once per test binary into a scratch
+// folder (the driver writes study records and pages into it).
+std::string ProgramCopy();
+
+class Player {
+public:
+    Player();
+    ~Player();
+
+    // Runs driver command lines; returns the lines printed, "ok" lines left out.
+    std::vector<std::string> Run(const std::vector<std::string>& lines);
+    // A fresh question object showing `frame`, every frame before it set up.
+    void StartAt(int id, int frame);
+    questions::TableQuestion* Question() const;
+
+    // The commands that perform an accepted action, its conditions first.
+    std::vector<std::string> CommandsFor(int frame, const questions::Accept& accept, bool space = false);
+    // Points one pixel outside each rectangle of the frame's mouse actions
+    // that lie in no rectangle of the frame; each with the command that tries it.
+    std::vector<std::vector<std::string>> Probes(int frame);
+    // The frame the question shows now.
+    int CurrentFrame() const;
+
+private:
+    struct Impl;
+    Impl* m_impl;
+};
+
+// Where the frame shows after the action: the next frame, the named one, or the same.
+int ExpectedFrame(int frame, const questions::Accept& accept, int frameCount);
+
+}  // namespace playtest
