@@ -12,6 +12,8 @@
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
+#include "platform/files.h"
+#include "platform/gdi.h"
 #include "platform/input.h"
 #include "platform/menus.h"
 #include "platform/text.h"
@@ -105,6 +107,7 @@ public:
     }
 
     plat::QueuedPopupChoices& Popups() { return *m_popups; }
+    CWnd* HostWindow() { return &m_host; }
 
 private:
     void Prepare() {
@@ -373,6 +376,15 @@ void AddQuestionCommands(Driver& driver, std::function<void()> registerClasses) 
         if (a.words.empty()) return "command expected";
         session->Popups().QueueChoice(static_cast<UINT>(plat::ToInt(a.words[0])));
         return "";
+    });
+
+    // A picture of the host window as it shows now (PNG), for looking at a frame.
+    driver.AddCommand("shot", [session](Driver& d, const Args& a) -> std::string {
+        if (a.rest.empty()) return "file name expected";
+        HBITMAP shot = PrintWindow(session->HostWindow());
+        bool saved = shot && SaveBitmapPng(shot, plat::WinPath(a.rest));
+        DeleteBitmap(shot);
+        return saved ? "" : "the picture was not saved";
     });
 
     driver.AddCommand("wait", [](Driver&, const Args& a) -> std::string {
