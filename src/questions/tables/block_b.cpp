@@ -3,9 +3,6 @@
 
 #include "questions/catalog.h"
 
-// The rows name only what differs from the vocabulary's defaults.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 namespace questions {
 namespace {
 
