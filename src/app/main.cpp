@@ -1,45 +1,33 @@
-// Start-up of the program. The study shell grows here; for now the program
-// shows its main window so the build can be started end to end.
+// The program: the window layer, then the application object, which runs
+// the start-up, the main window's loop and the exit.
 
+#include <cstdlib>
+#include <string>
+
+#include "app/korvel_app.h"
 #include "platform/app.h"
-#include "platform/gdi.h"
-#include "platform/paintdc.h"
 
 namespace {
 
-class StartWindow : public CWnd {
-protected:
-    void OnPaint() override {
-        CPaintDC dc(this);
-        CRect rc = GetClientRect();
-        dc.FillSolidRect(rc, RGB(236, 242, 250));
-        dc.SetBkMode(TRANSPARENT);
-        dc.SetTextColor(RGB(30, 60, 110));
-        dc.DrawText("Tessaly", rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    }
-    void OnClose() override { DestroyWindow(); }
-};
-
-class TessalyApp : public CWinApp {
-public:
-    TessalyApp() : CWinApp("Tessaly") {}
-    BOOL InitInstance() override {
-        m_window.CreateEx(0, "Tessaly", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                          CRect(0, 0, 1017, 688), nullptr, 0);
-        m_window.CenterWindow();
-        m_window.ShowWindow(SW_SHOW);
-        m_pMainWnd = &m_window;
-        return TRUE;
-    }
-
-private:
-    StartWindow m_window;
-};
+// Every page the program shows is one of its own local files, so one
+// renderer process of the browser engine serves them all: the start-up
+// then launches one such process, not one per pane.
+void ShareOneRendererProcess() {
+    constexpr char kVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+    constexpr char kFlag[] = "--renderer-process-limit=1";
+    const char* current = std::getenv(kVariable);
+    std::string flags = current ? current : "";
+    if (flags.find("--renderer-process-limit") != std::string::npos) return;
+    if (!flags.empty()) flags += ' ';
+    flags += kFlag;
+    setenv(kVariable, flags.c_str(), 1);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    ShareOneRendererProcess();
     plat::InitPlatform(argc, argv);
-    TessalyApp app;
-    return app.Run();
+    CKorvelApp theApp;
+    return theApp.Run();
 }

@@ -60,9 +60,11 @@ void WndWidget::paintEvent(QPaintEvent* e) {
 }
 
 void WndWidget::closeEvent(QCloseEvent* e) {
-    // The window manager's close becomes WM_CLOSE; the window decides.
+    // The window manager's close arrives as the system command it is on the
+    // framework; the default handling turns it into WM_CLOSE, and a window
+    // that must not close on it says so in its WM_SYSCOMMAND handler.
     e->ignore();
-    if (impl) impl->wnd->SendMessage(WM_CLOSE);
+    if (impl) impl->wnd->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 void WndWidget::moveEvent(QMoveEvent*) {
@@ -234,6 +236,9 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const std::string& text, DWORD dwStyle, con
     if (child) {
         // New child windows go to the bottom of their siblings.
         w->lower();
+        // Without WS_VISIBLE a child stays hidden when its parent is shown
+        // (the toolkit would show it along with the parent).
+        if (!(dwStyle & WS_VISIBLE)) w->hide();
     } else {
         RaiseTopLevel(hwnd);
     }
@@ -374,6 +379,14 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             if (m_impl->classCursor) ::SetCursor(m_impl->classCursor);
             return TRUE;
         case WM_CLOSE: DestroyWindow(); return 0;
+        case WM_SYSCOMMAND:
+            switch (wParam & 0xFFF0) {
+                case SC_CLOSE: SendMessage(WM_CLOSE); break;
+                case SC_MINIMIZE: ShowWindow(SW_MINIMIZE); break;
+                case SC_RESTORE: ShowWindow(SW_RESTORE); break;
+                default: break;
+            }
+            return 0;
         default: return 0;
     }
 }

@@ -1,0 +1,58 @@
+#pragma once
+// The application object: it starts the program's services, names the run
+// (session id) and its log, finds the program folder, opens the study
+// records, makes sure only one copy runs, runs the main window as the
+// program's main loop, and on the way out saves the study state, records the
+// run and frees the catalogue. It also pre-routes the first press while the
+// splash shows, and system keys, which go to the current question.
+//
+// Single instance: the study records' marker row (tb_rawdata, f_id 0) holds
+// the 4-byte handle of the running copy's main window. The running copy
+// exposes that window to this user's other processes, so a new copy can ask
+// for its title and bring it to the front; a row left by a killed copy
+// answers nothing and the new copy starts normally and replaces it.
+
+#include <cstdint>
+#include <string>
+
+#include "data/app_identity.h"
+#include "platform/app.h"
+
+inline constexpr char kSocketsFailedText[] = "Windows 套接字初始化失败。";
+
+class CKorvelApp : public CWinApp, public AppIdentity {
+public:
+    CKorvelApp();
+    ~CKorvelApp() override;
+
+    // The start-up; FALSE on every path, so that Run goes on to ExitInstance.
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // TRUE when another copy's main window was found and brought to the front.
+    BOOL isRunning();
+    // Replaces the marker row by one holding the main window's handle.
+    void WriteInstanceMarker();
+    void DeleteInstanceMarker();
+
+    // The exit's first steps, taken by the main window before the windows
+    // that host a question's frames go: the study state is saved (when a
+    // catalogue was loaded), then the current question is deleted. Later
+    // calls do nothing more.
+    void SaveStudyStateAndCloseQuestion();
+
+    std::int64_t m_tStart = 0;
+    std::int64_t m_tEnd = 0;
+
+protected:
+    // The folder the program runs from: its executable's own.
+    virtual std::string ProgramFolder() const;
+
+private:
+    bool m_bStudyStateSaved = false;
+    HWND m_hExposedWnd = 0;
+};
+
+// The application object, when the running application is the program's.
+CKorvelApp* KorvelApp();

@@ -1,0 +1,182 @@
+#include "app/korvel_app.h"
+
+#include "app/app_resources.h"
+#include "app/korvel_dlg.h"
+#include "app/splash.h"
+#include "data/globals.h"
+#include "engine/frame_mgr.h"
+#include "pages/shell.h"
+#include "platform/files.h"
+#include "platform/instance.h"
+#include "platform/msgbox.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr char kMarkerQuery[] = "SELECT * FROM tb_rawdata WHERE f_id = 0";
+constexpr std::size_t kMarkerBytes = 4;
+// The running copy's title is read into a buffer of this many characters.
+constexpr std::size_t kTitleChars = 79;
+
+// Sockets need no start-up of their own here; the failure path stays for
+// the platforms where they do.
+bool SocketsStarted() {
+    return true;
+}
+
+std::string MarkerBytes(HWND hwnd) {
+    std::string bytes(kMarkerBytes, '\0');
+    for (std::size_t i = 0; i < kMarkerBytes; ++i) {
+        bytes[i] = static_cast<char>((hwnd >> (8 * i)) & 0xFF);
+    }
+    return bytes;
+}
+
+HWND HandleOfMarker(const std::string& bytes) {
+    HWND hwnd = 0;
+    for (std::size_t i = 0; i < kMarkerBytes; ++i) {
+        hwnd |= static_cast<HWND>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    }
+    return hwnd;
+}
+
+std::string FirstCharacters(const std::string& utf8, std::size_t count) {
+    std::u32string text = plat::Utf8ToU32(utf8);
+    if (text.size() > count) text.resize(count);
+    return plat::U32ToUtf8(text);
+}
+
+}  // namespace
+
+CKorvelApp* KorvelApp() {
+    return dynamic_cast<CKorvelApp*>(AfxGetApp());
+}
+
+CKorvelApp::CKorvelApp() : CWinApp(PRODUCT_NAME) {
+    // Named by InitInstance from its own start time.
+    m_strSessionId.clear();
+    m_strUserId = "default";
+    // Before start-up there is no program folder yet: the line is dropped.
+    Globals::WriteLog("CKorvelApp::CKorvelApp exited ok!");
+}
+
+CKorvelApp::~CKorvelApp() = default;
+
+std::string CKorvelApp::ProgramFolder() const {
+    return plat::ModuleFolder();
+}
+
+BOOL CKorvelApp::InitInstance() {
+    app::RegisterProgramResources();
+    m_tStart = plat::Clock::NowSeconds();
+    m_tSessionStart = m_tStart;
+    m_strSessionId = MakeSessionId(plat::Clock::ToLocal(m_tStart));
+    // Until the program folder is known these lines have nowhere to go.
+    Globals::AppendLog("InitCommonControlsEx(&InitCtrls)!");
+    CWinApp::InitInstance();
+    Globals::AppendLog("CWinApp::InitInstance()!");
+    Globals::AppendLog("AfxOleInit();!");
+    if (!SocketsStarted()) {
+        AfxMessageBox(kSocketsFailedText, MB_OK);
+        return FALSE;
+    }
+    Globals::AppendLog("AfxEnableControlContainer()!");
+    Globals::AppendLog("SetRegistryKey(_T(vrx));");
+    Globals::AppendLog("GetModuleFileName(NULL,szExePath,MAX_PATH);");
+    Globals::SetProgramFolder(ProgramFolder());
+
+    pages::g_bNoVideo = plat::DirectoryExists(g_strAppDir + "\\dat\\video") ? FALSE : TRUE;
+    Globals::OpenConnection();
+    Globals::AppendLog("Globals::OpenConnection()!");
+    if (isRunning()) {
+        Globals::CloseConnection();
+        return FALSE;
+    }
+    Globals::AppendLog("isRunning()!");
+    CSplashWnd::EnableSplashScreen(TRUE);
+    Globals::AppendLog("CSplashWnd::EnableSplashScreen(TRUE)!");
+    pages::g_pPracticeLock = std::make_unique<std::mutex>();
+
+    CKorvelDlg dlg;
+    m_pMainWnd = &dlg;
+    dlg.DoModal();
+    if (dlg.m_hWnd) dlg.DestroyWindow();
+    m_pMainWnd = nullptr;
+    return FALSE;
+}
+
+int CKorvelApp::ExitInstance() {
+    pages::g_pPracticeLock.reset();
+    SaveStudyStateAndCloseQuestion();
+    m_tEnd = plat::Clock::NowSeconds();
+    Globals::InsertSessionRow(m_tStart, m_tEnd);
+    Globals::FreeCatalogue();
+    Globals::CloseConnection();
+    return CWinApp::ExitInstance();
+}
+
+void CKorvelApp::SaveStudyStateAndCloseQuestion() {
+    if (g_pCurKM && !m_bStudyStateSaved) {
+        Globals::saveTMStatus();
+        Globals::saveVideoStatus();
+        Globals::saveTestStatus();
+        m_bStudyStateSaved = true;
+    }
+    if (g_pCurQuestion) {
+        delete g_pCurQuestion;
+        g_pCurQuestion = nullptr;
+        g_pCurFrameWnd = nullptr;
+    }
+}
+
+BOOL CKorvelApp::PreTranslateMessage(MSG* pMsg) {
+    if (CSplashWnd::PreTranslateAppMessage(pMsg)) return TRUE;
+    if (pMsg->message == WM_SYSKEYDOWN) {
+        // Alt combinations and F10 belong to the question; the windows never act on them.
+        pages::HandKeyToQuestion(static_cast<UINT>(pMsg->wParam));
+        return TRUE;
+    }
+    return CWinApp::PreTranslateMessage(pMsg);
+}
+
+BOOL CKorvelApp::isRunning() {
+    // Without the study records there is no single-instance protection.
+    if (!g_pConnection) return FALSE;
+    HWND hwnd = 0;
+    if (std::optional<plat::DbRows> rows = g_pConnection->Query(kMarkerQuery)) {
+        for (std::size_t i = 0; i < rows->size(); ++i) {
+            std::optional<std::string> data = rows->Get(i, "f_data").AsText();
+            // A value of any other length is no marker.
+            if (data && data->size() == kMarkerBytes) hwnd = HandleOfMarker(*data);
+        }
+    } else {
+        AfxMessageBox(g_pConnection->LastError(), MB_OK);
+    }
+    if (!hwnd) return FALSE;
+    std::optional<std::string> title = plat::GetExposedWindowTitle(hwnd);
+    if (!title) return FALSE;
+    const std::string shown = FirstCharacters(*title, kTitleChars);
+    if (shown.empty() || shown.find(g_strProductName) == std::string::npos) return FALSE;
+    plat::ShowExposedWindow(hwnd);
+    return TRUE;
+}
+
+void CKorvelApp::WriteInstanceMarker() {
+    DeleteInstanceMarker();
+    if (!g_pConnection) return;
+    const HWND hwnd = m_pMainWnd ? m_pMainWnd->m_hWnd : 0;
+    if (!g_pConnection->Execute("INSERT INTO tb_rawdata (f_id, f_data) VALUES (0, ?)",
+                                plat::DbBlob{MarkerBytes(hwnd)})) {
+        AfxMessageBox(g_pConnection->LastError(), MB_OK);
+        return;
+    }
+    if (plat::ExposeWindow(hwnd)) m_hExposedWnd = hwnd;
+}
+
+void CKorvelApp::DeleteInstanceMarker() {
+    if (m_hExposedWnd) {
+        plat::WithdrawWindow(m_hExposedWnd);
+        m_hExposedWnd = 0;
+    }
+    if (g_pConnection) g_pConnection->Execute("DELETE FROM tb_rawdata WHERE f_id = 0");
+}

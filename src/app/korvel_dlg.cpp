@@ -1,0 +1,586 @@
+#include "app/korvel_dlg.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/app_resources.h"
+#include "app/korvel_app.h"
+#include "app/locale_ids.h"
+#include "app/splash.h"
+#include "data/globals.h"
+#include "engine/frame_mgr.h"
+#include "pages/home_page.h"
+#include "pages/htmldlg.h"
+#include "pages/info_panes.h"
+#include "pages/page_text.h"
+#include "pages/resources.h"
+#include "platform/msgbox.h"
+#include "platform/paintdc.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr COLORREF kFrameColor = RGB(8, 90, 192);
+// The caption buttons: 34 x 25 pixels, 3 pixels below the frame, the quit
+// button 6 pixels from the right frame, the minimise button 4 pixels to its left.
+constexpr int kButtonWidth = 34;
+constexpr int kButtonHeight = 25;
+constexpr int kButtonTop = 3;
+constexpr int kQuitRightGap = 6;
+constexpr int kButtonGap = 4;
+// The about item of a system menu; choosing it does nothing.
+constexpr WPARAM kAboutCommand = 0x0010;
+// Play mode leaves this much of the caption band above the screen.
+constexpr int kPlayModeCaptionHidden = 42;
+constexpr char kUpdateInitFailedText[] = "更新初始化失败，请与技术支持联系!";
+// Set in the environment, the program says when its home page is shown and
+// closes (the start-up benchmark).
+constexpr char kStartupProbeVariable[] = "TESSALY_STARTUP_PROBE";
+
+// A pane of a page that is not part of the program yet: an empty child window.
+class CEmptyPane : public CWnd {
+public:
+    explicit CEmptyPane(CWnd* pParent) { CreateEx(0, "", WS_CHILD, CRect(), pParent, 0); }
+};
+
+CKM* SubjectWithId(int id) {
+    for (const auto& km : g_arrKM) {
+        if (km->m_nId == id) return km.get();
+    }
+    return nullptr;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+CKorvelDlg::CKorvelDlg(CWnd* pParent) : CDHtmlDialog(app::IDD_MAIN, 0, pParent) {
+    m_nCustomerID = pages::ReadSetting(pages::Setting::CustomerID);
+    BindField("category", &m_strCategory);
+    auto on = [this](const char* id, void (CKorvelDlg::*handler)()) {
+        OnClickId(id, [this, handler](const std::string&) { (this->*handler)(); });
+    };
+    on("ButtonUpdate", &CKorvelDlg::OnButtonUpdate);
+    on("ButtonDownload", &CKorvelDlg::OnButtonUpdate);
+    on("ButtonKSDG", &CKorvelDlg::OnButtonKSDG);
+    on("ButtonPlan", &CKorvelDlg::OnButtonPlan);
+    on("ButtonVideo", &CKorvelDlg::OnButtonVideo);
+    on("ButtonExer", &CKorvelDlg::OnButtonExer);
+    on("ButtonTest", &CKorvelDlg::OnButtonTest);
+    on("ButtonErrors", &CKorvelDlg::OnButtonErrors);
+    on("ButtonStat", &CKorvelDlg::OnButtonStat);
+    on("ButtonHelp", &CKorvelDlg::OnButtonHelp);
+    OnChangeId("category", [this](const std::string&) { OnCategoryChange(); });
+    // Function keys and Ctrl combinations typed into the home page belong to
+    // the question; the browser never acts on them (no reload, no printing).
+    SetKeyHook([](UINT vk) {
+        pages::HandKeyToQuestion(vk);
+        return true;
+    });
+}
+
+CKorvelDlg::~CKorvelDlg() {
+    if (m_hWnd) DestroyWindow();
+    for (HBITMAP b : {m_pBmpMinIn, m_pBmpMinOut, m_pBmpQuitIn, m_pBmpQuitOut, m_pBmpTitle}) {
+        DeleteBitmap(b);
+    }
+}
+
+// ---- start-up ----------------------------------------------------------------
+
+int CKorvelDlg::OnCreate() {
+    const std::string img = g_strAppDir + "\\" + g_strSkinFolder + "\\img\\";
+    m_pBmpMinIn = Globals::LoadBitmapFile(img + "btn_min_in.jpg");
+    m_pBmpMinOut = Globals::LoadBitmapFile(img + "btn_min_out.jpg");
+    m_pBmpQuitIn = Globals::LoadBitmapFile(img + "btn_quit_in.jpg");
+    m_pBmpQuitOut = Globals::LoadBitmapFile(img + "btn_quit_out.jpg");
+    m_pBmpTitle = Globals::LoadBitmapFile(img + "bk_title.jpg");
+    if (CDHtmlDialog::OnCreate() == -1) return -1;
+    ModifyStyle(WS_SYSMENU, 0);
+    return 0;
+}
+
+BOOL CKorvelDlg::OnInitDialog() {
+    CDHtmlDialog::OnInitDialog();
+    // The window has no system menu to add an about item to, and the window
+    // layer no window icons: the frame and caption are painted.
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    if (screenWidth < kMinScreenWidth || screenHeight < kMinScreenHeight) {
+        AfxMessageBox(kLowResolutionText, MB_OK);
+    }
+    const int height = screenHeight <= kMainLowHeight ? kMainLowHeight : kMainHeight;
+    SetWindowPos(nullptr, 0, 0, kMainWidth, height, SWP_NOMOVE | SWP_NOZORDER);
+    m_rcWindow = GetWindowRect();
+    LayoutBrowser();
+    // No theming of a system frame to switch off: the window paints its own.
+    SetWindowPos(&wndTop, (screenWidth - kMainWidth) / 2, (screenHeight - height) / 2, 0, 0,
+                 SWP_NOSIZE);
+    // Shown when the modal loop runs.
+    ShowWindow(SW_HIDE);
+    if (CKorvelApp* app = KorvelApp()) app->WriteInstanceMarker();
+    CSplashWnd::ShowSplashScreen(nullptr);
+    Refresh();
+    Globals::AppendLog("Refresh();!");
+
+    Globals::LoadKMFromXML();
+    Globals::AppendLog("Globals::LoadKMFromXML();!");
+    Globals::loadVideoStatus();
+    Globals::AppendLog("Globals::loadVideoStatus();!");
+    Globals::loadTMStatus();
+    Globals::AppendLog("Globals::loadTMStatus();!");
+    Globals::loadTestStatus();
+    Globals::AppendLog("Globals::loadTestStatus();!");
+    ChooseSubject();
+    CreatePanes();
+    // The practice player's and the paper list's flags, which go back to the
+    // settings file on close; held here until those pages hold them.
+    for (const pages::SettingRow& row : pages::SettingsTable()) {
+        if (row.writtenBack) m_settingValues[row.setting] = pages::ReadSetting(row.setting);
+    }
+
+    if (app::SystemDefaultLangID() != app::kLangChineseSimplified ||
+        app::UserDefaultLCID() != app::kLangChineseSimplified) {
+        AfxMessageBox(kNotChineseText, MB_OK);
+    }
+    if (!OpenInternet()) return TRUE;
+    if (m_bUpdating == 0) {
+        m_bUpdating = 1;
+        StartUpdateCheck(true);
+    }
+    Globals::AppendLog("Globals::loadTestStatus();!");
+    return TRUE;
+}
+
+void CKorvelDlg::ChooseSubject() {
+    if (g_arrKM.size() == 1) {
+        m_pKM = g_arrKM.front().get();
+        m_strCategory = plat::Format("%d", m_pKM->m_nId);
+    } else {
+        m_pKM = SubjectWithId(m_nSubjectId);
+    }
+    if (!m_pKM) AfxMessageBox(kNoSubjectText, MB_OK);
+}
+
+void CKorvelDlg::CreatePanes() {
+    auto* left = new CHtmlDlg(nullptr, TRUE);
+    left->Create(pages::IDD_HTML_CHILD, this);
+    m_pLeftHtmlDlg = left;
+    AddPane(left, 4, 42, 248, 562, "Globals::m_pLeftHtmlDlg();!");
+
+    auto* right = new CHtmlDlg(nullptr, TRUE);
+    right->Create(pages::IDD_HTML_CHILD, this);
+    m_pRightHtmlDlg = right;
+    AddPane(right, 250, 42, 763, 562, "Globals::m_pRightHtmlDlg();!");
+
+    m_pIndexDlg = new CIndexDlg;
+    m_pIndexDlg->Create(pages::IDD_INDEX, this);
+    AddPane(m_pIndexDlg, 2, 42, 1013, 562, "Globals::m_pIndexDlg();!");
+
+    m_pPlanDlg = new CPlanDlg;
+    m_pPlanDlg->Create(pages::IDD_PLAN, this);
+    AddPane(m_pPlanDlg, 2, 42, 1013, 562, "Globals::m_pPlanDlg();!");
+
+    m_pVideoDlg = new CEmptyPane(this);
+    AddPane(m_pVideoDlg, 250, 42, 763, 562, "Globals::m_pVideoDlg();!");
+    m_pVideoPlayDlg = new CEmptyPane(this);
+    AddPane(m_pVideoPlayDlg, 4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!");
+    m_pExerDlg = new CEmptyPane(this);
+    AddPane(m_pExerDlg, 250, 42, 763, 562, "Globals::m_pExerDlg();!");
+    m_pExamDlg = new CEmptyPane(this);
+    AddPane(m_pExamDlg, 250, 42, 763, 562, "Globals::m_pExamDlg();!");
+    m_pTestPlayDlg = new CEmptyPane(this);
+    AddPane(m_pTestPlayDlg, 4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!");
+    m_pExerPlayDlg = new CEmptyPane(this);
+    AddPane(m_pExerPlayDlg, 4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!");
+
+    m_pStatDlg = new CStatDlg;
+    m_pStatDlg->Create(pages::IDD_STAT, this);
+    AddPane(m_pStatDlg, 4, 42, 1013, 562, "Globals::m_pStatDlg();!");
+
+    m_pErrorDlg = new CEmptyPane(this);
+    AddPane(m_pErrorDlg, 4, 42, 1013, 562, "Globals::m_pErrorDlg();!");
+}
+
+void CKorvelDlg::AddPane(CWnd* pPane, int x, int y, int cx, int cy, const char* logLine) {
+    m_panes.emplace_back(pPane);
+    if (pPane->m_hWnd) {
+        const CPoint at = ClientToWindow(x, y);
+        // Each pane lies above the ones made before it.
+        pPane->SetWindowPos(&wndTop, at.x, at.y, cx, cy, 0);
+        pPane->ShowWindow(SW_HIDE);
+    }
+    Globals::AppendLog(logLine);
+}
+
+// ---- the home page and the left pane ------------------------------------------
+
+void CKorvelDlg::Refresh() {
+    pages::HomePageData data;
+    data.lessons = !pages::g_bNoVideo;
+    data.databaseOpen = Globals::IsConnected();
+    data.windowHeight = m_rcWindow.Height();
+    data.customerId = m_nCustomerID;
+    data.programVersion = pages::g_nProgramVersion;
+    const std::string path = Globals::SkinPath(pages::kHomePageFile);
+    if (!pages::WritePageFile(path, pages::HomePageBytes(data))) {
+        AfxMessageBox(kHomePageFailedText, MB_OK);
+        return;
+    }
+    Navigate(path);
+    UpdateData(FALSE);
+    Globals::AppendLog("CKorvelDlg::Refresh()!");
+}
+
+bool CKorvelDlg::ShowLeftPage(const std::string& bytes) {
+    const std::string path = Globals::SkinPath(pages::kLeftPageFile);
+    if (!pages::WritePageFile(path, bytes)) {
+        AfxMessageBox(kLeftPageFailedText, MB_OK);
+        return false;
+    }
+    if (m_pLeftHtmlDlg) {
+        m_pLeftHtmlDlg->Navigate(path);
+        m_pLeftHtmlDlg->RedrawWindow();
+    }
+    return true;
+}
+
+void CKorvelDlg::ShowLeftPane() {
+    if (m_pLeftHtmlDlg) m_pLeftHtmlDlg->ShowWindow(SW_SHOW);
+}
+
+std::string CKorvelDlg::SkinUrl(const char* fileName) const {
+    return "file://" + g_strAppDir + "\\" + g_strSkinFolder + "\\" + fileName;
+}
+
+void CKorvelDlg::ShowPane(CWnd* pPane) {
+    for (CWnd* pane :
+         {static_cast<CWnd*>(m_pRightHtmlDlg), static_cast<CWnd*>(m_pIndexDlg),
+          static_cast<CWnd*>(m_pPlanDlg), m_pExerDlg, m_pExerPlayDlg, m_pVideoDlg, m_pVideoPlayDlg,
+          m_pExamDlg, m_pTestPlayDlg, static_cast<CWnd*>(m_pStatDlg), m_pErrorDlg}) {
+        if (pane && pane != pPane) pane->ShowWindow(SW_HIDE);
+    }
+    if (!pPane) return;
+    pPane->ShowWindow(SW_SHOW);
+    pPane->RedrawWindow();
+}
+
+// ---- toolbar -------------------------------------------------------------------
+
+void CKorvelDlg::OnButtonUpdate() {
+    if (!OpenInternet()) {
+        AfxMessageBox(kUpdateInitFailedText, MB_OK);
+        return;
+    }
+    // A click while a check runs does nothing.
+    if (m_bUpdating != 0) return;
+    m_bUpdating = 1;
+    StartUpdateCheck(false);
+}
+
+// The update check is not part of the program yet: a check ends as soon as
+// it starts, finding nothing, and clears the busy flag as a check does.
+void CKorvelDlg::StartUpdateCheck(bool) {
+    m_bUpdating = 0;
+}
+
+// The update check's HTTP session belongs to the update check, which is not
+// part of the program yet; until then it counts as open.
+BOOL CKorvelDlg::OpenInternet() {
+    m_hInternet = 1;
+    return TRUE;
+}
+
+void CKorvelDlg::OnUpdateError(WPARAM) {}
+void CKorvelDlg::OnUpdateResult(WPARAM) {}
+
+void CKorvelDlg::OnButtonKSDG() {
+    ShowPane(m_pRightHtmlDlg);
+    ShowLeftPane();
+    if (m_pRightHtmlDlg) m_pRightHtmlDlg->Navigate(SkinUrl("help_ana.htm"));
+    ShowLeftPage(pages::MenuPageBytes(pages::kClassAna, pages::ReportLinks()));
+}
+
+void CKorvelDlg::OnButtonPlan() {
+    ShowPane(m_pPlanDlg);
+    if (m_pPlanDlg) m_pPlanDlg->Navigate(SkinUrl("plan.htm"));
+}
+
+void CKorvelDlg::OnButtonVideo() {
+    ShowPane(m_pVideoDlg);
+    ShowLeftPane();
+    ShowLeftPage(pages::MenuPageBytes(pages::kClassVideo, pages::ChapterLinks(m_pKM)));
+}
+
+void CKorvelDlg::OnButtonExer() {
+    ShowPane(m_pExerDlg);
+    ShowLeftPane();
+    if (!ShowLeftPage(pages::MenuPageBytes(pages::kClassExer, pages::ChapterLinks(m_pKM)))) return;
+    // The exercise list rewrites its list here once it exists.
+}
+
+void CKorvelDlg::OnButtonTest() {
+    ShowPane(m_pExamDlg);
+    // The paper list rewrites .test.htm here once it exists.
+    ShowLeftPane();
+    ShowLeftPage(pages::RandomPaperPageBytes());
+}
+
+void CKorvelDlg::OnButtonErrors() {
+    ShowPane(m_pErrorDlg);
+    // The review page rewrites .error.htm here once it exists.
+}
+
+void CKorvelDlg::OnButtonStat() {
+    if (m_pStatDlg) m_pStatDlg->ShowStat();
+    ShowPane(m_pStatDlg);
+}
+
+void CKorvelDlg::OnButtonHelp() {
+    ShowPane(m_pRightHtmlDlg);
+    ShowLeftPane();
+    if (!ShowLeftPage(pages::MenuPageBytes(pages::kClassHelp, pages::HelpLinks()))) return;
+    ShowPane(m_pRightHtmlDlg);
+    if (m_pRightHtmlDlg) m_pRightHtmlDlg->Navigate(SkinUrl("help_1.htm"));
+}
+
+void CKorvelDlg::OnCategoryChange() {
+    UpdateData(TRUE);
+    m_nSubjectId = plat::ToInt(m_strCategory);
+    m_pKM = SubjectWithId(m_nSubjectId);
+    if (!m_pKM) AfxMessageBox(kNoSubjectText, MB_OK);
+}
+
+// ---- keys ----------------------------------------------------------------------
+
+BOOL CKorvelDlg::PreTranslateMessage(MSG* pMsg) {
+    const UINT vk = static_cast<UINT>(pMsg->wParam);
+    if (pMsg->message == WM_KEYDOWN) {
+        pages::HandKeyToQuestion(vk);
+        // Enter and Esc go on to the focused window: they neither close the
+        // window nor press a default button.
+        if (vk == VK_RETURN || vk == VK_ESCAPE) return CWnd::PreTranslateMessage(pMsg);
+    } else if (pMsg->message == WM_SYSKEYDOWN) {
+        pages::HandKeyToQuestion(vk);
+        return TRUE;
+    }
+    return CDHtmlDialog::PreTranslateMessage(pMsg);
+}
+
+// ---- play mode -----------------------------------------------------------------
+
+void CKorvelDlg::EnterPlayMode() {
+    m_rcWindow = GetWindowRect();
+    Navigate(plat::Format("%s\\%s\\TestPlay.htm", g_strAppDir.c_str(), g_strSkinFolder.c_str()));
+    ShowWindow(SW_HIDE);
+    // The client area covers the screen; a strip of the caption band stays.
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    SetWindowPos(&wndTop, -kFrameWidth, -kFrameWidth - kPlayModeCaptionHidden,
+                 screenWidth + 2 * kFrameWidth,
+                 screenHeight + 2 * kFrameWidth + kPlayModeCaptionHidden, SWP_SHOWWINDOW);
+}
+
+void CKorvelDlg::LeavePlayMode() {
+    Refresh();
+    SetWindowPos(&wndNoTopMost, m_rcWindow.left, m_rcWindow.top, m_rcWindow.Width(),
+                 m_rcWindow.Height(), SWP_SHOWWINDOW);
+}
+
+// ---- the painted frame and caption ------------------------------------------------
+
+CRect CKorvelDlg::ClientArea() const {
+    const CRect rc = GetClientRect();
+    return CRect(kFrameWidth, kFrameWidth + kCaptionHeight, rc.right - kFrameWidth,
+                 rc.bottom - kFrameWidth);
+}
+
+CPoint CKorvelDlg::ClientToWindow(int x, int y) const {
+    return CPoint(x + kFrameWidth, y + kFrameWidth + kCaptionHeight);
+}
+
+CRect CKorvelDlg::QuitButtonRect() const {
+    const int width = GetClientRect().Width();
+    const int left = width - kFrameWidth - kQuitRightGap - kButtonWidth;
+    return CRect(CPoint(left, kFrameWidth + kButtonTop), CSize(kButtonWidth, kButtonHeight));
+}
+
+CRect CKorvelDlg::MinButtonRect() const {
+    CRect rc = QuitButtonRect();
+    rc.OffsetRect(-(kButtonWidth + kButtonGap), 0);
+    return rc;
+}
+
+void CKorvelDlg::LayoutBrowser() {
+    if (CBrowserCtrl* browser = GetBrowser()) browser->MoveWindow(ClientArea());
+}
+
+void CKorvelDlg::OnSize(UINT nType, int cx, int cy) {
+    CDHtmlDialog::OnSize(nType, cx, cy);
+    LayoutBrowser();
+    Invalidate(FALSE);
+}
+
+BOOL CKorvelDlg::OnEraseBkgnd(CDC*) {
+    return TRUE;
+}
+
+void CKorvelDlg::OnPaint() {
+    CPaintDC dc(this);
+    PaintCaption(&dc);
+}
+
+void CKorvelDlg::PaintCaption(CDC* pDC) {
+    const CRect rc = GetClientRect();
+    const int w = rc.Width();
+    const int h = rc.Height();
+    pDC->FillSolidRect(ClientArea(), RGB(255, 255, 255));
+    pDC->FillSolidRect(CRect(0, 0, w, kFrameWidth + 1), kFrameColor);
+    pDC->FillSolidRect(CRect(0, 0, kFrameWidth, h), kFrameColor);
+    pDC->FillSolidRect(CRect(0, h - kFrameWidth, w, h), kFrameColor);
+    pDC->FillSolidRect(CRect(w - kFrameWidth, 0, w, h), kFrameColor);
+    if (m_pBmpTitle) {
+        CDC memory;
+        if (memory.CreateCompatibleDC(pDC)) {
+            memory.SelectObject(m_pBmpTitle);
+            pDC->BitBlt(kFrameWidth, kFrameWidth, w - 2 * kFrameWidth, kCaptionHeight, &memory, 0,
+                        0, SRCCOPY);
+            memory.SelectObject(static_cast<HBITMAP>(nullptr));
+        }
+    }
+    DrawCaptionButton(pDC, CaptionButton::Min);
+    DrawCaptionButton(pDC, CaptionButton::Quit);
+}
+
+void CKorvelDlg::DrawCaptionButton(CDC* pDC, CaptionButton button) {
+    const bool hot = m_hotButton == button;
+    const bool quit = button == CaptionButton::Quit;
+    HBITMAP picture =
+        quit ? (hot ? m_pBmpQuitIn : m_pBmpQuitOut) : (hot ? m_pBmpMinIn : m_pBmpMinOut);
+    if (!picture) return;
+    const CRect rc = quit ? QuitButtonRect() : MinButtonRect();
+    pDC->DrawBitmap(picture, rc.left, rc.top);
+}
+
+CKorvelDlg::CaptionButton CKorvelDlg::ButtonAt(CPoint point) const {
+    if (QuitButtonRect().PtInRect(point)) return CaptionButton::Quit;
+    if (MinButtonRect().PtInRect(point)) return CaptionButton::Min;
+    return CaptionButton::None;
+}
+
+void CKorvelDlg::OnMouseMove(UINT, CPoint point) {
+    if (m_bDragging) {
+        CPoint cursor;
+        GetCursorPos(&cursor);
+        SetWindowPos(nullptr, m_rcDragStart.left + cursor.x - m_ptDragStart.x,
+                     m_rcDragStart.top + cursor.y - m_ptDragStart.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    const CaptionButton hot = ButtonAt(point);
+    if (hot == m_hotButton) return;
+    m_hotButton = hot;
+    CRect quit = QuitButtonRect();
+    CRect min = MinButtonRect();
+    InvalidateRect(&quit, FALSE);
+    InvalidateRect(&min, FALSE);
+    TrackMouseEvent(TME_LEAVE);
+}
+
+void CKorvelDlg::OnMouseLeave() {
+    if (m_hotButton == CaptionButton::None) return;
+    m_hotButton = CaptionButton::None;
+    CRect quit = QuitButtonRect();
+    CRect min = MinButtonRect();
+    InvalidateRect(&quit, FALSE);
+    InvalidateRect(&min, FALSE);
+}
+
+void CKorvelDlg::OnLButtonDown(UINT, CPoint point) {
+    switch (ButtonAt(point)) {
+        case CaptionButton::Quit:
+            SendMessage(WM_CLOSE);
+            return;
+        case CaptionButton::Min: {
+            CPoint cursor;
+            GetCursorPos(&cursor);
+            SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, MAKELPARAM(cursor.x, cursor.y));
+            return;
+        }
+        case CaptionButton::None:
+            break;
+    }
+    // The window's own surface (frame, caption, any uncovered client part)
+    // moves the window, as a caption does.
+    m_bDragging = true;
+    GetCursorPos(&m_ptDragStart);
+    m_rcDragStart = GetWindowRect();
+    SetCapture();
+}
+
+void CKorvelDlg::OnLButtonUp(UINT, CPoint) {
+    if (!m_bDragging) return;
+    m_bDragging = false;
+    ReleaseCapture();
+}
+
+void CKorvelDlg::OnMove(int x, int y) {
+    CDHtmlDialog::OnMove(x, y);
+    if (g_pCurQuestion) g_pCurQuestion->RepositionCurrentFrame();
+}
+
+// ---- messages and the end -------------------------------------------------------------
+
+LRESULT CKorvelDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SYSCOMMAND:
+            OnSysCommand(static_cast<UINT>(wParam), lParam);
+            return 0;
+        case WM_UPDATE_ERROR:
+            OnUpdateError(wParam);
+            return 0;
+        case WM_UPDATE_RESULT:
+            OnUpdateResult(wParam);
+            return 0;
+        default:
+            return CDHtmlDialog::OnMessage(message, wParam, lParam);
+    }
+}
+
+void CKorvelDlg::OnSysCommand(UINT nID, LPARAM lParam) {
+    const WPARAM command = nID & 0xFFF0;
+    // The about item does nothing; a close the window manager asks for (its
+    // close button, Alt+F4) is a system key's doing and is not acted on, as
+    // Alt+F4 is not: the program closes through its own quit button.
+    if (command == kAboutCommand || command == SC_CLOSE) return;
+    DefWindowProc(WM_SYSCOMMAND, nID, lParam);
+}
+
+void CKorvelDlg::OnClose() {
+    for (const pages::SettingRow& row : pages::SettingsTable()) {
+        if (row.writtenBack) pages::WriteSetting(row.setting, m_settingValues[row.setting]);
+    }
+    CDHtmlDialog::OnClose();
+}
+
+void CKorvelDlg::OnDestroy() {
+    CKorvelApp* app = KorvelApp();
+    // The current question's frame windows live in this window's panes: the
+    // question goes (after the study state is saved) while they still exist.
+    if (app) app->SaveStudyStateAndCloseQuestion();
+    CDHtmlDialog::OnDestroy();
+    if (app) app->DeleteInstanceMarker();
+}
+
+void CKorvelDlg::OnDocumentComplete(const std::string& url) {
+    if (m_bHomeShownOnce || !EndsWith(url, pages::kHomePageFile)) return;
+    m_bHomeShownOnce = true;
+    if (std::getenv(kStartupProbeVariable)) {
+        std::printf("home page shown\n");
+        std::fflush(stdout);
+        PostMessage(WM_CLOSE);
+    }
+}

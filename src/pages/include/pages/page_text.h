@@ -1,0 +1,36 @@
+#pragma once
+// Generated pages are written the way the system always wrote them: fixed
+// pieces formatted printf-style ("%%" gives "%") one after another into a
+// text-mode file. A text-mode stream writes every LF as CR LF, so a piece's
+// own CR LF reaches the file as CR CR LF; the text is GBK. Pages refer to
+// their pictures and style sheets relative to the skin folder.
+//
+// Writers are pure: they return the file's bytes, and the caller writes them
+// and navigates to the file.
+
+#include <string>
+#include <string_view>
+
+namespace pages {
+
+class PageText {
+public:
+    // Appends one piece.
+    void Piece(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    // The text as formatted (UTF-8).
+    const std::string& Text() const { return m_text; }
+    // The file's bytes: GBK, each LF written as CR LF.
+    std::string FileBytes() const;
+
+private:
+    std::string m_text;
+};
+
+// GBK bytes of UTF-8 text as a text-mode stream writes them.
+std::string TextModeGbk(std::string_view utf8);
+
+// Creates (or empties) the page file and writes its bytes; false when the
+// file cannot be created or written.
+bool WritePageFile(const std::string& winPath, std::string_view bytes);
+
+}  // namespace pages

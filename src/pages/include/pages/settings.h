@@ -1,0 +1,38 @@
+#pragma once
+// The program's settings file cfg.ini, in one table: every key with its
+// section, its default and whether the main window writes it back when it
+// closes. The values are numbers ("%d" when written).
+
+#include <span>
+#include <string>
+
+namespace pages {
+
+enum class Setting {
+    AutoNext,       // practice player: open the next question when one is done
+    AutoHelp,       // practice player: open each frame's hint panel
+    SlideInterval,  // demonstration: seconds between two steps
+    NeedLogin,      // paper list: quick examination (0 shows the login page first)
+    ShowHelp,       // examination panel: hint panel instead of the tips page
+    CustomerID,     // home page: which footer text
+};
+
+struct SettingRow {
+    Setting setting;
+    const char* section;
+    const char* key;
+    const char* defaultValue;
+    bool writtenBack;  // written by the main window when it closes
+};
+
+std::span<const SettingRow> SettingsTable();
+const SettingRow& RowOf(Setting setting);
+
+// <program folder>\cfg.ini
+std::string SettingsFilePath();
+// The value read as a number (atoi rules), the default when the key is missing.
+int ReadSetting(Setting setting);
+// Writes the value formatted "%d"; false when the file could not be written.
+bool WriteSetting(Setting setting, int value);
+
+}  // namespace pages

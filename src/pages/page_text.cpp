@@ -1,0 +1,36 @@
+#include "pages/page_text.h"
+
+#include <cstdarg>
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace pages {
+
+void PageText::Piece(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    m_text += plat::VFormat(fmt, args);
+    va_end(args);
+}
+
+std::string PageText::FileBytes() const {
+    return TextModeGbk(m_text);
+}
+
+std::string TextModeGbk(std::string_view utf8) {
+    const std::string gbk = plat::Utf8ToGbk(utf8);
+    std::string out;
+    out.reserve(gbk.size() + gbk.size() / 16);
+    for (char c : gbk) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+bool WritePageFile(const std::string& winPath, std::string_view bytes) {
+    return plat::WriteFileBytes(winPath, bytes);
+}
+
+}  // namespace pages

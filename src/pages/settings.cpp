@@ -1,0 +1,49 @@
+#include "pages/settings.h"
+
+#include "data/globals.h"
+#include "platform/profile.h"
+#include "platform/text.h"
+
+namespace pages {
+namespace {
+
+constexpr SettingRow kSettings[] = {
+    {Setting::AutoNext, "ExerPlay", "AutoNext", "0", true},
+    {Setting::AutoHelp, "ExerPlay", "AutoHelp", "0", true},
+    {Setting::SlideInterval, "ExerPlay", "SlideInterval", "5", false},
+    {Setting::NeedLogin, "Test", "NeedLogin", "0", true},
+    {Setting::ShowHelp, "Test", "ShowHelp", "0", true},
+    {Setting::CustomerID, "Home", "CustomerID", "0", false},
+};
+
+}  // namespace
+
+std::span<const SettingRow> SettingsTable() {
+    return kSettings;
+}
+
+const SettingRow& RowOf(Setting setting) {
+    for (const SettingRow& row : kSettings) {
+        if (row.setting == setting) return row;
+    }
+    return kSettings[0];  // every enumerator has its row
+}
+
+std::string SettingsFilePath() {
+    return g_strAppDir + "\\cfg.ini";
+}
+
+int ReadSetting(Setting setting) {
+    const SettingRow& row = RowOf(setting);
+    std::string value;
+    GetPrivateProfileString(row.section, row.key, row.defaultValue, value, SettingsFilePath());
+    return plat::ToInt(value);
+}
+
+bool WriteSetting(Setting setting, int value) {
+    const SettingRow& row = RowOf(setting);
+    return WritePrivateProfileString(row.section, row.key, plat::Format("%d", value),
+                                     SettingsFilePath()) != FALSE;
+}
+
+}  // namespace pages

@@ -1,0 +1,33 @@
+#include "pages/shell.h"
+
+#include "engine/frame_mgr.h"
+#include "platform/app.h"
+
+namespace pages {
+
+BOOL g_bNoVideo = FALSE;
+int g_nProgramVersion = kInstalledVersion;
+int g_nUpdaterVersion = kInstalledVersion;
+BOOL g_bPracticeRunning = FALSE;
+std::unique_ptr<std::mutex> g_pPracticeLock;
+
+ShellHost* Shell() {
+    CWinApp* app = AfxGetApp();
+    return app ? dynamic_cast<ShellHost*>(app->m_pMainWnd) : nullptr;
+}
+
+void HandKeyToQuestion(UINT vk) {
+    if (g_pCurQuestion && g_pCurQuestion->m_pfnKey) {
+        g_pCurQuestion->m_pfnKey(static_cast<int>(vk), 0, 0);
+    }
+}
+
+void ResetShellGlobals() {
+    g_bNoVideo = FALSE;
+    g_nProgramVersion = kInstalledVersion;
+    g_nUpdaterVersion = kInstalledVersion;
+    g_bPracticeRunning = FALSE;
+    g_pPracticeLock.reset();
+}
+
+}  // namespace pages

@@ -1,0 +1,167 @@
+// One copy at a time: a running copy exposes its main window under the
+// 4-byte handle kept in the study records' marker row; a new copy that finds
+// it alive, titled with the product name, brings it to the front and ends.
+// The other copy is a process of its own (instance_peer).
+
+#include "platform/instance.h"
+
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "peer.h"
+#include "shell_fixture.h"
+
+namespace apptest {
+namespace {
+
+using ExposedWindow = ShellTest;
+
+TEST_F(ExposedWindow, AnswersWithItsTitleShowsOnRequestAndIsGoneWhenKilled) {
+    Peer peer("Tessaly");
+    ASSERT_NE(peer.Token(), 0u);
+    EXPECT_EQ(plat::GetExposedWindowTitle(peer.Token()), "Tessaly");
+    EXPECT_TRUE(plat::ShowExposedWindow(peer.Token()));
+    EXPECT_TRUE(peer.WaitShown());
+
+    const HWND token = peer.Token();
+    peer.Kill();
+    EXPECT_EQ(plat::GetExposedWindowTitle(token), std::nullopt);
+    EXPECT_FALSE(plat::ShowExposedWindow(token));
+    // The next copy's window gets the same handle and takes the name over.
+    Peer next("Tessaly again");
+    ASSERT_EQ(next.Token(), token);
+    EXPECT_EQ(plat::GetExposedWindowTitle(token), "Tessaly again");
+}
+
+TEST_F(ExposedWindow, NobodyAnswersForAHandleNeverExposed) {
+    EXPECT_EQ(plat::GetExposedWindowTitle(0x7ffffff0u), std::nullopt);
+    EXPECT_EQ(plat::GetExposedWindowTitle(0), std::nullopt);
+}
+
+// The marker rows isRunning reads, and what it makes of them.
+struct MarkerCase {
+    const char* name;
+    const char* peerTitle;  // nullptr: no other copy runs
+    enum { PeerToken, Bytes3, Bytes5, DeadToken, NoRow } marker;
+    bool running;
+};
+
+void PrintTo(const MarkerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class InstanceMarker : public ShellTest, public ::testing::WithParamInterface<MarkerCase> {};
+
+TEST_P(InstanceMarker, StopsAStartOnlyForALiveCopyOfTheProgram) {
+    const MarkerCase& c = GetParam();
+    std::optional<Peer> peer;
+    if (c.peerTitle) {
+        peer.emplace(c.peerTitle);
+        ASSERT_NE(peer->Token(), 0u);
+    }
+    switch (c.marker) {
+        case MarkerCase::PeerToken:
+            PutMarker(MarkerOf(peer->Token()));
+            break;
+        case MarkerCase::Bytes3:
+            PutMarker(MarkerOf(peer->Token()).substr(0, 3));
+            break;
+        case MarkerCase::Bytes5:
+            PutMarker(MarkerOf(peer->Token()) + '\0');
+            break;
+        case MarkerCase::DeadToken: {
+            Peer dead("Tessaly");
+            ASSERT_NE(dead.Token(), 0u);
+            PutMarker(MarkerOf(dead.Token()));
+            dead.Kill();
+            break;
+        }
+        case MarkerCase::NoRow:
+            break;
+    }
+    Globals::SetProgramFolder(m_dir.string());
+    Globals::OpenConnection();
+    TestApp app(m_dir.string());
+    EXPECT_EQ(app.isRunning(), c.running ? TRUE : FALSE);
+    if (c.running) {
+        EXPECT_TRUE(peer->WaitShown());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markers, InstanceMarker,
+    ::testing::Values(MarkerCase{"LiveCopyOfTheProgram", "Tessaly", MarkerCase::PeerToken, true},
+                      MarkerCase{"LiveCopyWhoseTitleNamesTheProgram", "关于 Tessaly 2012",
+                                 MarkerCase::PeerToken, true},
+                      MarkerCase{"LiveWindowOfAnotherProgram", "Other program",
+                                 MarkerCase::PeerToken, false},
+                      MarkerCase{"LiveWindowWithoutTitle", "", MarkerCase::PeerToken, false},
+                      MarkerCase{"DeadCopy", nullptr, MarkerCase::DeadToken, false},
+                      MarkerCase{"ThreeBytes", "Tessaly", MarkerCase::Bytes3, false},
+                      MarkerCase{"FiveBytes", "Tessaly", MarkerCase::Bytes5, false},
+                      MarkerCase{"NoMarker", "Tessaly", MarkerCase::NoRow, false}),
+    [](const ::testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });
+
+// The product name is looked for in the first 79 characters of the title.
+TEST_F(ShellTest, ProductNameCountsOnlyWithinTheTitlesFirst79Characters) {
+    Globals::SetProgramFolder(m_dir.string());
+    Globals::OpenConnection();
+    TestApp app(m_dir.string());
+    for (auto [blanks, found] : {std::pair{73, false}, {72, true}}) {
+        Peer peer(std::string(static_cast<std::size_t>(blanks), 'x') + "Tessaly");
+        ASSERT_NE(peer.Token(), 0u);
+        PutMarker(MarkerOf(peer.Token()));
+        EXPECT_EQ(app.isRunning(), found ? TRUE : FALSE) << blanks;
+    }
+}
+
+TEST_F(ShellTest, WithoutTheDatabaseThereIsNoSingleInstanceTest) {
+    Peer peer("Tessaly");
+    PutMarker(MarkerOf(peer.Token()));
+    std::filesystem::rename(m_dir / "oprecord.mdb", m_dir / "elsewhere.mdb");
+    std::filesystem::remove(m_dir / "dat/tmdb/0001.dat");
+    Globals::SetProgramFolder(m_dir.string());
+    Globals::OpenConnection();
+    TestApp app(m_dir.string());
+    EXPECT_FALSE(app.isRunning());
+}
+
+// A second start while the first runs: the first comes to the front and the
+// second ends at once, touching neither the study state nor the session rows.
+TEST_F(ShellTest, SecondStartRaisesTheRunningCopyAndEnds) {
+    Peer first("Tessaly");
+    ASSERT_NE(first.Token(), 0u);
+    PutMarker(MarkerOf(first.Token()));
+    EXPECT_FALSE(RunProgram());
+    EXPECT_TRUE(first.WaitShown());
+    EXPECT_EQ(LogLines(), std::vector<std::string>{"Globals::OpenConnection()!"});
+    EXPECT_TRUE(Rows("SELECT * FROM tb_op_login").empty());
+    EXPECT_TRUE(Rows("SELECT * FROM tb_st_tm").empty());
+    EXPECT_EQ(Rows("SELECT f_data FROM tb_rawdata"),
+              (std::vector<std::vector<std::string>>{{MarkerOf(first.Token())}}));
+}
+
+// A copy that was killed left its row: the next start runs normally and
+// puts its own main window in the row, reachable by other copies.
+TEST_F(ShellTest, StartAfterAKilledCopyRunsAndReplacesTheMarker) {
+    {
+        Peer killed("Tessaly");
+        ASSERT_NE(killed.Token(), 0u);
+        PutMarker(MarkerOf(killed.Token()));
+        killed.Kill();
+    }
+    std::vector<std::vector<std::string>> marker;
+    std::optional<std::string> title;
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
+        marker = Rows("SELECT f_data FROM tb_rawdata WHERE f_id = 0");
+        EXPECT_EQ(marker, (std::vector<std::vector<std::string>>{{MarkerOf(dlg.m_hWnd)}}));
+        title = plat::GetExposedWindowTitle(dlg.m_hWnd);
+    }));
+    EXPECT_EQ(title, "Tessaly");
+    EXPECT_TRUE(Rows("SELECT * FROM tb_rawdata").empty());
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_op_login"),
+              (std::vector<std::vector<std::string>>{{"1"}}));
+}
+
+}  // namespace
+}  // namespace apptest

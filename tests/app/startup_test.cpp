@@ -1,0 +1,342 @@
+// The program's start-up and exit on a program folder: the session log's
+// lines, the main window's size and place, the home page, the warnings, the
+// panes, the settings written back, the session row and the study state.
+
+#include <gtest/gtest.h>
+
+#include "app/splash.h"
+#include "engine/frame_mgr.h"
+#include "harness.h"
+#include "pages/home_page.h"
+#include "pages/htmldlg.h"
+#include "pages/info_panes.h"
+#include "platform/instance.h"
+#include "platform/text.h"
+#include "shell_fixture.h"
+
+namespace apptest {
+namespace {
+
+using Table = std::vector<std::vector<std::string>>;
+
+const std::vector<std::string> kStartUpLog = {
+    "Globals::OpenConnection()!",
+    "isRunning()!",
+    "CSplashWnd::EnableSplashScreen(TRUE)!",
+    "CKorvelDlg::Refresh()!",
+    "Refresh();!",
+    "Globals::LoadKMFromXML();!",
+    "Globals::loadVideoStatus();!",
+    "Globals::loadTMStatus();!",
+    "Globals::loadTestStatus();!",
+    "Globals::m_pLeftHtmlDlg();!",
+    "Globals::m_pRightHtmlDlg();!",
+    "Globals::m_pIndexDlg();!",
+    "Globals::m_pPlanDlg();!",
+    "Globals::m_pVideoDlg();!",
+    "Globals::m_pVideoPlayDlg();!",
+    "Globals::m_pExerDlg();!",
+    "Globals::m_pExamDlg();!",
+    "Globals::m_pTestPlayDlg();!",
+    "Globals::m_pExerPlayDlg();!",
+    "Globals::m_pStatDlg();!",
+    "Globals::m_pErrorDlg();!",
+    "Globals::loadTestStatus();!",
+};
+
+// The question open when the program ends: it notes whether the study state
+// had been saved when it was deleted.
+class OpenQuestion : public CFrameMgr {
+public:
+    explicit OpenQuestion(bool* savedFirst) : m_savedFirst(savedFirst) {}
+    ~OpenQuestion() override {
+        *m_savedFirst = g_pConnection &&
+                        !g_pConnection->Query("SELECT * FROM tb_st_tm WHERE f_id = 1001")->empty();
+    }
+
+private:
+    bool* m_savedFirst;
+};
+
+TEST_F(ShellTest, StartUpLogsItsStepsAndExitRecordsTheRunAndTheStudyState) {
+    std::string marker;
+    CRect window;
+    std::optional<std::string> home;
+    bool savedFirst = false;
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
+        marker = Rows("SELECT f_data FROM tb_rawdata WHERE f_id = 0").at(0).at(0);
+        window = dlg.GetWindowRect();
+        home = ReadFile("pf_blue/.home.htm");
+        EXPECT_TRUE(dlg.IsWindowVisible());
+        EXPECT_EQ(dlg.GetWindowText(), "Tessaly");
+        // A question played in this run, and still open at the end.
+        g_arrTM.at(0)->m_nStatus = TM_STATUS_MASTERED;
+        g_arrTM.at(0)->m_bDirty = 1;
+        g_pCurQuestion = new OpenQuestion(&savedFirst);
+    }));
+
+    EXPECT_EQ(LogLines(), kStartUpLog);
+    EXPECT_EQ(m_sessionId, "vrx20260302-093000");
+    EXPECT_EQ(marker.size(), 4u);
+    EXPECT_EQ(window, CRect(131, 56, 131 + 1017, 56 + 688));
+    EXPECT_EQ(home, pages::HomePageBytes({true, true, 688, 0, 20120302}));
+    EXPECT_EQ(
+        Rows("SELECT f_sessionid, f_kmid, f_userid, f_start, f_end, f_jifen FROM tb_op_login"),
+        (Table{{"vrx20260302-093000", "1", "default", "2026-03-02 09:30:00", "2026-03-02 09:30:00",
+                "1"}}));
+    EXPECT_EQ(Rows("SELECT f_id, f_status FROM tb_st_tm ORDER BY f_id"),
+              (Table{{"1001", "2"}, {"1002", "0"}}));
+    EXPECT_TRUE(savedFirst);
+    EXPECT_EQ(g_pCurQuestion, nullptr);
+    EXPECT_TRUE(Rows("SELECT * FROM tb_rawdata").empty());
+    // The four flags go back to the settings file, each as a number.
+    EXPECT_EQ(ReadFile("cfg.ini"),
+              "[ExerPlay]\r\nAutoNext=1\r\nAutoHelp=0\r\nSlideInterval=5\r\n[Test]\r\nNeedLogin=0"
+              "\r\nShowHelp=1\r\n[Home]\r\nCustomerID=0\r\n");
+    EXPECT_TRUE(Boxes().empty());
+}
+
+// Without the database there is no marker, no session row, and the study
+// state goes to the status files.
+TEST_F(ShellTest, WithoutTheDatabaseTheStudyStateGoesToTheStatusFiles) {
+    std::filesystem::remove(m_dir / "dat/tmdb/0001.dat");
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg&) { g_arrTM.at(1)->m_nStatus = TM_STATUS_FINISHED; }));
+    EXPECT_FALSE(Exists("oprecord.mdb"));
+    EXPECT_EQ(ReadFile("pf_blue/.tm.st"), "<tmid:1001><status:0>\r\n<tmid:1002><status:1>\r\n");
+    const std::vector<std::string> log = LogLines();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "打开题库oprecord.mdb失败");
+    EXPECT_EQ(log[1], "Globals::OpenConnection()!");
+    // The home page then has neither the analysis nor the update button.
+    const std::string home = ReadFile("pf_blue/.home.htm").value_or("");
+    EXPECT_EQ(home.find("ButtonKSDG"), std::string::npos);
+    EXPECT_EQ(home.find("ButtonUpdate"), std::string::npos);
+}
+
+struct WarningCase {
+    const char* name;
+    CSize screen;
+    const char* locale;
+    std::vector<std::string> boxes;
+    int height;
+};
+
+void PrintTo(const WarningCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StartUpWarning : public ShellTest, public ::testing::WithParamInterface<WarningCase> {};
+
+TEST_P(StartUpWarning, IsShownAndTheWindowStillBuilt) {
+    plat::SetScreenSizeOverride(GetParam().screen);
+    setenv("LC_ALL", GetParam().locale, 1);
+    CRect window;
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) { window = dlg.GetWindowRect(); }));
+    EXPECT_EQ(Boxes(), GetParam().boxes);
+    const CSize screen = GetParam().screen;
+    EXPECT_EQ(window, CRect(CPoint((screen.cx - 1017) / 2, (screen.cy - GetParam().height) / 2),
+                            CSize(1017, GetParam().height)));
+    // The home page's spacer follows the window's height.
+    const std::string spacer = plat::Format("HEIGHT=%dpx", GetParam().height == 688 ? 556 : 468);
+    EXPECT_NE(ReadFile("pf_blue/.home.htm").value_or("").find(spacer), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, StartUpWarning,
+    ::testing::Values(
+        WarningCase{"LargeChineseScreen", {1280, 1024}, "zh_CN.UTF-8", {}, 688},
+        WarningCase{"NarrowScreen", {1000, 800}, "zh_CN.UTF-8", {kLowResolutionText}, 688},
+        WarningCase{"LowButWideEnough", {1024, 600}, "zh_CN.GBK", {}, 600},
+        WarningCase{"TooLow", {1280, 560}, "zh_CN.UTF-8", {kLowResolutionText}, 600},
+        WarningCase{"EnglishLocale", {1280, 800}, "en_US.UTF-8", {kNotChineseText}, 688},
+        WarningCase{"NarrowAndTaiwanese",
+                    {800, 600},
+                    "zh_TW.UTF-8",
+                    {kLowResolutionText, kNotChineseText},
+                    600}),
+    [](const ::testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
+
+struct SubjectCase {
+    const char* name;
+    std::vector<std::string> catalogue;
+    Table sessionRows;  // f_kmid of the session row
+};
+
+void PrintTo(const SubjectCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NoCurrentSubject : public ShellTest, public ::testing::WithParamInterface<SubjectCase> {};
+
+// The program says so and keeps running; the chapter menus then hold only
+// their first entry.
+TEST_P(NoCurrentSubject, IsReportedAndTheMenusHoldOnlyAllChapters) {
+    WriteCatalogue(GetParam().catalogue);
+    std::optional<std::string> exerciseMenu;
+    std::optional<std::string> lessonMenu;
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
+        EXPECT_EQ(dlg.m_pKM, nullptr);
+        dlg.OnButtonExer();
+        exerciseMenu = ReadFile("pf_blue/.left.htm");
+        dlg.OnButtonVideo();
+        lessonMenu = ReadFile("pf_blue/.left.htm");
+        EXPECT_TRUE(dlg.m_pLeftHtmlDlg->IsWindowVisible());
+    }));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kNoSubjectText});
+    EXPECT_EQ(exerciseMenu, pages::MenuPageBytes(pages::kClassExer, {{0, "全部章节"}}));
+    EXPECT_EQ(lessonMenu, pages::MenuPageBytes(pages::kClassVideo, {{0, "全部章节"}}));
+    EXPECT_EQ(Rows("SELECT f_kmid FROM tb_op_login"), GetParam().sessionRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, NoCurrentSubject,
+    ::testing::Values(SubjectCase{"EmptyCatalogue", {}, {}},
+                      // The session row names the first subject read, current or not.
+                      SubjectCase{"TwoSubjectsNoneWithIdOne",
+                                  {"<type:km><id:2><name:二><version:1>",
+                                   "<type:zj><kmid:2><zjid:1><name:甲>",
+                                   "<type:km><id:3><name:三><version:1>"},
+                                  {{"2"}}}),
+    [](const ::testing::TestParamInfo<SubjectCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ShellTest, PanesLieInTheClientAreaAndOneShowsAtATime) {
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
+        const CRect client = dlg.ClientArea();
+        auto placeOf = [&](CWnd* pane) {
+            CRect rc = pane->GetWindowRect();
+            dlg.ScreenToClient(&rc);
+            rc.OffsetRect(-client.left, -client.top);
+            return rc;
+        };
+        EXPECT_EQ(placeOf(dlg.m_pLeftHtmlDlg), CRect(4, 42, 4 + 248, 42 + 562));
+        EXPECT_EQ(placeOf(dlg.m_pRightHtmlDlg), CRect(250, 42, 250 + 763, 42 + 562));
+        EXPECT_EQ(placeOf(dlg.m_pExerPlayDlg), CRect(4, 0, 4 + 1013, 600));
+        for (CWnd* pane : {static_cast<CWnd*>(dlg.m_pLeftHtmlDlg),
+                           static_cast<CWnd*>(dlg.m_pRightHtmlDlg), dlg.m_pExerDlg}) {
+            EXPECT_FALSE(pane->IsWindowVisible());
+        }
+        dlg.OnButtonHelp();
+        EXPECT_TRUE(dlg.m_pLeftHtmlDlg->IsWindowVisible());
+        EXPECT_TRUE(dlg.m_pRightHtmlDlg->IsWindowVisible());
+        dlg.OnButtonStat();
+        EXPECT_TRUE(dlg.m_pStatDlg->IsWindowVisible());
+        EXPECT_FALSE(dlg.m_pRightHtmlDlg->IsWindowVisible());
+        // The left pane stays whatever pane is shown.
+        EXPECT_TRUE(dlg.m_pLeftHtmlDlg->IsWindowVisible());
+        dlg.OnButtonErrors();
+        EXPECT_TRUE(dlg.m_pErrorDlg->IsWindowVisible());
+        EXPECT_FALSE(dlg.m_pStatDlg->IsWindowVisible());
+    }));
+}
+
+// The splash shows while the main window starts; the first press only
+// closes it, and its timer closes it otherwise.
+TEST_F(ShellTest, SplashClosesAtTheFirstPressWhichDoesNothingElse) {
+    std::vector<int> keys;
+    static std::vector<int>* s_keys = nullptr;
+    s_keys = &keys;
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
+        ASSERT_NE(CSplashWnd::Current(), nullptr);
+        g_pCurQuestion = new CFrameMgr;
+        g_pCurQuestion->m_pfnKey = [](int vk, int, int) { s_keys->push_back(vk); };
+        dlg.SetFocus();
+        plat::input::KeyPress('A');
+        EXPECT_EQ(CSplashWnd::Current(), nullptr);
+        EXPECT_TRUE(keys.empty());
+        plat::input::KeyPress('B');
+        EXPECT_EQ(keys, std::vector<int>{'B'});
+    }));
+}
+
+TEST_F(ShellTest, SplashClosesOnItsTimer) {
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg&) {
+        ASSERT_NE(CSplashWnd::Current(), nullptr);
+        testing_support::AdvanceMs(749);
+        EXPECT_NE(CSplashWnd::Current(), nullptr);
+        testing_support::AdvanceMs(1);
+        EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    }));
+}
+
+TEST_F(ShellTest, WithoutTheSplashPictureTheProgramStartsWithoutASplash) {
+    std::filesystem::remove(m_dir / "pf_blue/img/prepare.bmp");
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg&) { EXPECT_EQ(CSplashWnd::Current(), nullptr); }));
+    EXPECT_EQ(LogLines(), kStartUpLog);
+}
+
+// The minimise button minimises; the quit button closes through the
+// window's close, which writes the settings back and ends the main loop.
+TEST_F(ShellTest, CaptionButtonsMinimiseAndQuit) {
+    std::filesystem::remove(m_dir / "pf_blue/img/prepare.bmp");
+    WriteFile("cfg.ini", "[Home]\r\nCustomerID=0\r\n");
+    std::optional<std::string> settingsAfterQuit;
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
+        const CRect min = dlg.MinButtonRect();
+        testing_support::ClickAt(dlg, min.CenterPoint().x, min.CenterPoint().y);
+        EXPECT_TRUE(dlg.IsIconic());
+        dlg.ShowWindow(SW_RESTORE);
+        const CRect quit = dlg.QuitButtonRect();
+        testing_support::ClickAt(dlg, quit.CenterPoint().x, quit.CenterPoint().y);
+        settingsAfterQuit = ReadFile("cfg.ini");
+    }));
+    EXPECT_EQ(settingsAfterQuit,
+              "[Home]\r\nCustomerID=0\r\n[ExerPlay]\r\nAutoNext=0\r\nAutoHelp=0\r\n[Test]\r\n"
+              "NeedLogin=0\r\nShowHelp=0\r\n");
+}
+
+// A page that cannot be written is reported; the main window keeps its
+// page, and a menu handler stops after the pane switch.
+TEST_F(ShellTest, PagesThatCannotBeWrittenAreReported) {
+    std::filesystem::remove_all(m_dir / "pf_blue");
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
+        EXPECT_EQ(Boxes(), std::vector<std::string>{kHomePageFailedText});
+        EXPECT_EQ(dlg.m_strCurrentUrl, "about:blank");
+        dlg.OnButtonHelp();
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{kHomePageFailedText, kLeftPageFailedText}));
+        EXPECT_TRUE(dlg.m_pRightHtmlDlg->IsWindowVisible());
+        EXPECT_EQ(dlg.m_pRightHtmlDlg->m_strCurrentUrl, "");
+    }));
+}
+
+// Dragging the window's own surface (its caption) moves the window.
+TEST_F(ShellTest, DraggingTheCaptionMovesTheWindow) {
+    std::filesystem::remove(m_dir / "pf_blue/img/prepare.bmp");
+    CRect before;
+    CRect after;
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
+        before = dlg.GetWindowRect();
+        const CPoint grab = testing_support::ScreenPoint(dlg, 300, 20);
+        const CPoint drop = grab + CPoint(50, 30);
+        plat::input::MouseDown(plat::input::Button::Left, grab);
+        plat::input::MouseMove(drop);
+        plat::input::MouseUp(plat::input::Button::Left, drop);
+        after = dlg.GetWindowRect();
+    }));
+    before.OffsetRect(50, 30);
+    EXPECT_EQ(after, before);
+}
+
+// Play mode covers the screen with the client area, a strip of the caption
+// band above it; leaving it puts the window back and shows the home page.
+TEST_F(ShellTest, PlayModeCoversTheScreenAndLeavingItRestoresTheWindow) {
+    CRect played;
+    CRect restored;
+    CRect original;
+    std::string playUrl;
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
+        original = dlg.GetWindowRect();
+        dlg.EnterPlayMode();
+        played = dlg.GetWindowRect();
+        playUrl = dlg.m_strCurrentUrl;
+        std::filesystem::remove(m_dir / "pf_blue/.home.htm");
+        dlg.LeavePlayMode();
+        restored = dlg.GetWindowRect();
+    }));
+    EXPECT_EQ(played, CRect(-4, -46, 1280 + 4, 800 + 4));
+    EXPECT_EQ(playUrl, Globals::SkinPath("TestPlay.htm"));
+    EXPECT_EQ(restored, original);
+    EXPECT_TRUE(Exists("pf_blue/.home.htm"));
+}
+
+}  // namespace
+}  // namespace apptest

@@ -1,0 +1,198 @@
+// The page window's element events on the pages the main window writes: the
+// left pane's menus reach the handlers with the number their link's id
+// carries, and the handlers reach the main window's right pane. Pages load
+// in the browser engine in real time, so the tests wait for it (bounded).
+
+#include "pages/htmldlg.h"
+
+#include <gtest/gtest.h>
+
+#include "data_fixture.h"
+#include "harness.h"
+#include "pages/home_page.h"
+#include "pages/info_panes.h"
+#include "pages/page_text.h"
+#include "pages/resources.h"
+#include "pages/shell.h"
+#include "platform/app.h"
+#include "platform/text.h"
+
+namespace {
+
+using testing_support::ClickAt;
+
+// A page window that records which report it was asked to build.
+class RecordingPane : public CHtmlDlg {
+public:
+    RecordingPane() : CHtmlDlg(nullptr, TRUE) {}
+    std::vector<std::string> reports;
+    void BuildTimeReport() override { reports.push_back("time"); }
+    void BuildActivityReport() override { reports.push_back("activity"); }
+    void BuildProgressReport() override { reports.push_back("progress"); }
+};
+
+// The main window as the pages see it: a window with a right pane.
+class Host : public CWnd, public pages::ShellHost {
+public:
+    CHtmlDlg* right = nullptr;
+    CHtmlDlg* GetRightPane() override { return right; }
+    CKM* GetCurrentSubject() override { return nullptr; }
+    void ShowPane(CWnd*) override {}
+};
+
+class PageWindowTest : public datatest::ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        pages::RegisterPageResources();
+        ASSERT_TRUE(m_host.CreateEx(0, "Tessaly", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1000, 600),
+                                    nullptr, 0));
+        m_app.m_pMainWnd = &m_host;
+        ASSERT_TRUE(m_left.Create(pages::IDD_HTML_CHILD, &m_host));
+        m_left.SetWindowPos(nullptr, 0, 0, 248, 562, SWP_NOZORDER | SWP_SHOWWINDOW);
+        ASSERT_TRUE(m_right.Create(pages::IDD_HTML_CHILD, &m_host));
+        m_right.SetWindowPos(nullptr, 250, 0, 700, 562, SWP_NOZORDER | SWP_SHOWWINDOW);
+        m_host.right = &m_right;
+    }
+
+    void TearDown() override {
+        m_app.m_pMainWnd = nullptr;
+        m_left.DestroyWindow();
+        m_right.DestroyWindow();
+        m_host.DestroyWindow();
+        ProgramFolderTest::TearDown();
+    }
+
+    // Writes the left pane's page and waits until the pane shows it.
+    void ShowLeft(const std::string& bytes) {
+        const std::string path = Globals::SkinPath(pages::kLeftPageFile);
+        ASSERT_TRUE(pages::WritePageFile(path, bytes));
+        m_left.Navigate(path);
+        ASSERT_TRUE(WaitForPage("!!document.querySelector('li a')"));
+    }
+
+    std::string Eval(const std::string& script) {
+        bool done = false;
+        std::string result;
+        m_left.GetBrowser()->EvaluateScript(script, [&](const std::string& r) {
+            result = r;
+            done = true;
+        });
+        EXPECT_TRUE(plat::WaitForBrowser([&] { return done; }));
+        return result;
+    }
+
+    bool WaitForPage(const std::string& condition) {
+        return plat::WaitForBrowser([&] { return Eval(condition) == "true"; });
+    }
+
+    // Clicks the middle of the n-th link of the left page.
+    void ClickLink(int index) {
+        const std::string box = Eval(plat::Format(
+            "(function(){var r=document.querySelectorAll('li a')[%d].getBoundingClientRect();"
+            "return Math.round(r.left+r.width/2)+','+Math.round(r.top+r.height/2);})()",
+            index));
+        const std::vector<std::string> xy = plat::Split(box, ',');
+        ASSERT_EQ(xy.size(), 2u) << box;
+        ClickAt(*m_left.GetBrowser(), plat::ToInt(xy[0]), plat::ToInt(xy[1]));
+    }
+
+    CWinApp m_app;
+    Host m_host;
+    RecordingPane m_left;
+    CHtmlDlg m_right{nullptr, TRUE};
+};
+
+TEST_F(PageWindowTest, ReportMenuEntriesBuildTheirReports) {
+    ShowLeft(pages::MenuPageBytes(pages::kClassAna, pages::ReportLinks()));
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t before = m_left.reports.size();
+        ClickLink(i);
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return m_left.reports.size() > before; }))
+            << "entry " << i;
+    }
+    EXPECT_EQ(m_left.reports, (std::vector<std::string>{"progress", "time", "activity"}));
+}
+
+// Only 1, 2 and 3 name a report: other numbers, and a link without a number
+// or without an id, do nothing. The last link (1) shows that the clicks
+// before it have all been handled.
+TEST_F(PageWindowTest, ReportLinksWithOtherNumbersDoNothing) {
+    ShowLeft(
+        "<html><body><ul>"
+        "<li><a href=\"#\" id=\"4\" class=\"btnAna\">4</a></li>"
+        "<li><a href=\"#\" id=\"0\" class=\"btnAna\">0</a></li>"
+        "<li><a href=\"#\" id=\"x7\" class=\"btnAna\">x7</a></li>"
+        "<li><a href=\"#\" class=\"btnAna\">none</a></li>"
+        "<li><a href=\"#\" id=\"1\" class=\"btnAna\">1</a></li>"
+        "</ul></body></html>");
+    for (int i = 0; i < 5; ++i) ClickLink(i);
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return !m_left.reports.empty(); }));
+    testing_support::Pump();
+    EXPECT_EQ(m_left.reports, std::vector<std::string>{"time"});
+}
+
+TEST_F(PageWindowTest, HelpMenuEntriesOpenTheirPageInTheRightPane) {
+    ShowLeft(pages::MenuPageBytes(pages::kClassHelp, pages::HelpLinks()));
+    ClickLink(4);
+    const std::string expected = "file://" + Native("pf_blue/help_5.htm");
+    ASSERT_TRUE(plat::WaitForBrowser([&] {
+        return m_right.GetBrowser()->GetLocationURL() == expected;
+    })) << m_right.GetBrowser()->GetLocationURL();
+}
+
+// Enter and Esc reach the page; the window stays.
+TEST_F(PageWindowTest, EnterAndEscapeLeaveThePageWindowOpen) {
+    ShowLeft(pages::MenuPageBytes(pages::kClassHelp, pages::HelpLinks()));
+    m_left.GetBrowser()->SetFocus();
+    plat::input::KeyPress(VK_RETURN);
+    plat::input::KeyPress(VK_ESCAPE);
+    testing_support::Pump();
+    EXPECT_TRUE(IsWindow(m_left.m_hWnd));
+    EXPECT_TRUE(m_left.IsWindowVisible());
+}
+
+// The examination's tips page: its cancel element ends the pop-up.
+TEST_F(PageWindowTest, TipsPageCancelEndsThePopUp) {
+    CHtmlDlg tips(nullptr, FALSE);
+    ASSERT_TRUE(tips.Create(pages::IDD_HTML_POPUP, &m_host));
+    tips.SetWindowPos(nullptr, 0, 0, 350, 420, SWP_NOZORDER | SWP_SHOWWINDOW);
+    const std::string path = Globals::SkinPath("czts.htm");
+    WriteFile("pf_blue/czts.htm",
+              "<html><body style=\"margin:0\"><a href=\"#\" id=\"CZTSCancel\" "
+              "style=\"display:block;width:100px;height:30px\">x</a></body></html>");
+    bool loaded = false;
+    tips.GetBrowser()->SetDocumentCompleteHandler(
+        [&](const std::string& url) { loaded = url.find("czts.htm") != std::string::npos; });
+    tips.Navigate(path);
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return loaded; }));
+    ClickAt(*tips.GetBrowser(), 20, 10);
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return !tips.IsWindowVisible(); }));
+}
+
+// The list pages' help pop-up opens over their content area, shows its page
+// and closes with its close box.
+TEST_F(PageWindowTest, HelpPopUpOpensAtItsPlaceAndClosesWithItsCloseBox) {
+    WriteFile("pf_blue/help_exer.htm", "<html><body>help</body></html>");
+    const std::string url = "file://" + Globals::SkinPath("help_exer.htm");
+    CRect placed;
+    std::string shown;
+    plat::SetModalHook([&](CDialog& dialog) {
+        auto& popup = dynamic_cast<CHtmlPopupDlg&>(dialog);
+        // The page's area: the pop-up's frame and caption lie around it.
+        placed = popup.GetClientRect();
+        popup.ClientToScreen(&placed);
+        plat::WaitForBrowser([&] {
+            shown = popup.GetBrowser()->GetLocationURL();
+            return shown == "file://" + Native("pf_blue/help_exer.htm");
+        });
+        popup.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
+    CHtmlPopupDlg popup(url, 254, 104, nullptr, 1);
+    EXPECT_EQ(popup.DoModal(), IDCANCEL);
+    plat::SetModalHook({});
+    EXPECT_EQ(placed, CRect(254, 104, 254 + 763, 104 + 562));
+    EXPECT_EQ(shown, "file://" + Native("pf_blue/help_exer.htm"));
+}
+
+}  // namespace
