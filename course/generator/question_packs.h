@@ -20,7 +20,7 @@ struct QuestionTable;
 
 namespace course {
 
-// The tables whose packs the course ships; none until the question tables exist.
+// The tables whose packs the course ships: every question table.
 std::vector<const questions::QuestionTable*> QuestionTablesToDraw();
 
 // Writes the pack of every table. Throws GenerationError for a table it
