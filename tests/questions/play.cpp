@@ -1,7 +1,6 @@
 #include "play.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "data/globals.h"
@@ -10,8 +9,6 @@
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "question_commands.h"
-#include "pack_writer.h"
-#include "platform/profile.h"
 #include "questions/catalog.h"
 #include "simkit/tbcadcheck.h"
 
@@ -62,27 +59,6 @@ std::string ProgramCopy() {
             } else {
                 fs::copy_file(entry.path(), to / name, fs::copy_options::overwrite_existing);
             }
-        }
-        for (const questions::QuestionTable* t : questions::AllTables()) {
-            fs::path pack = to / plat::Format("dat/tmdb/%d.dat", t->id);
-            if (fs::exists(pack)) continue;
-            std::vector<testpack::Member> members;
-            std::string script = "[Course]\n";
-            for (int n = 1; n <= t->FrameCount(); ++n) {
-                script += plat::Format("backG_%d=f%d.jpg\n", n, n);
-                const questions::FrameRow* row = t->Row(n);
-                int lines = row ? questions::MethodCount(*row) : 0;
-                script += plat::Format("TISHI_%d_LC=%d\n", n, lines);
-                for (int k = 1; k <= lines; ++k) script += plat::Format("TISHI_%d_LINE_%d=(255,0,0),m%d\n", n, k, k);
-                members.push_back(testpack::Member::File(plat::Format("f%d.jpg", n), testpack::SolidJpeg(800, 600, RGB(200, 200, 200))));
-                if (row) for (const auto& s : row->setup) if (const auto* b = std::get_if<questions::Button>(&s)) {
-                    members.push_back(testpack::Member::File(b->stem + "_in.jpg", testpack::SolidJpeg(60, 20, RGB(0, 0, 255))));
-                    members.push_back(testpack::Member::File(b->stem + "_out.jpg", testpack::SolidJpeg(60, 20, RGB(0, 255, 0))));
-                }
-            }
-            members.insert(members.begin(), testpack::Member::File("course.ini", plat::Utf8ToGbk(script)));
-            std::string bytes = testpack::BuildPack(members);
-            std::ofstream(pack, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         }
         std::atexit([] { std::error_code ec; fs::remove_all(fs::path(ProgramCopy()), ec); });
         return to.string();
