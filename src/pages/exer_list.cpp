@@ -1,0 +1,286 @@
+#include "pages/exer_list.h"
+
+#include "data/globals.h"
+#include "data/records.h"
+#include "pages/exer_play.h"
+#include "pages/info_panes.h"
+#include "pages/page_text.h"
+#include "pages/practice.h"
+#include "platform/msgbox.h"
+#include "platform/text.h"
+
+namespace pages {
+namespace {
+
+// Height of the list's scrolling area in the two layouts of the main window.
+constexpr int kTableHeightLow = 382;
+constexpr int kTableHeightFull = 470;
+
+void SearchButton(PageText& page) {
+    page.Piece(
+        "<input class=\"ButtonReview\" type=\"image\"  ID=\"ButtonSearch\"   "
+        "src=\"img/btn_search_out.png\" onMouseMove=\"this.src='img/btn_search_in.png'\" "
+        "onMouseOut=\"this.src='img/btn_search_out.png'\"alt=\"查找题目\" />\r\n");
+}
+
+// The start and help buttons; their pictures in one of the two copies' forms.
+void StartAndHelpButtons(PageText& page, const char* ext) {
+    page.Piece(
+        "<input class=\"btnStart\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnStart\"   "
+        "src=\"img/btn_start_out.%s\" onMouseMove=\"this.src='img/btn_start_in.%s'\" "
+        "onMouseOut=\"this.src='img/btn_start_out.%s'\" alt=\"开始练习\" />&nbsp;\r\n",
+        ext, ext, ext);
+    page.Piece(
+        "<input class=\"btnHelp\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnHelp\"   "
+        "src=\"img/btn_czsm_out.%s\" onMouseMove=\"this.src='img/btn_czsm_in.%s'\" "
+        "onMouseOut=\"this.src='img/btn_czsm_out.%s'\"alt=\"软件使用说明\" />&nbsp;</TD>\r\n",
+        ext, ext, ext);
+}
+
+// The status column's picture; none for a question not done.
+const char* StatusPicture(int status) {
+    switch (status) {
+        case TM_STATUS_STARTED:
+            return "img_w.png";
+        case TM_STATUS_FINISHED:
+            return "img_hr.png";
+        case TM_STATUS_MASTERED:
+            return "img_r.png";
+        default:
+            return nullptr;
+    }
+}
+
+void Row(PageText& page, const ExerListRow& row) {
+    const char* picture = StatusPicture(row.status);
+    const char* code = row.code.c_str();
+    const char* title = row.pointTitle.c_str();
+    const char* text = row.pointText.c_str();
+    const char* task = row.task.c_str();
+    if (!picture) {
+        page.Piece(
+            "<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" "
+            "class=\"spec\">&nbsp;</th><td align=\"center\" width=\"50\">%s</td><td "
+            "align=\"center\" width=\"100\"><SPAN TITLE=\"%s\">%s</SPAN></td><td align=\"left\" "
+            "width=\"450\"><a class=\"row\" ID=\"%d\"/>%s</a></td></tr>\r\n",
+            row.id, code, title, text, row.id, task);
+    } else if (row.status == TM_STATUS_STARTED) {
+        page.Piece(
+            "<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" "
+            "class=\"spec\"><img src=\"img/%s\"></th><td align=\"center\" width=\"50\">%s</td><td "
+            "align=\"center\" width=\"100\"><SPAN TITLE=\"%s\">%s</SPAN></td><td align=\"left\" "
+            "width=\"450\"><a class=\"row\" ID=\"%d\"/>%s</a></td></tr>\r\n",
+            row.id, picture, code, title, text, row.id, task);
+    } else {
+        page.Piece(
+            "<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" "
+            "class=\"spec\"><img src=\"img/%s\"></th><td align=\"center\" width=\"50\">%s</td><td "
+            "align=\"center\" width=\"100\"><SPAN TITLE=\"%s\">%s</SPAN></td><td align=\"left\" "
+            "width=\"450\"><a class=\"row\" id = \"%d\"/>%s</a></td></td></tr>\r\n",
+            row.id, picture, code, title, text, row.id, task);
+    }
+}
+
+}  // namespace
+
+bool IsListed(const CTM& tm, const ExerListQuery& query) {
+    if (query.chapter != 0 && query.chapter != tm.m_nZjId) return false;
+    const int number = plat::ToInt(query.match);
+    if (!query.match.empty() && number != 0 && number != tm.m_nTmId) return false;
+    // The texts are UTF-8 in memory, so a byte-wise search finds whole
+    // characters only.
+    if (number == 0 && tm.m_strTmDesc.find(query.match) == std::string::npos) return false;
+    switch (query.filter) {
+        case kFilterNotDone:
+            return tm.m_nStatus == TM_STATUS_NOT_DONE;
+        case kFilterNotFinished:
+            return tm.m_nStatus == TM_STATUS_STARTED;
+        case kFilterFinished:
+            return tm.m_nStatus == TM_STATUS_FINISHED;
+        case kFilterMastered:
+            return tm.m_nStatus == TM_STATUS_MASTERED;
+        default:
+            return true;
+    }
+}
+
+std::string ExerListPageBytes(const ExerListPage& data) {
+    PageText page;
+    page.Piece("<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n</head>\r\n");
+    page.Piece(
+        "<style type=\"text/css\">.bgOver{background-color: yellow} .bgOut {background-color: "
+        "white} .bgSelect {background-color: blue}</style>\r\n");
+    page.Piece("<style type=\"text/css\" media=\"all\">@import \"css/css_list.css\";</style>\r\n");
+    page.Piece("<body  style=\"overflow:hidden\" >\r\n");
+    page.Piece("<TABLE width=730px   cellpadding=\"0\" cellspacing=\"0\" >\r\n");
+    page.Piece("<TR width=100%%\r\n>");
+    page.Piece("<TD width=50%% align=\"left\"    class=\"t1\">\r\n");
+    page.Piece(
+        "<label>过滤</label><input type=\"radio\" class =\"filterrb\"  name=\"filter\" id = "
+        "\"filter\" value=\"0\"  /><label>全部</label>\r\n");
+    page.Piece(
+        "<input type=\"radio\"  class =\"filterrb\" name=\"filter\"  id = \"filter\" value=\"1\" "
+        "/><label>未做</label>\r\n");
+    page.Piece(
+        "<input type=\"radio\"  class =\"filterrb\" name=\"filter\"  id = \"filter\" value=\"2\" "
+        "/><label>未完成</label>\r\n");
+    page.Piece(
+        "<input type=\"radio\"  class =\"filterrb\" name=\"filter\" id = \"filter\"  value=\"3\" "
+        "/><label>完成</label>\r\n");
+    page.Piece(
+        "<input type=\"radio\"  class =\"filterrb\" name=\"filter\" id = \"filter\"  value=\"4\"  "
+        "/><label>掌握</label>\r\n");
+    page.Piece(
+        "&nbsp &nbsp &nbsp &nbsp &nbsp &nbsp &nbsp&nbsp &nbsp &nbsp &nbsp&nbsp "
+        "&nbsp<label>关键字</label> &nbsp <input  style=\"width:150px\"  type=\"text\" id=\"match\" "
+        "name=\"match\">");
+    page.Piece("<!--[if lte IE 6]>\r\n");
+    SearchButton(page);
+    page.Piece("<![endif]-->\r\n");
+    page.Piece("<!--[if gte IE 7]>\r\n");
+    SearchButton(page);
+    page.Piece("<![endif]-->\r\n");
+    page.Piece("</TD></TR></TABLE>\r\n");
+    page.Piece("<div style=\"overflow-y:auto; height:%dpx;\">",
+               data.lowWindow ? kTableHeightLow : kTableHeightFull);
+    page.Piece(
+        "<table id =\"tmtable\" width=730px  cellpadding=\"0\" cellspacing=\"0\">\r\n");
+    page.Piece(
+        "<tr><th align=\"center\" width=\"50\" class=\"thl\">状态</th>    <th align=\"center\"  "
+        "width=\"50\">编号</th>    <th align=\"center\" width=\"100\">知识点</th>    <th "
+        "align=\"center\" width=\"450\">题目要求</th> \r\n");
+    for (const ExerListRow& row : data.rows) Row(page, row);
+    page.Piece("</table></div>");
+    page.Piece("<TABLE   width=730px cellpadding=\"0\" cellspacing=\"0\" >\r\n");
+    page.Piece("<TR width=100%% >\r\n");
+    page.Piece(
+        "<TD ALIGN=\"RIGHT\" VALIGN=\"CENTER\"  class=\"t2\" width=630px >从第<input  "
+        "style=\"width:50px;color:red\"  value = \"1\" type=\"text\" id=\"seq\" "
+        "name=\"seq\">题");
+    page.Piece("<!--[if lte IE 6]>\r\n");
+    StartAndHelpButtons(page, "jpg");
+    page.Piece("<![endif]-->\r\n");
+    page.Piece("<!--[if gte IE 7]>\r\n");
+    StartAndHelpButtons(page, "png");
+    page.Piece("<![endif]-->\r\n");
+    page.Piece("</TD></TR></TABLE>\r\n");
+    // Selecting a row puts its index into the start field: the header row
+    // is 0, so the n-th question row gives n.
+    page.Piece("<script language=\"javascript\" type=\"text/javascript\">");
+    page.Piece("var rows=document[\"getElementById\"](\"tmtable\").rows;");
+    page.Piece("var seq=document[\"getElementById\"](\"seq\");");
+    page.Piece("var selectIndex=-1;");
+    page.Piece("for(var i=0;i<rows.length;i++) {");
+    page.Piece("var row=rows[i];");
+    page.Piece("row.onclick=function(){");
+    page.Piece("this.className=\"bgSelect\";");
+    page.Piece("if(selectIndex!=-1)rows[selectIndex].className=\"bgOut\";");
+    page.Piece("selectIndex=this.rowIndex; seq.value=selectIndex;};");
+    page.Piece("} ");
+    page.Piece("</script>");
+    page.Piece("</body></html>");
+    return page.FileBytes();
+}
+
+}  // namespace pages
+
+// ---- the pane ------------------------------------------------------------------
+
+CExerDlg::CExerDlg(CWnd* pParent)
+    : CDHtmlDialog(pages::IDD_EXER_LIST, pages::IDR_EXER_LIST, pParent) {
+    BindField("filter", &m_nFilter, PageField::RadioIndex);
+    BindField("match", &m_strMatch);
+    BindField("seq", &m_strSeq);
+    OnClickId("btnStart", [this](const std::string&) { OnBtnStart(); });
+    OnClickId("btnHelp", [this](const std::string&) { OnBtnHelp(); });
+    OnClickClass("filterrb", [this](const std::string&) { OnFilter(); });
+    OnClickId("ButtonSearch", [this](const std::string&) { OnButtonSearch(); });
+}
+
+CExerDlg::~CExerDlg() = default;
+
+BOOL CExerDlg::OnInitDialog() {
+    m_dwHostFlags = DOCHOSTUIFLAG_FLAT_SCROLLBAR;
+    CDHtmlDialog::OnInitDialog();
+    Refresh(0);
+    return TRUE;
+}
+
+void CExerDlg::Refresh(int nChapter) {
+    m_nStart = -1;
+    m_strSeq.clear();
+    UpdateData(TRUE);
+    m_arrShown.clear();
+    m_nChapter = nChapter;
+    const std::string match = m_strMatch;
+
+    pages::PracticeHost* host = pages::Practice();
+    pages::ExerListPage page;
+    page.lowWindow = host && host->RememberedWindowHeight() < pages::kFullLayoutHeight;
+    const pages::ExerListQuery query{m_nChapter, m_nFilter, m_strMatch};
+    for (const auto& tm : g_arrTM) {
+        if (!pages::IsListed(*tm, query)) continue;
+        if (!tm->m_pZSD) {
+            // The page stays unwritten and the pane keeps what it shows.
+            AfxMessageBox(pages::kNoKnowledgePointText, MB_OK);
+            return;
+        }
+        page.rows.push_back({tm->m_nTmId, tm->m_strCode, tm->m_pZSD->m_strDesc,
+                             tm->m_strZsdDesc, tm->m_strTmDesc, tm->m_nStatus});
+        m_arrShown.push_back(tm.get());
+    }
+
+    const std::string path = Globals::SkinPath(pages::kExerListFile);
+    if (!pages::WritePageFile(path, pages::ExerListPageBytes(page))) {
+        m_arrShown.clear();
+        AfxMessageBox(pages::kPageFailedText, MB_OK);
+        return;
+    }
+    Navigate(path);
+    m_strMatch = match;
+    UpdateData(FALSE);
+}
+
+void CExerDlg::OnFilter() {
+    Refresh(m_nChapter);
+}
+
+void CExerDlg::OnButtonSearch() {
+    Refresh(m_nChapter);
+}
+
+void CExerDlg::OnBtnStart() {
+    UpdateData(TRUE);
+    pages::PracticeHost* host = pages::Practice();
+    CExerPlayDlg* player = host ? host->GetPracticePlayer() : nullptr;
+    if (!player) return;
+    if (!pages::TryBeginPractice()) return;
+
+    player->ClearQuestions();
+    for (CTM* tm : m_arrShown) player->AddQuestion(tm);
+    const int count = static_cast<int>(player->m_arrTM.size());
+    if (count == 0) {
+        AfxMessageBox(pages::kEmptyPracticeText, MB_OK);
+        pages::EndPractice();
+        return;
+    }
+    if (host->RememberedWindowHeight() < pages::kFullLayoutHeight) host->EnterPlayMode();
+    if (!m_strSeq.empty()) m_nStart = plat::ToInt(m_strSeq);
+    const int start = m_nStart >= 1 && m_nStart <= count ? m_nStart : 1;
+    player->GotoQuestion(start);
+
+    if (CWnd* left = host->GetLeftPane()) left->ShowWindow(SW_HIDE);
+    host->ShowPane(player);
+    player->RedrawWindow();
+    player->Invalidate();
+    player->m_nReturnPage = pages::kReturnToExerList;
+}
+
+void CExerDlg::OnBtnHelp() {
+    const std::string url =
+        plat::Format("%s\\%s\\help_exer.htm", g_strAppDir.c_str(), g_strSkinFolder.c_str());
+    CPoint origin(0, 0);
+    ClientToScreen(&origin);
+    CHtmlPopupDlg popup(url, origin.x, origin.y, nullptr, 1);
+    popup.DoModal();
+}

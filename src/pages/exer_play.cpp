@@ -1,0 +1,352 @@
+#include "pages/exer_play.h"
+
+#include "data/app_identity.h"
+#include "data/globals.h"
+#include "data/records.h"
+#include "engine/constants.h"
+#include "engine/factory.h"
+#include "engine/frame.h"
+#include "engine/frame_mgr.h"
+#include "engine/helpdlg.h"
+#include "pages/practice.h"
+#include "pages/settings.h"
+#include "pages/shell.h"
+#include "platform/clock.h"
+#include "platform/msgbox.h"
+#include "platform/text.h"
+
+namespace pages {
+namespace {
+
+// The frames lie at this place of the pane, over the top of the page.
+constexpr int kFrameX = 0;
+constexpr int kFrameY = 2;
+constexpr int kMsPerSecond = 1000;
+
+// Quoted as a text value of a statement: single quotes doubled.
+std::string Quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) {
+        if (c == '\'') out += '\'';
+        out += c;
+    }
+    return out + "'";
+}
+
+// The requirement text as the player shows it: its line breaks as CR LF.
+std::string WithLineEnds(std::string text) {
+    for (const char* tag : {"<BR>", "<br>"}) {
+        for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at)) {
+            text.replace(at, 4, "\r\n");
+            at += 2;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+OpTmRow OpTmRow::PracticeRowOf(const CFrameMgr& question) {
+    OpTmRow row;
+    if (const AppIdentity* app = AppIdentity::Current()) {
+        row.userId = app->m_strUserId;
+        row.sessionId = app->m_strSessionId;
+    } else {
+        row.userId = "default";
+    }
+    row.opId = Globals::OperationId(question.m_tStart);
+    // The question's own record says which question was left; its
+    // knowledge-point id stands even where the catalogue has no such point.
+    if (const CTM* tm = question.m_pTM) {
+        row.kmId = tm->m_nKmId;
+        row.zjId = tm->m_nZjId;
+        row.zsdId = tm->m_nZsdId;
+        row.result = tm->m_nStatus;
+    }
+    row.id = question.m_nId;
+    row.start = question.m_tStart;
+    row.end = question.m_tEnd;
+    return row;
+}
+
+void OpTmRow::Insert() const {
+    Globals::ExecuteSQL(
+        "INSERT INTO tb_op_tm (f_userid, f_sessionid, f_opid, f_kmid, f_zjid, f_zsdid, f_id, "
+        "f_start, f_end, f_jifen, f_result) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        userId, sessionId, opId, kmId, zjId, zsdId, id, Globals::DateTimeText(start),
+        Globals::DateTimeText(end), jifen, result);
+}
+
+std::string OpTmRow::LogText() const {
+    return plat::Format(
+        "insert into tb_op_tm "
+        "(f_userid,f_sessionid,f_opid,f_kmid,f_zjid,f_zsdid,f_id,f_start,f_end,f_jifen,f_result) "
+        "values(%s,%s,%s,%d,%d,%d,%d,%s,%s,%d,%d)",
+        Quoted(userId).c_str(), Quoted(sessionId).c_str(), Quoted(opId).c_str(), kmId, zjId,
+        zsdId, id, Quoted(Globals::DateTimeText(start)).c_str(),
+        Quoted(Globals::DateTimeText(end)).c_str(), jifen, result);
+}
+
+void ToggleHintPanel() {
+    CFrame* wnd = g_pCurFrameWnd;
+    if (!wnd) return;
+    CFrameMgr* question = g_pCurQuestion;
+    wnd->BeforeShowHelp();
+    wnd->m_bHintOpen = !wnd->m_bHintOpen;
+    if (!wnd->m_bHintOpen) {
+        const bool last = question && question->m_nCurFrame >= question->m_nFrameCount;
+        if (wnd->m_pHelpDlg && !last) wnd->m_pHelpDlg->ShowWindow(SW_HIDE);
+        wnd->KillTimer(IDT_BLINK);
+        wnd->OnTimer(IDT_BLINK);
+        return;
+    }
+    // Makes the panel when the frame has hint lines, slides it in, shows
+    // its page and starts the blinking.
+    if (question) question->ShowHint();
+}
+
+}  // namespace pages
+
+CExerPlayDlg::CExerPlayDlg(CWnd* pParent) : CDHtmlDialog(pages::IDD_EXER_PLAY, 0, pParent) {
+    m_bAutoNext = pages::ReadSetting(pages::Setting::AutoNext);
+    m_bAutoHelp = pages::ReadSetting(pages::Setting::AutoHelp);
+    m_nSlideInterval = pages::ReadSetting(pages::Setting::SlideInterval);
+
+    BindField("tmdesc", &m_strTmDesc, PageField::Text);
+    BindField("tmno", &m_strTmNo);
+    BindField("tmtotal", &m_strTmTotal);
+    BindField("tmgoto", &m_strTmGoto);
+    BindField("autonext", &m_bAutoNext, PageField::Checked);
+    BindField("autohelp", &m_bAutoHelp, PageField::Checked);
+
+    auto on = [this](const char* id, void (CExerPlayDlg::*handler)()) {
+        OnClickId(id, [this, handler](const std::string&) { (this->*handler)(); });
+    };
+    on("ButtonPrev", &CExerPlayDlg::OnButtonPrev);
+    on("ButtonNext", &CExerPlayDlg::OnButtonNext);
+    on("ButtonRedo", &CExerPlayDlg::OnButtonRedo);
+    on("ButtonBack", &CExerPlayDlg::OnButtonBack);
+    on("ButtonGoto", &CExerPlayDlg::OnButtonGoto);
+    on("ButtonSlide", &CExerPlayDlg::OnButtonSlide);
+    on("ButtonStop", &CExerPlayDlg::OnButtonStop);
+    on("ButtonHelp", &CExerPlayDlg::OnButtonHelp);
+    on("autonext", &CExerPlayDlg::OnAutoNext);
+    on("autohelp", &CExerPlayDlg::OnAutoHelp);
+
+    // Function keys and Ctrl combinations typed into the page belong to the
+    // question; the browser never acts on them.
+    SetKeyHook([](UINT vk) {
+        pages::HandKeyToQuestion(vk);
+        return true;
+    });
+}
+
+CExerPlayDlg::~CExerPlayDlg() = default;
+
+std::string CExerPlayDlg::PageUrl() const {
+    return "file://" + g_strAppDir + "\\" + g_strSkinFolder + "\\" + pages::kExerPlayPage;
+}
+
+BOOL CExerPlayDlg::OnInitDialog() {
+    CDHtmlDialog::OnInitDialog();
+    Navigate(PageUrl());
+    return TRUE;
+}
+
+BOOL CExerPlayDlg::PreTranslateMessage(MSG* pMsg) {
+    const UINT vk = static_cast<UINT>(pMsg->wParam);
+    if (pMsg->message == WM_KEYDOWN) {
+        pages::HandKeyToQuestion(vk);
+        if (vk == VK_RETURN || vk == VK_ESCAPE) return TRUE;
+    } else if (pMsg->message == WM_SYSKEYDOWN) {
+        pages::HandKeyToQuestion(vk);
+        return TRUE;
+    }
+    return CDHtmlDialog::PreTranslateMessage(pMsg);
+}
+
+LRESULT CExerPlayDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_QUESTION_DONE) {
+        OnQuestionDone(wParam);
+        return 0;
+    }
+    return CDHtmlDialog::OnMessage(message, wParam, lParam);
+}
+
+// ---- changing question ----------------------------------------------------------
+
+void CExerPlayDlg::LeaveQuestion(bool recordState) {
+    CFrameMgr* question = g_pCurQuestion;
+    question->m_tEnd = plat::Clock::NowSeconds();
+    const pages::OpTmRow row = pages::OpTmRow::PracticeRowOf(*question);
+    row.Insert();
+    if (recordState) {
+        Globals::AppendLog(row.LogText());
+        if (question->m_pTM) Globals::SaveTMRow(*question->m_pTM);
+    }
+    delete question;
+    g_pCurQuestion = nullptr;
+    g_pCurFrameWnd = nullptr;
+    ++m_nQuestionSerial;
+}
+
+void CExerPlayDlg::GotoQuestion(int n) {
+    if (n < 1 || n > static_cast<int>(m_arrTM.size())) return;
+    m_nCurrent = n;
+    m_pCurTM = m_arrTM[n - 1];
+    Globals::KillAutoAdvanceTimer();
+    if (g_pCurQuestion) LeaveQuestion(true);
+    g_pCurQuestion = nullptr;
+    g_pCurFrameWnd = nullptr;
+
+    // No question class for the id: nothing shows, the player still works.
+    if (CFrameMgr* question = CreateQuestion(this, pages::kFrameX, pages::kFrameY, TRUE,
+                                             m_pCurTM->m_nTmId)) {
+        question->m_tStart = plat::Clock::NowSeconds();
+        question->SetHostWnd(this);
+        question->SetShowHelpButton(TRUE);
+        question->m_bAutoHelp = m_bAutoHelp;
+        question->Restart();
+    }
+    ++m_nQuestionSerial;
+
+    Navigate(PageUrl());
+    m_strTmDesc = plat::Format("%s.%s", m_pCurTM->m_strCode.c_str(),
+                               pages::WithLineEnds(m_pCurTM->m_strTmDesc).c_str());
+    m_strTmNo = plat::Format("%d", n);
+    m_strTmTotal = plat::Format("%d", static_cast<int>(m_arrTM.size()));
+    m_strTmGoto.clear();
+    UpdateData(FALSE);
+}
+
+// ---- buttons ----------------------------------------------------------------------
+
+void CExerPlayDlg::OnButtonPrev() {
+    if (m_nCurrent > 1) {
+        GotoQuestion(m_nCurrent - 1);
+    } else {
+        MessageBox(this, pages::kFirstQuestionText, pages::kImportantCaption, MB_ICONINFORMATION);
+    }
+}
+
+void CExerPlayDlg::OnButtonNext() {
+    if (m_nCurrent < static_cast<int>(m_arrTM.size())) {
+        GotoQuestion(m_nCurrent + 1);
+    } else {
+        MessageBox(this, pages::kLastQuestionText, pages::kImportantCaption, MB_ICONINFORMATION);
+    }
+}
+
+void CExerPlayDlg::OnButtonRedo() {
+    GotoQuestion(m_nCurrent);
+}
+
+void CExerPlayDlg::OnButtonBack() {
+    CFrameMgr* question = g_pCurQuestion;
+    if (question && question->m_nCurFrame >= 2) {
+        question->GotoFrame(question->m_nCurFrame - 1);
+    } else {
+        AfxMessageBox(pages::kFirstStepText, MB_OK);
+    }
+}
+
+void CExerPlayDlg::OnButtonGoto() {
+    UpdateData(TRUE);
+    const int k = plat::ToInt(m_strTmGoto);
+    if (k >= 1 && k <= static_cast<int>(m_arrTM.size())) {
+        GotoQuestion(k);
+    } else {
+        MessageBox(this, pages::kGotoOutOfRangeText, pages::kImportantCaption,
+                   MB_ICONINFORMATION);
+    }
+}
+
+void CExerPlayDlg::OnButtonStop() {
+    Globals::KillAutoAdvanceTimer();
+    // Only the attempt is logged here; the study state is saved at exit.
+    if (g_pCurQuestion) LeaveQuestion(false);
+    g_pCurQuestion = nullptr;
+    g_pCurFrameWnd = nullptr;
+    if (pages::PracticeHost* host = pages::Practice()) {
+        if (host->RememberedWindowHeight() < pages::kFullLayoutHeight) host->LeavePlayMode();
+        switch (m_nReturnPage) {
+            case pages::kReturnToExerList:
+                host->OnButtonExer();
+                break;
+            case pages::kReturnToPaperList:
+                host->OnButtonTest();
+                break;
+            case pages::kReturnToReview:
+                host->OnButtonErrors();
+                break;
+            default:
+                break;
+        }
+    }
+    pages::EndPractice();
+}
+
+void CExerPlayDlg::OnButtonHelp() {
+    CFrameMgr* question = g_pCurQuestion;
+    // The last frame has nothing left to hint at.
+    if (question && question->m_nCurFrame >= question->m_nFrameCount) return;
+    pages::ToggleHintPanel();
+}
+
+void CExerPlayDlg::OnAutoNext() {
+    UpdateData(TRUE);
+}
+
+void CExerPlayDlg::OnAutoHelp() {
+    UpdateData(TRUE);
+    if (g_pCurQuestion) g_pCurQuestion->m_bAutoHelp = m_bAutoHelp;
+}
+
+void CExerPlayDlg::OnQuestionDone(WPARAM wParam) {
+    if (wParam != 0) {
+        const int n = static_cast<int>(wParam);
+        if (n >= 1 && n <= static_cast<int>(m_arrTM.size())) GotoQuestion(n);
+        return;
+    }
+    // A completion that arrives once the question is gone (the practice
+    // stopped while it was on its way) has nothing left to move on from.
+    if (!g_pCurQuestion) return;
+    if (m_bAutoNext) NextQuestion();
+}
+
+// ---- demonstration ------------------------------------------------------------------
+
+void CExerPlayDlg::OnButtonSlide() {
+    m_nSlideStep = 0;
+    SetTimer(IDT_SLIDE, static_cast<UINT>(m_nSlideInterval * pages::kMsPerSecond));
+    SlideStep();
+}
+
+void CExerPlayDlg::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent == IDT_SLIDE) SlideStep();
+    CDHtmlDialog::OnTimer(nIDEvent);
+}
+
+// The timer outlives a change of question: the next step number goes on
+// with whichever question is current when it fires.
+void CExerPlayDlg::SlideStep() {
+    m_nSlideStep += 1;
+    CFrameMgr* question = g_pCurQuestion;
+    if (!question) {
+        KillTimer(IDT_SLIDE);
+        return;
+    }
+    if (m_nSlideStep > question->m_nFrameCount) {
+        KillTimer(IDT_SLIDE);
+        const unsigned serial = m_nQuestionSerial;
+        AfxMessageBox(pages::kDemonstrationEndText, MB_OK);
+        // While the message showed, the question may have been left or
+        // replaced; only the demonstrated one goes back to its first frame.
+        if (serial != m_nQuestionSerial || g_pCurQuestion != question) return;
+        question->m_bAutoHelp = m_bAutoHelp;
+        question->GotoFrame(1);
+        return;
+    }
+    question->m_bAutoHelp = TRUE;
+    question->GotoFrame(m_nSlideStep);
+}

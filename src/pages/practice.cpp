@@ -1,0 +1,50 @@
+#include "pages/practice.h"
+
+#include "pages/shell.h"
+#include "platform/app.h"
+#include "platform/htmldialog.h"
+#include "platform/window.h"
+
+namespace pages {
+namespace {
+
+// What the exercise list shows until it writes its first page.
+constexpr char kPlaceholderPage[] =
+    "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">"
+    "</head><body id=\"CExerDlg\" style=\"background-color:#085ac0\"></body></html>";
+
+// Both panes are sized by the main window after creation.
+DialogTemplate Pane() {
+    return DialogTemplate{WS_CHILD | DS_SETFONT, 0, 319, 200, "", "MS Shell Dlg", 8, {}};
+}
+
+}  // namespace
+
+PracticeHost* Practice() {
+    CWinApp* app = AfxGetApp();
+    return app ? dynamic_cast<PracticeHost*>(app->m_pMainWnd) : nullptr;
+}
+
+// The lock exists while the application object runs; without it (no
+// application object) nothing else can race for the flag either.
+bool TryBeginPractice() {
+    std::unique_lock<std::mutex> lock;
+    if (g_pPracticeLock) lock = std::unique_lock<std::mutex>(*g_pPracticeLock);
+    if (g_bPracticeRunning) return false;
+    g_bPracticeRunning = TRUE;
+    return true;
+}
+
+void EndPractice() {
+    std::unique_lock<std::mutex> lock;
+    if (g_pPracticeLock) lock = std::unique_lock<std::mutex>(*g_pPracticeLock);
+    g_bPracticeRunning = FALSE;
+}
+
+void RegisterPracticeResources() {
+    plat::RegisterDialogTemplate(IDD_EXER_PLAY, Pane());
+    plat::RegisterDialogTemplate(IDD_EXER_LIST, Pane());
+    plat::RegisterHtmlResource(IDR_EXER_LIST, kPlaceholderPage);
+}
+
+}  // namespace pages
