@@ -9,6 +9,8 @@
 #include "app/splash.h"
 #include "data/globals.h"
 #include "engine/frame_mgr.h"
+#include "pages/exer_list.h"
+#include "pages/exer_play.h"
 #include "pages/home_page.h"
 #include "pages/htmldlg.h"
 #include "pages/info_panes.h"
@@ -136,8 +138,8 @@ BOOL CKorvelDlg::OnInitDialog() {
     Globals::AppendLog("Globals::loadTestStatus();!");
     ChooseSubject();
     CreatePanes();
-    // The practice player's and the paper list's flags, which go back to the
-    // settings file on close; held here until those pages hold them.
+    // The paper list's flags, which go back to the settings file on close;
+    // held here until that page holds them. The practice player holds its own.
     for (const pages::SettingRow& row : pages::SettingsTable()) {
         if (row.writtenBack) m_settingValues[row.setting] = pages::ReadSetting(row.setting);
     }
@@ -188,13 +190,15 @@ void CKorvelDlg::CreatePanes() {
     AddPane(m_pVideoDlg, 250, 42, 763, 562, "Globals::m_pVideoDlg();!");
     m_pVideoPlayDlg = new CEmptyPane(this);
     AddPane(m_pVideoPlayDlg, 4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!");
-    m_pExerDlg = new CEmptyPane(this);
+    m_pExerDlg = new CExerDlg;
+    m_pExerDlg->Create(pages::IDD_EXER_LIST, this);
     AddPane(m_pExerDlg, 250, 42, 763, 562, "Globals::m_pExerDlg();!");
     m_pExamDlg = new CEmptyPane(this);
     AddPane(m_pExamDlg, 250, 42, 763, 562, "Globals::m_pExamDlg();!");
     m_pTestPlayDlg = new CEmptyPane(this);
     AddPane(m_pTestPlayDlg, 4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!");
-    m_pExerPlayDlg = new CEmptyPane(this);
+    m_pExerPlayDlg = new CExerPlayDlg;
+    m_pExerPlayDlg->Create(pages::IDD_EXER_PLAY, this);
     AddPane(m_pExerPlayDlg, 4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!");
 
     m_pStatDlg = new CStatDlg;
@@ -248,6 +252,10 @@ bool CKorvelDlg::ShowLeftPage(const std::string& bytes) {
     return true;
 }
 
+CWnd* CKorvelDlg::GetLeftPane() {
+    return m_pLeftHtmlDlg;
+}
+
 void CKorvelDlg::ShowLeftPane() {
     if (m_pLeftHtmlDlg) m_pLeftHtmlDlg->ShowWindow(SW_SHOW);
 }
@@ -259,7 +267,8 @@ std::string CKorvelDlg::SkinUrl(const char* fileName) const {
 void CKorvelDlg::ShowPane(CWnd* pPane) {
     for (CWnd* pane :
          {static_cast<CWnd*>(m_pRightHtmlDlg), static_cast<CWnd*>(m_pIndexDlg),
-          static_cast<CWnd*>(m_pPlanDlg), m_pExerDlg, m_pExerPlayDlg, m_pVideoDlg, m_pVideoPlayDlg,
+          static_cast<CWnd*>(m_pPlanDlg), static_cast<CWnd*>(m_pExerDlg),
+          static_cast<CWnd*>(m_pExerPlayDlg), m_pVideoDlg, m_pVideoPlayDlg,
           m_pExamDlg, m_pTestPlayDlg, static_cast<CWnd*>(m_pStatDlg), m_pErrorDlg}) {
         if (pane && pane != pPane) pane->ShowWindow(SW_HIDE);
     }
@@ -319,7 +328,7 @@ void CKorvelDlg::OnButtonExer() {
     ShowPane(m_pExerDlg);
     ShowLeftPane();
     if (!ShowLeftPage(pages::MenuPageBytes(pages::kClassExer, pages::ChapterLinks(m_pKM)))) return;
-    // The exercise list rewrites its list here once it exists.
+    if (m_pExerDlg) m_pExerDlg->Refresh(m_pExerDlg->m_nChapter);
 }
 
 void CKorvelDlg::OnButtonTest() {
@@ -560,6 +569,10 @@ void CKorvelDlg::OnSysCommand(UINT nID, LPARAM lParam) {
 }
 
 void CKorvelDlg::OnClose() {
+    if (m_pExerPlayDlg) {
+        m_settingValues[pages::Setting::AutoNext] = m_pExerPlayDlg->m_bAutoNext;
+        m_settingValues[pages::Setting::AutoHelp] = m_pExerPlayDlg->m_bAutoHelp;
+    }
     for (const pages::SettingRow& row : pages::SettingsTable()) {
         if (row.writtenBack) pages::WriteSetting(row.setting, m_settingValues[row.setting]);
     }

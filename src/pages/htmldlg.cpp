@@ -1,6 +1,8 @@
 #include "pages/htmldlg.h"
 
 #include "data/globals.h"
+#include "pages/exer_list.h"
+#include "pages/practice.h"
 #include "pages/resources.h"
 #include "pages/shell.h"
 #include "platform/text.h"
@@ -61,8 +63,18 @@ void CHtmlDlg::OnBtnHelp(int n) {
 // The lesson list page rebuilds itself for chapter n once it exists.
 void CHtmlDlg::OnBtnVideo(int) {}
 
-// The exercise list page lists chapter n once it exists.
-void CHtmlDlg::OnBtnExer(int) {}
+// The exercise list starts over on chapter n: all its questions, no keyword,
+// from the first.
+void CHtmlDlg::OnBtnExer(int n) {
+    pages::PracticeHost* host = pages::Practice();
+    CExerDlg* list = host ? host->GetExerList() : nullptr;
+    if (!list) return;
+    list->m_strMatch.clear();
+    list->m_strSeq = "1";
+    list->m_nFilter = pages::kFilterAll;
+    list->UpdateData(FALSE);
+    list->Refresh(n);
+}
 
 void CHtmlDlg::OnBtnAna(int n) {
     switch (n) {

@@ -1,5 +1,6 @@
 #include "pages/resources.h"
 
+#include "pages/practice.h"
 #include "platform/htmldialog.h"
 #include "platform/window.h"
 
@@ -39,6 +40,7 @@ void RegisterPageResources() {
     for (UINT id : {IDR_HTML_PLACEHOLDER, IDR_STAT, IDR_PLAN, IDR_INDEX}) {
         plat::RegisterHtmlResource(id, kPlaceholderPage);
     }
+    RegisterPracticeResources();
 }
 
 }  // namespace pages

@@ -7,6 +7,8 @@
 #include "app/splash.h"
 #include "engine/frame_mgr.h"
 #include "harness.h"
+#include "pages/exer_list.h"
+#include "pages/exer_play.h"
 #include "pages/home_page.h"
 #include "pages/htmldlg.h"
 #include "pages/info_panes.h"
@@ -210,9 +212,10 @@ TEST_F(ShellTest, PanesLieInTheClientAreaAndOneShowsAtATime) {
         };
         EXPECT_EQ(placeOf(dlg.m_pLeftHtmlDlg), CRect(4, 42, 4 + 248, 42 + 562));
         EXPECT_EQ(placeOf(dlg.m_pRightHtmlDlg), CRect(250, 42, 250 + 763, 42 + 562));
-        EXPECT_EQ(placeOf(dlg.m_pExerPlayDlg), CRect(4, 0, 4 + 1013, 600));
+        EXPECT_EQ(placeOf(static_cast<CWnd*>(dlg.m_pExerPlayDlg)), CRect(4, 0, 4 + 1013, 600));
         for (CWnd* pane : {static_cast<CWnd*>(dlg.m_pLeftHtmlDlg),
-                           static_cast<CWnd*>(dlg.m_pRightHtmlDlg), dlg.m_pExerDlg}) {
+                           static_cast<CWnd*>(dlg.m_pRightHtmlDlg),
+                           static_cast<CWnd*>(dlg.m_pExerDlg)}) {
             EXPECT_FALSE(pane->IsWindowVisible());
         }
         dlg.OnButtonHelp();
@@ -289,10 +292,13 @@ TEST_F(ShellTest, CaptionButtonsMinimiseAndQuit) {
 TEST_F(ShellTest, PagesThatCannotBeWrittenAreReported) {
     std::filesystem::remove_all(m_dir / "pf_blue");
     ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
-        EXPECT_EQ(Boxes(), std::vector<std::string>{kHomePageFailedText});
+        // The home page, then the exercise list, which writes its page when
+        // its pane is made.
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{kHomePageFailedText, pages::kPageFailedText}));
         EXPECT_EQ(dlg.m_strCurrentUrl, "about:blank");
         dlg.OnButtonHelp();
-        EXPECT_EQ(Boxes(), (std::vector<std::string>{kHomePageFailedText, kLeftPageFailedText}));
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{kHomePageFailedText, pages::kPageFailedText,
+                                                     kLeftPageFailedText}));
         EXPECT_TRUE(dlg.m_pRightHtmlDlg->IsWindowVisible());
         EXPECT_EQ(dlg.m_pRightHtmlDlg->m_strCurrentUrl, "");
     }));

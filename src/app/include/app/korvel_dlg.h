@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/practice.h"
 #include "pages/settings.h"
 #include "pages/shell.h"
 #include "platform/gdi.h"
@@ -25,6 +26,8 @@ class CHtmlDlg;
 class CIndexDlg;
 class CPlanDlg;
 class CStatDlg;
+class CExerDlg;
+class CExerPlayDlg;
 
 inline constexpr char kNoSubjectText[] = "没有找到指定的科目";
 inline constexpr char kLowResolutionText[] =
@@ -48,7 +51,7 @@ inline constexpr int kCaptionHeight = 47;   // the painted caption band
 inline constexpr int kMinScreenWidth = 1024;
 inline constexpr int kMinScreenHeight = 600;
 
-class CKorvelDlg : public CDHtmlDialog, public pages::ShellHost {
+class CKorvelDlg : public CDHtmlDialog, public pages::ShellHost, public pages::PracticeHost {
 public:
     explicit CKorvelDlg(CWnd* pParent = nullptr);
     ~CKorvelDlg() override;
@@ -62,19 +65,25 @@ public:
     CKM* GetCurrentSubject() override { return m_pKM; }
     void ShowPane(CWnd* pPane) override;
 
+    // pages::PracticeHost
+    CExerDlg* GetExerList() override { return m_pExerDlg; }
+    CExerPlayDlg* GetPracticePlayer() override { return m_pExerPlayDlg; }
+    CWnd* GetLeftPane() override;
+    int RememberedWindowHeight() override { return m_rcWindow.Height(); }
+
     // Writes the home page and shows it.
     void Refresh();
-    void EnterPlayMode();
-    void LeavePlayMode();
+    void EnterPlayMode() override;
+    void LeavePlayMode() override;
 
     // Toolbar and page events.
     void OnButtonUpdate();
     void OnButtonKSDG();
     void OnButtonPlan();
     void OnButtonVideo();
-    void OnButtonExer();
-    void OnButtonTest();
-    void OnButtonErrors();
+    void OnButtonExer() override;
+    void OnButtonTest() override;
+    void OnButtonErrors() override;
     void OnButtonStat();
     void OnButtonHelp();
     void OnCategoryChange();
@@ -102,8 +111,8 @@ public:
     CIndexDlg* m_pIndexDlg = nullptr;
     CPlanDlg* m_pPlanDlg = nullptr;
     // The panes of the pages that do not exist yet are empty windows.
-    CWnd* m_pExerDlg = nullptr;
-    CWnd* m_pExerPlayDlg = nullptr;
+    CExerDlg* m_pExerDlg = nullptr;
+    CExerPlayDlg* m_pExerPlayDlg = nullptr;
     CWnd* m_pVideoDlg = nullptr;
     CWnd* m_pVideoPlayDlg = nullptr;
     CWnd* m_pExamDlg = nullptr;
