@@ -86,6 +86,24 @@ void SetUpFixture() {
     f.packPath = g_strAppDir + "\\dat\\tmdb\\1001.dat";
 }
 
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+    for (const Run& run : runs) {
+        if (run.error_occurred) continue;
+        const std::string name = run.run_name.function_name;
+        if (run.run_type == Run::RT_Iteration && !m_medians.count(name)) m_times[name] = run.GetAdjustedRealTime();
+        if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+            m_times[name] = run.GetAdjustedRealTime();
+            m_medians[name] = true;
+        }
+    }
+    ConsoleReporter::ReportRuns(runs);
+}
+
+double RatioReporter::TimeOf(const std::string& name) const {
+    auto it = m_times.find(name);
+    return it == m_times.end() ? 0.0 : it->second;
+}
+
 double PeakMemoryMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

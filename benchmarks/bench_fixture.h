@@ -2,8 +2,11 @@
 // The benchmarks' program folder: question 1001 as a pack of 30 schematic
 // 800x600 JPEG frames, like the generated course's, each with one hint line.
 
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,5 +28,18 @@ Fixture& TheFixture();
 void SetUpFixture();
 // Peak resident memory of the process so far, in MiB.
 double PeakMemoryMiB();
+
+// The console table, keeping each benchmark's time (the median when runs
+// are repeated) so that main can print their ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    // The time of a benchmark by its name; 0 when it did not run.
+    double TimeOf(const std::string& name) const;
+
+private:
+    std::map<std::string, double> m_times;
+    std::map<std::string, bool> m_medians;
+};
 
 }  // namespace bench

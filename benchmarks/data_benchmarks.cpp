@@ -61,25 +61,6 @@ BENCHMARK(BM_ReadAndDecodeQuestionPack)->Unit(benchmark::kMillisecond);
 
 // Prints the ratio of the two after the usual table (of the medians when
 // the runs are repeated).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Iteration && !medians.count(name))
-                times[name] = run.GetAdjustedRealTime();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times[name] = run.GetAdjustedRealTime();
-                medians[name] = true;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-    std::map<std::string, bool> medians;
-};
 
 }  // namespace
 
@@ -90,14 +71,11 @@ int main(int argc, char** argv) {
     SetUpFixture();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto bare = reporter.times.find("BM_DecodePicturesAlone");
-    const auto pack = reporter.times.find("BM_ReadAndDecodeQuestionPack");
-    if (bare != reporter.times.end() && pack != reporter.times.end() && bare->second > 0) {
-        std::printf(
-            "pack %.2f ms / bare decoding %.2f ms = %.3f (reader adds %.1f%%; target at most "
-            "25%%)\n",
-            pack->second, bare->second, pack->second / bare->second,
-            (pack->second / bare->second - 1.0) * 100.0);
+    const double bare = reporter.TimeOf("BM_DecodePicturesAlone");
+    const double pack = reporter.TimeOf("BM_ReadAndDecodeQuestionPack");
+    if (bare > 0 && pack > 0) {
+        std::printf("pack %.2f ms / bare decoding %.2f ms = %.3f (reader adds %.1f%%; target at most 25%%)\n",
+                    pack, bare, pack / bare, (pack / bare - 1.0) * 100.0);
     }
     benchmark::Shutdown();
     ResetProgramGlobals();

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 
 #include "bench_fixture.h"
 #include "data/globals.h"
@@ -81,23 +80,6 @@ void BM_FrameStep(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Iteration && !medians.count(name)) times[name] = run.GetAdjustedRealTime();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times[name] = run.GetAdjustedRealTime();
-                medians[name] = true;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-    std::map<std::string, bool> medians;
-};
 
 }  // namespace
 
@@ -113,11 +95,11 @@ int main(int argc, char** argv) {
     engine::RegisterQuestionClass(1001, [] { return new BareQuestion(); });
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto bare = reporter.times.find("BM_DecodePicturesAlone");
-    auto create = reporter.times.find("BM_CreateQuestion");
-    if (bare != reporter.times.end() && create != reporter.times.end() && bare->second > 0) {
-        std::printf("create %.2f ms / bare decoding %.2f ms = %.2f (target at most 1.5); peak %.1f MiB\n",
-                    create->second, bare->second, create->second / bare->second, PeakMemoryMiB());
+    const double bare = reporter.TimeOf("BM_DecodePicturesAlone");
+    const double create = reporter.TimeOf("BM_CreateQuestion");
+    if (bare > 0 && create > 0) {
+        std::printf("create %.2f ms / bare decoding %.2f ms = %.2f (target at most 1.5); peak %.1f MiB\n", create,
+                    bare, create / bare, PeakMemoryMiB());
     }
     benchmark::Shutdown();
     return 0;

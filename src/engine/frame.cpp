@@ -2,6 +2,15 @@
 
 #include "engine/constants.h"
 
+bool HandKeyToQuestion(const MSG* pMsg) {
+    if (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN) return false;
+    // The question sees every key first, while the key is still down.
+    if (g_pCurQuestion && g_pCurQuestion->m_pfnKey) {
+        g_pCurQuestion->m_pfnKey(static_cast<int>(pMsg->wParam), 0, 0);
+    }
+    return pMsg->message == WM_SYSKEYDOWN || pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE;
+}
+
 CFrame::CFrame() = default;
 CFrame::~CFrame() = default;
 
@@ -20,14 +29,7 @@ BOOL CFrame::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST) {
         return CBkDialog::PreTranslateMessage(pMsg);
     }
-    if (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN) {
-        // The question sees every key first, while the key is still down.
-        if (g_pCurQuestion && g_pCurQuestion->m_pfnKey) {
-            g_pCurQuestion->m_pfnKey(static_cast<int>(pMsg->wParam), 0, 0);
-        }
-        if (pMsg->message == WM_SYSKEYDOWN) return TRUE;
-        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE) return TRUE;
-    }
+    if (HandKeyToQuestion(pMsg)) return TRUE;
     // The dialog's own key handling: the focused control receives the key.
     return CDialog::PreTranslateMessage(pMsg);
 }

@@ -2,6 +2,7 @@
 
 #include "data/globals.h"
 #include "engine/constants.h"
+#include "engine/frame.h"
 #include "platform/files.h"
 #include "platform/htmldialog.h"
 #include "platform/msgbox.h"
@@ -104,13 +105,8 @@ void CHelpDlg::OnSize(UINT nType, int cx, int cy) {
     }
 }
 
+// Keys pressed while the browser has the focus still reach the question.
 BOOL CHelpDlg::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN) {
-        if (g_pCurQuestion && g_pCurQuestion->m_pfnKey) {
-            g_pCurQuestion->m_pfnKey(static_cast<int>(pMsg->wParam), 0, 0);
-        }
-        if (pMsg->message == WM_SYSKEYDOWN) return TRUE;
-        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE) return TRUE;
-    }
+    if (HandKeyToQuestion(pMsg)) return TRUE;
     return CDialog::PreTranslateMessage(pMsg);
 }

@@ -8,6 +8,10 @@
 class CHelpDlg;
 class CFinishDlg;
 
+// Hands a key-down or system key-down to the current question's key callback;
+// true when the key goes no further (system keys, Enter and Esc).
+bool HandKeyToQuestion(const MSG* pMsg);
+
 class CFrame : public CBkDialog {
 public:
     CFrame();
