@@ -41,10 +41,15 @@ constexpr int kQuestionFrames = 10;
 
 // The sample course as a program folder of its own (the program writes its
 // records, pages and working files there).
+// Named after the process, so the exit handler finds it without statics.
+fs::path CopyFolder() {
+    return fs::temp_directory_path() /
+           plat::Format("tessaly-bench-practice-%d", static_cast<int>(::getpid()));
+}
+
 fs::path ProgramFolder() {
     static const fs::path dir = [] {
-        const fs::path to = fs::temp_directory_path() /
-                            plat::Format("tessaly-bench-practice-%d", static_cast<int>(::getpid()));
+        const fs::path to = CopyFolder();
         const fs::path from = TESSALY_APPDIR;
         fs::remove_all(to);
         fs::create_directories(to);
@@ -54,7 +59,7 @@ fs::path ProgramFolder() {
         fs::copy_file(from / "cfg.ini", to / "cfg.ini");
         std::atexit([] {
             std::error_code ec;
-            fs::remove_all(ProgramFolder(), ec);
+            fs::remove_all(CopyFolder(), ec);
         });
         return to;
     }();

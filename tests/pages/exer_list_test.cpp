@@ -175,8 +175,11 @@ protected:
         return result;
     }
 
+    // Waits until the page last navigated to has loaded and the condition
+    // holds in it.
     bool WaitForPage(const std::string& condition) {
-        return plat::WaitForBrowser([&] { return Eval(condition) == "true"; });
+        return plat::WaitForBrowser([&] { return !m_list->GetBrowser()->IsBusy(); }) &&
+               plat::WaitForBrowser([&] { return Eval(condition) == "true"; });
     }
 
     // Clicks the middle of the first element a selector finds, once it has

@@ -56,8 +56,11 @@ std::string Eval(CDHtmlDialog& page, const std::string& script) {
     return result;
 }
 
+// Waits until the page last navigated to has loaded (the one before it may
+// still show for a moment) and the condition holds in it.
 bool WaitForPage(CDHtmlDialog& page, const std::string& condition) {
-    return plat::WaitForBrowser([&] { return Eval(page, condition) == "true"; });
+    return plat::WaitForBrowser([&] { return !page.GetBrowser()->IsBusy(); }) &&
+           plat::WaitForBrowser([&] { return Eval(page, condition) == "true"; });
 }
 
 // Clicks the middle of the first element a selector finds, once it shows.

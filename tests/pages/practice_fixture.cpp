@@ -25,10 +25,17 @@ void MainWindow::ShowPane(CWnd* pane) {
     if (pane) pane->ShowWindow(SW_SHOW);
 }
 
+namespace {
+// Named after the process, so the exit handler finds it without statics.
+fs::path CopyFolder() {
+    return fs::temp_directory_path() /
+           plat::Format("tessaly-practice-%d", static_cast<int>(::getpid()));
+}
+}  // namespace
+
 fs::path SampleCourse() {
     static const fs::path copy = [] {
-        const fs::path to = fs::temp_directory_path() /
-                            plat::Format("tessaly-practice-%d", static_cast<int>(::getpid()));
+        const fs::path to = CopyFolder();
         fs::remove_all(to);
         fs::create_directories(to);
         const fs::path from = TESSALY_APPDIR;
@@ -46,7 +53,7 @@ fs::path SampleCourse() {
         fs::copy_file(from / "cfg.ini", to / "cfg.ini");
         std::atexit([] {
             std::error_code ec;
-            fs::remove_all(SampleCourse(), ec);
+            fs::remove_all(CopyFolder(), ec);
         });
         return to;
     }();
