@@ -38,32 +38,47 @@ std::string At(const char* command, CPoint p) { return plat::Format("%s %d %d", 
 
 }  // namespace
 
+namespace {
+
+// The scratch copy of one test process, removed when the process ends. Kept
+// in a plain pointer so that nothing it needs is destroyed before it runs.
+std::string* g_copy = nullptr;
+
+void RemoveCopy() {
+    if (!g_copy) return;
+    std::error_code ec;
+    fs::remove_all(*g_copy, ec);
+}
+
+}  // namespace
+
 std::string ProgramCopy() {
-    static const std::string dir = [] {
-        fs::path from = TESSALY_APPDIR;
-        fs::path to = fs::temp_directory_path() / plat::Format("tessaly-play-%d", static_cast<int>(::getpid()));
-        fs::remove_all(to);
-        fs::create_directories(to);
-        for (const auto& entry : fs::directory_iterator(from)) {
-            const std::string name = entry.path().filename().string();
-            // The lessons and any earlier study records stay behind.
-            if (name == "oprecord.mdb") continue;
-            if (entry.is_directory()) {
-                fs::create_directories(to / name);
-                for (const auto& sub : fs::recursive_directory_iterator(entry.path())) {
-                    fs::path rel = fs::relative(sub.path(), from);
-                    if (rel.string().rfind("dat/video", 0) == 0) continue;
-                    if (sub.is_directory()) fs::create_directories(to / rel);
-                    else fs::copy_file(sub.path(), to / rel, fs::copy_options::overwrite_existing);
-                }
-            } else {
-                fs::copy_file(entry.path(), to / name, fs::copy_options::overwrite_existing);
-            }
+    if (g_copy) return *g_copy;
+    const fs::path from = TESSALY_APPDIR;
+    const fs::path to = fs::temp_directory_path() / plat::Format("tessaly-play-%d", static_cast<int>(::getpid()));
+    fs::remove_all(to);
+    g_copy = new std::string(to.string());
+    std::atexit(RemoveCopy);
+    // The packs are only read: they are linked, not copied. The skin folder
+    // and the settings are written to, so they are copied. The executable,
+    // the lessons and any earlier study records stay behind.
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path rel = fs::relative(entry.path(), from);
+        const std::string r = rel.generic_string();
+        if (r == "tessaly" || r == "oprecord.mdb" || r.rfind("dat/video", 0) == 0) continue;
+        std::error_code ec;
+        if (entry.is_directory()) {
+            fs::create_directories(to / rel);
+        } else if (r.rfind("dat/", 0) == 0) {
+            fs::create_directories((to / rel).parent_path());
+            fs::create_hard_link(entry.path(), to / rel, ec);
+            if (ec) fs::copy_file(entry.path(), to / rel, fs::copy_options::overwrite_existing);
+        } else {
+            fs::create_directories((to / rel).parent_path());
+            fs::copy_file(entry.path(), to / rel, fs::copy_options::overwrite_existing);
         }
-        std::atexit([] { std::error_code ec; fs::remove_all(fs::path(ProgramCopy()), ec); });
-        return to.string();
-    }();
-    return dir;
+    }
+    return *g_copy;
 }
 
 struct Player::Impl {
