@@ -135,6 +135,19 @@ QString StripPrefix(const QString& s) {
 
 // The source pixels of a block transfer, with alpha flattened: the raster
 // operations work on colours only.
+// The painter's mode for a raster operation that combines a source picture
+// with the destination; false for any other operation.
+bool SourceRasterMode(DWORD rop, QPainter::CompositionMode* mode) {
+    switch (rop) {
+        case SRCCOPY: *mode = QPainter::CompositionMode_Source; return true;
+        case SRCAND: *mode = QPainter::RasterOp_SourceAndDestination; return true;
+        case SRCPAINT: *mode = QPainter::RasterOp_SourceOrDestination; return true;
+        case SRCINVERT: *mode = QPainter::RasterOp_SourceXorDestination; return true;
+        case NOTSRCCOPY: *mode = QPainter::RasterOp_NotSource; return true;
+        default: return false;
+    }
+}
+
 QImage OpaqueSource(const QImage& img, const QRect& area) {
     QImage part = img.copy(area);
     if (part.format() != QImage::Format_RGB32) part = part.convertToFormat(QImage::Format_RGB32);
@@ -1071,25 +1084,7 @@ BOOL CDC::BitBlt(int x, int y, int w, int h, CDC* pSrc, int sx, int sy, DWORD ro
             break;
     }
     QPainter::CompositionMode mode;
-    switch (rop) {
-        case SRCCOPY:
-            mode = QPainter::CompositionMode_Source;
-            break;
-        case SRCAND:
-            mode = QPainter::RasterOp_SourceAndDestination;
-            break;
-        case SRCPAINT:
-            mode = QPainter::RasterOp_SourceOrDestination;
-            break;
-        case SRCINVERT:
-            mode = QPainter::RasterOp_SourceXorDestination;
-            break;
-        case NOTSRCCOPY:
-            mode = QPainter::RasterOp_NotSource;
-            break;
-        default:
-            return FALSE;
-    }
+    if (!SourceRasterMode(rop, &mode)) return FALSE;
     QRect area;
     const QImage* src = Impl::SourceImage(pSrc, sx, sy, w, h, &area);
     if (src == nullptr) return FALSE;
@@ -1108,25 +1103,8 @@ BOOL CDC::StretchBlt(int x, int y, int w, int h, CDC* pSrc, int sx, int sy, int 
     if (w == sw && h == sh) return BitBlt(x, y, w, h, pSrc, sx, sy, rop);
     if (!m_d->painter || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return FALSE;
     QPainter::CompositionMode mode;
-    switch (rop) {
-        case SRCCOPY:
-            mode = QPainter::CompositionMode_Source;
-            break;
-        case SRCAND:
-            mode = QPainter::RasterOp_SourceAndDestination;
-            break;
-        case SRCPAINT:
-            mode = QPainter::RasterOp_SourceOrDestination;
-            break;
-        case SRCINVERT:
-            mode = QPainter::RasterOp_SourceXorDestination;
-            break;
-        case NOTSRCCOPY:
-            mode = QPainter::RasterOp_NotSource;
-            break;
-        default:
-            return BitBlt(x, y, w, h, pSrc, sx, sy, rop);  // the ones that need no source
-    }
+    // The operations that need no source are BitBlt's alone.
+    if (!SourceRasterMode(rop, &mode)) return BitBlt(x, y, w, h, pSrc, sx, sy, rop);
     QRect area;
     const QImage* src = Impl::SourceImage(pSrc, sx, sy, sw, sh, &area);
     if (src == nullptr) return FALSE;

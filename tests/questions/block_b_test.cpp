@@ -13,6 +13,9 @@
 
 namespace {
 
+using playtest::Joined;
+using playtest::RecordedAny;
+
 struct Case {
     const char* name;
     int id;
@@ -64,12 +67,6 @@ std::vector<std::string> Resolve(playtest::Player& player, const std::string& co
     return {command};
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const auto& l : lines) s += l + " | ";
-    return s;
-}
-
 class BlockB : public testing::TestWithParam<Case> {};
 
 TEST_P(BlockB, OnlyTheRightActionCounts) {
@@ -83,8 +80,7 @@ TEST_P(BlockB, OnlyTheRightActionCounts) {
         auto lines = player.Run(Resolve(player, command));
         printed.insert(printed.end(), lines.begin(), lines.end());
     }
-    const bool recorded = std::any_of(printed.begin(), printed.end(),
-                                      [](const std::string& l) { return l.rfind("method", 0) == 0; });
+    const bool recorded = RecordedAny(printed);
     // A refusal only counts when every command reached its target.
     EXPECT_TRUE(std::none_of(printed.begin(), printed.end(),
                              [](const std::string& l) { return l.rfind("error", 0) == 0; }))
@@ -319,9 +315,7 @@ TEST_P(BlockBMenuPress, ClosesThePullDown) {
     if (*c.method) {
         EXPECT_NE(std::find(printed.begin(), printed.end(), c.method), printed.end()) << Joined(printed);
     } else {
-        EXPECT_TRUE(std::none_of(printed.begin(), printed.end(),
-                                 [](const std::string& l) { return l.rfind("method", 0) == 0; }))
-            << Joined(printed);
+        EXPECT_FALSE(RecordedAny(printed)) << Joined(printed);
     }
     EXPECT_EQ(player.CurrentFrame(), c.frameAfter);
 }

@@ -293,6 +293,16 @@ std::vector<std::vector<std::string>> Player::Probes(int frame) {
     return probes;
 }
 
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + " | ";
+    return s;
+}
+
+bool RecordedAny(const std::vector<std::string>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("method", 0) == 0; });
+}
+
 int ExpectedFrame(int frame, const questions::Accept& accept, int frameCount) {
     switch (accept.then.kind) {
         case questions::Then::Next: return std::min(frame + 1, frameCount);

@@ -38,6 +38,11 @@ private:
     Impl* m_impl;
 };
 
+// The printed lines joined for a failure message.
+std::string Joined(const std::vector<std::string>& lines);
+// Whether any printed line records a method.
+bool RecordedAny(const std::vector<std::string>& lines);
+
 // Where the frame shows after the action: the next frame, the named one, or the same.
 int ExpectedFrame(int frame, const questions::Accept& accept, int frameCount);
 

@@ -14,16 +14,13 @@ using namespace questions;
 
 namespace {
 
+using playtest::Joined;
+using playtest::RecordedAny;
+
 class PlayEveryMethod : public testing::TestWithParam<int> {};
 
 bool Printed(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const auto& l : lines) s += l + " | ";
-    return s;
 }
 
 TEST_P(PlayEveryMethod, EachMethodRecordsAndMovesOn) {

@@ -24,12 +24,10 @@ TEST_P(StartAndExit, OnlyTheTablesActionsCount) {
     playtest::Player player;
     player.StartAt(c.id, c.frame);
     auto printed = player.Run(c.commands);
-    bool recorded = false;
-    for (const auto& l : printed) recorded = recorded || l.rfind("method", 0) == 0;
     if (*c.method) {
         EXPECT_NE(std::find(printed.begin(), printed.end(), c.method), printed.end());
     } else {
-        EXPECT_FALSE(recorded);
+        EXPECT_FALSE(playtest::RecordedAny(printed));
     }
     EXPECT_EQ(player.CurrentFrame(), c.frameAfter);
 }
