@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/window.h"
 #include "questions/catalog.h"
+#include "video/lesson_host.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ void RegisterProgramResources() {
     engine::RegisterDialogTemplates();
     res::RegisterMenus();
     pages::RegisterPageResources();
+    video::RegisterLessonResources();
     questions::RegisterQuestionClasses();
     // The main window draws its own caption and frame: no system caption.
     // Its title is what the taskbar shows and what another copy looks for.

@@ -19,6 +19,8 @@
 #include "platform/msgbox.h"
 #include "platform/paintdc.h"
 #include "platform/text.h"
+#include "video/lesson_list.h"
+#include "video/lesson_player.h"
 
 namespace {
 
@@ -186,9 +188,11 @@ void CKorvelDlg::CreatePanes() {
     m_pPlanDlg->Create(pages::IDD_PLAN, this);
     AddPane(m_pPlanDlg, 2, 42, 1013, 562, "Globals::m_pPlanDlg();!");
 
-    m_pVideoDlg = new CEmptyPane(this);
+    m_pVideoDlg = new CVideoDlg;
+    m_pVideoDlg->Create(video::IDD_VIDEO_LIST, this);
     AddPane(m_pVideoDlg, 250, 42, 763, 562, "Globals::m_pVideoDlg();!");
-    m_pVideoPlayDlg = new CEmptyPane(this);
+    m_pVideoPlayDlg = new CVideoPlayDlg;
+    m_pVideoPlayDlg->Create(video::IDD_VIDEO_PLAY, this);
     AddPane(m_pVideoPlayDlg, 4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!");
     m_pExerDlg = new CExerDlg;
     m_pExerDlg->Create(pages::IDD_EXER_LIST, this);
@@ -265,11 +269,11 @@ std::string CKorvelDlg::SkinUrl(const char* fileName) const {
 }
 
 void CKorvelDlg::ShowPane(CWnd* pPane) {
-    for (CWnd* pane :
-         {static_cast<CWnd*>(m_pRightHtmlDlg), static_cast<CWnd*>(m_pIndexDlg),
-          static_cast<CWnd*>(m_pPlanDlg), static_cast<CWnd*>(m_pExerDlg),
-          static_cast<CWnd*>(m_pExerPlayDlg), m_pVideoDlg, m_pVideoPlayDlg,
-          m_pExamDlg, m_pTestPlayDlg, static_cast<CWnd*>(m_pStatDlg), m_pErrorDlg}) {
+    for (CWnd* pane : {static_cast<CWnd*>(m_pRightHtmlDlg), static_cast<CWnd*>(m_pIndexDlg),
+                       static_cast<CWnd*>(m_pPlanDlg), static_cast<CWnd*>(m_pExerDlg),
+                       static_cast<CWnd*>(m_pExerPlayDlg), static_cast<CWnd*>(m_pVideoDlg),
+                       static_cast<CWnd*>(m_pVideoPlayDlg), m_pExamDlg, m_pTestPlayDlg,
+                       static_cast<CWnd*>(m_pStatDlg), m_pErrorDlg}) {
         if (pane && pane != pPane) pane->ShowWindow(SW_HIDE);
     }
     if (!pPane) return;
@@ -322,6 +326,14 @@ void CKorvelDlg::OnButtonVideo() {
     ShowPane(m_pVideoDlg);
     ShowLeftPane();
     ShowLeftPage(pages::MenuPageBytes(pages::kClassVideo, pages::ChapterLinks(m_pKM)));
+}
+
+// The left pane's lesson chapter menu: the list starts over on the chapter.
+void CKorvelDlg::OpenLessonChapter(int nChapter) {
+    if (!m_pVideoDlg) return;
+    m_pVideoDlg->m_strSeq = "1";
+    m_pVideoDlg->UpdateData(FALSE);
+    m_pVideoDlg->BuildPage(nChapter);
 }
 
 void CKorvelDlg::OnButtonExer() {

@@ -15,11 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "pages/lesson_link.h"
 #include "pages/practice.h"
 #include "pages/settings.h"
 #include "pages/shell.h"
 #include "platform/gdi.h"
 #include "platform/htmldialog.h"
+#include "video/lesson_host.h"
 
 class CKM;
 class CHtmlDlg;
@@ -28,6 +30,8 @@ class CPlanDlg;
 class CStatDlg;
 class CExerDlg;
 class CExerPlayDlg;
+class CVideoDlg;
+class CVideoPlayDlg;
 
 inline constexpr char kNoSubjectText[] = "没有找到指定的科目";
 inline constexpr char kLowResolutionText[] =
@@ -51,7 +55,11 @@ inline constexpr int kCaptionHeight = 47;   // the painted caption band
 inline constexpr int kMinScreenWidth = 1024;
 inline constexpr int kMinScreenHeight = 600;
 
-class CKorvelDlg : public CDHtmlDialog, public pages::ShellHost, public pages::PracticeHost {
+class CKorvelDlg : public CDHtmlDialog,
+                   public pages::ShellHost,
+                   public pages::PracticeHost,
+                   public video::LessonHost,
+                   public pages::LessonListLink {
 public:
     explicit CKorvelDlg(CWnd* pParent = nullptr);
     ~CKorvelDlg() override;
@@ -71,6 +79,11 @@ public:
     CWnd* GetLeftPane() override;
     int RememberedWindowHeight() override { return m_rcWindow.Height(); }
 
+    // video::LessonHost, pages::LessonListLink
+    CVideoDlg* GetLessonList() override { return m_pVideoDlg; }
+    CVideoPlayDlg* GetLessonPlayer() override { return m_pVideoPlayDlg; }
+    void OpenLessonChapter(int nChapter) override;
+
     // Writes the home page and shows it.
     void Refresh();
     void EnterPlayMode() override;
@@ -80,7 +93,7 @@ public:
     void OnButtonUpdate();
     void OnButtonKSDG();
     void OnButtonPlan();
-    void OnButtonVideo();
+    void OnButtonVideo() override;
     void OnButtonExer() override;
     void OnButtonTest() override;
     void OnButtonErrors() override;
@@ -113,8 +126,8 @@ public:
     // The panes of the pages that do not exist yet are empty windows.
     CExerDlg* m_pExerDlg = nullptr;
     CExerPlayDlg* m_pExerPlayDlg = nullptr;
-    CWnd* m_pVideoDlg = nullptr;
-    CWnd* m_pVideoPlayDlg = nullptr;
+    CVideoDlg* m_pVideoDlg = nullptr;
+    CVideoPlayDlg* m_pVideoPlayDlg = nullptr;
     CWnd* m_pExamDlg = nullptr;
     CWnd* m_pTestPlayDlg = nullptr;
     CStatDlg* m_pStatDlg = nullptr;
