@@ -119,10 +119,15 @@ public:
             timeout.start(kMediaLoadTimeoutMs);
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         }
+        // A clip must say how long it lasts: a file cut after its headers
+        // loads as a clip of no length and plays nothing.
         const QMediaPlayer::MediaStatus status = m_player.mediaStatus();
-        return m_player.error() == QMediaPlayer::NoError &&
-               (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
-                status == QMediaPlayer::BufferingMedia);
+        m_rendered =
+            m_player.error() == QMediaPlayer::NoError &&
+            (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
+             status == QMediaPlayer::BufferingMedia) &&
+            m_player.duration() > 0;
+        return m_rendered;
     }
 
     bool SetNotifyWindow(HWND hwnd, UINT message) override {
@@ -232,7 +237,7 @@ private:
         return status != QMediaPlayer::NoMedia && status != QMediaPlayer::LoadingMedia;
     }
     bool Loaded() const {
-        return m_player.error() == QMediaPlayer::NoError &&
+        return m_rendered && m_player.error() == QMediaPlayer::NoError &&
                m_player.mediaStatus() != QMediaPlayer::NoMedia &&
                m_player.mediaStatus() != QMediaPlayer::InvalidMedia;
     }
@@ -253,6 +258,7 @@ private:
     UINT m_message = 0;
     int m_state = kGraphStopped;
     bool m_atEnd = false;
+    bool m_rendered = false;
 };
 
 }  // namespace

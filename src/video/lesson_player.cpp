@@ -311,7 +311,9 @@ void CVideoPlayDlg::OnNextSection() {
 }
 
 void CVideoPlayDlg::OnGotoSection() {
-    ReadControls();
+    // A field that is not a number was reported by the reading: nothing is
+    // gone to (the section read last would start over, and the message show twice).
+    if (!ReadControls()) return;
     if (m_nGotoSection < 1 || m_nGotoSection > static_cast<int>(m_arrPlayList.size())) return;
     PlaySection(m_nGotoSection);
     WriteControls();

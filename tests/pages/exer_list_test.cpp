@@ -15,6 +15,7 @@
 #include "data/records.h"
 #include "engine/frame_mgr.h"
 #include "harness.h"
+#include "page_driver.h"
 #include "pages/htmldlg.h"
 #include "platform/text.h"
 #include "practice_fixture.h"
@@ -110,8 +111,7 @@ TEST(ExerListPage, RowsOfEveryStatusMatchTheGoldenFile) {
         {1002, "1-2", "启动与退出", "退出", "请退出程序。", -1},
         {1003, "1-3", "启动与退出", "保存后退出",
          "请用“文件”菜单退出程序，并在退出前保存当前图形。", 1},
-        {1004, "1-4", "工具栏的显示与定制", "工具栏", "请用工具栏的右键菜单打开“视图”工具栏。",
-         2},
+        {1004, "1-4", "工具栏的显示与定制", "工具栏", "请用工具栏的右键菜单打开“视图”工具栏。", 2},
         // Longer than a row ever was: written whole.
         {1005, "1-5", "工具栏的显示与定制", "工具栏", longTask, 0},
     };
@@ -163,36 +163,14 @@ protected:
         m_list->OnButtonSearch();
     }
 
-    // Runs a script in the list's page and returns its result as text.
     std::string Eval(const std::string& script) {
-        bool done = false;
-        std::string result;
-        m_list->GetBrowser()->EvaluateScript(script, [&](const std::string& r) {
-            result = r;
-            done = true;
-        });
-        EXPECT_TRUE(plat::WaitForBrowser([&] { return done; }));
-        return result;
+        return testing_support::EvalIn(*m_list->GetBrowser(), script);
     }
-
-    // Waits until the page last navigated to has loaded and the condition
-    // holds in it.
     bool WaitForPage(const std::string& condition) {
-        return plat::WaitForBrowser([&] { return !m_list->GetBrowser()->IsBusy(); }) &&
-               plat::WaitForBrowser([&] { return Eval(condition) == "true"; });
+        return testing_support::WaitForPageIn(*m_list->GetBrowser(), condition);
     }
-
-    // Clicks the middle of the first element a selector finds, once it has
-    // a size (image buttons get theirs from their picture).
     void Click(const std::string& selector) {
-        const std::string box = "(function(){var e=document.querySelector(\"" + selector +
-                                "\");if(!e)return '';var r=e.getBoundingClientRect();"
-                                "return r.width>0&&r.height>0?Math.round(r.left+r.width/2)+','+"
-                                "Math.round(r.top+r.height/2):'';})()";
-        std::string at;
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return !(at = Eval(box)).empty(); })) << selector;
-        const std::vector<std::string> xy = plat::Split(at, ',');
-        testing_support::ClickAt(*m_list->GetBrowser(), plat::ToInt(xy[0]), plat::ToInt(xy[1]));
+        testing_support::ClickIn(*m_list->GetBrowser(), selector);
     }
 };
 
@@ -293,9 +271,8 @@ TEST_P(ExerListStart, StartsThePlayerOnTheListAtItsNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     ExerList, ExerListStart,
-    ::testing::Values(StartCase{"EmptyStartsAtTheFirst", "", 1},
-                      StartCase{"ChosenRow", "3", 3}, StartCase{"LastRow", "6", 6},
-                      StartCase{"HeaderRowStartsAtTheFirst", "0", 1},
+    ::testing::Values(StartCase{"EmptyStartsAtTheFirst", "", 1}, StartCase{"ChosenRow", "3", 3},
+                      StartCase{"LastRow", "6", 6}, StartCase{"HeaderRowStartsAtTheFirst", "0", 1},
                       StartCase{"BeyondTheListStartsAtTheFirst", "7", 1},
                       StartCase{"NotANumberStartsAtTheFirst", "第二", 1},
                       StartCase{"LeadingNumber", " 2题", 2}),
@@ -344,10 +321,10 @@ TEST_F(ExerListTest, FilterClickedInThePageRewritesItKeepingTheChoices) {
     ASSERT_TRUE(plat::WaitForBrowser([&] { return ShownIds().size() == 2; }));
     EXPECT_EQ(ShownIds(), (std::vector<int>{1003, 1079}));
     EXPECT_EQ(m_list->m_nFilter, pages::kFilterNotFinished);
-    EXPECT_TRUE(WaitForPage(
-        "document.querySelectorAll('#tmtable tr').length == 3 && "
-        "document.querySelector('input[name=filter][value=\"2\"]').checked && "
-        "document.getElementById('match').value == '请'"));
+    EXPECT_TRUE(
+        WaitForPage("document.querySelectorAll('#tmtable tr').length == 3 && "
+                    "document.querySelector('input[name=filter][value=\"2\"]').checked && "
+                    "document.getElementById('match').value == '请'"));
 }
 
 // A row clicked in the page becomes the start number.
