@@ -4,6 +4,7 @@
 #include "data/records.h"
 #include "platform/controls.h"
 #include "platform/database.h"
+#include "platform/gdi.h"
 #include "platform/text.h"
 
 namespace videotest {
@@ -43,6 +44,16 @@ void LessonTest::SetUp() {
     video::RegisterLessonResources();
     video::ResetSeekState();
     for (const char* file : kLessonFiles) WriteFile(std::string("dat/video/") + file, "clip");
+    // The skin's button pictures: 80 x 30, a darker normal one and a lighter
+    // one under the pointer.
+    for (const char* name : {"prevsec", "nextsec", "turn", "play", "pause", "stop", "return"}) {
+        for (bool in : {false, true}) {
+            HBITMAP picture = CreateBitmap32(80, 30, in ? RGB(70, 150, 240) : RGB(30, 110, 200));
+            WriteFile(plat::Format("pf_blue/img/btn_%s_%s.jpg", name, in ? "in" : "out"),
+                      EncodePng(picture));
+            DeleteBitmap(picture);
+        }
+    }
     m_graphs.seconds = {{"01.1.1.ogv", 600},
                         {"01.2.1.ogv", 300},
                         {"01.2.2.ogv", 300},

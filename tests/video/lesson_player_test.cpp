@@ -11,6 +11,7 @@
 
 #include "data/globals.h"
 #include "data/records.h"
+#include "engine/buttonst.h"
 #include "harness.h"
 #include "lesson_fixture.h"
 #include "platform/input.h"
@@ -456,6 +457,50 @@ TEST_F(LessonPlayerTest, EnterAndEscapeLeaveThePaneAsItIs) {
     EXPECT_TRUE(m_player->m_hWnd != 0);
     EXPECT_EQ(Graph().state, plat::kGraphRunning);
     EXPECT_EQ(m_graphs.made, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The window: the video host over the left 800 x 600, the picture buttons to
+// its right, each acting on the main window's lesson player.
+TEST_F(LessonPlayerTest, ThePictureButtonsLieRightOfTheVideoAndActOnThePlayer) {
+    EXPECT_EQ(m_player->m_pPlayer->GetWindowRect(),
+              CRect(m_player->GetWindowRect().TopLeft(), CSize(800, 600)));
+    const struct {
+        CButtonST* button;
+        CPoint at;
+    } buttons[] = {{m_player->m_pBtnPrevSec, {825, 265}}, {m_player->m_pBtnNextSec, {915, 265}},
+                   {m_player->m_pBtnTurn, {825, 305}},    {m_player->m_pBtnPlay, {825, 470}},
+                   {m_player->m_pBtnPause, {915, 470}},   {m_player->m_pBtnStop, {825, 510}},
+                   {m_player->m_pBtnReturn, {915, 510}}};
+    for (const auto& b : buttons) {
+        ASSERT_NE(b.button, nullptr);
+        CRect rc = b.button->GetWindowRect();
+        m_player->ScreenToClient(&rc);
+        EXPECT_EQ(rc.TopLeft(), b.at);
+    }
+
+    Play({"01.2.1.ogv", "01.2.2.ogv"});
+    m_player->PlaySection(1);
+    const auto click = [&](CButtonST* button) {
+        CRect rc = button->GetClientRect();
+        testing_support::ClickAt(*button, std::max(rc.Width() / 2, 1),
+                                 std::max(rc.Height() / 2, 1));
+    };
+    testing_support::MoveTo(*m_player->m_pBtnPause, 40, 15);
+    EXPECT_TRUE(m_player->m_pBtnPause->IsHovered());
+    click(m_player->m_pBtnPause);
+    EXPECT_EQ(Graph().state, plat::kGraphPaused);
+    click(m_player->m_pBtnPlay);
+    EXPECT_EQ(Graph().state, plat::kGraphRunning);
+    click(m_player->m_pBtnNextSec);
+    EXPECT_EQ(m_player->m_nCurSection, 2);
+    click(m_player->m_pBtnStop);
+    EXPECT_EQ(Graph().state, plat::kGraphStopped);
+    click(m_player->m_pBtnReturn);
+    EXPECT_EQ(m_main.calls, std::vector<std::string>{"OnButtonVideo"});
 }
 
 }  // namespace
