@@ -24,20 +24,6 @@ void SearchButton(PageText& page) {
         "onMouseOut=\"this.src='img/btn_search_out.png'\"alt=\"查找题目\" />\r\n");
 }
 
-// The start and help buttons; their pictures in one of the two copies' forms.
-void StartAndHelpButtons(PageText& page, const char* ext) {
-    page.Piece(
-        "<input class=\"btnStart\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnStart\"   "
-        "src=\"img/btn_start_out.%s\" onMouseMove=\"this.src='img/btn_start_in.%s'\" "
-        "onMouseOut=\"this.src='img/btn_start_out.%s'\" alt=\"开始练习\" />&nbsp;\r\n",
-        ext, ext, ext);
-    page.Piece(
-        "<input class=\"btnHelp\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnHelp\"   "
-        "src=\"img/btn_czsm_out.%s\" onMouseMove=\"this.src='img/btn_czsm_in.%s'\" "
-        "onMouseOut=\"this.src='img/btn_czsm_out.%s'\"alt=\"软件使用说明\" />&nbsp;</TD>\r\n",
-        ext, ext, ext);
-}
-
 // The status column's picture; none for a question not done.
 const char* StatusPicture(int status) {
     switch (status) {
@@ -147,19 +133,7 @@ std::string ExerListPageBytes(const ExerListPage& data) {
         "align=\"center\" width=\"450\">题目要求</th> \r\n");
     for (const ExerListRow& row : data.rows) Row(page, row);
     page.Piece("</table></div>");
-    page.Piece("<TABLE   width=730px cellpadding=\"0\" cellspacing=\"0\" >\r\n");
-    page.Piece("<TR width=100%% >\r\n");
-    page.Piece(
-        "<TD ALIGN=\"RIGHT\" VALIGN=\"CENTER\"  class=\"t2\" width=630px >从第<input  "
-        "style=\"width:50px;color:red\"  value = \"1\" type=\"text\" id=\"seq\" "
-        "name=\"seq\">题");
-    page.Piece("<!--[if lte IE 6]>\r\n");
-    StartAndHelpButtons(page, "jpg");
-    page.Piece("<![endif]-->\r\n");
-    page.Piece("<!--[if gte IE 7]>\r\n");
-    StartAndHelpButtons(page, "png");
-    page.Piece("<![endif]-->\r\n");
-    page.Piece("</TD></TR></TABLE>\r\n");
+    StartBar(page, "题", "开始练习", "&nbsp;</TD>\r\n");
     RowSelectionScript(page, "tmtable");
     return page.FileBytes();
 }

@@ -11,6 +11,41 @@ void ListPageHead(PageText& page) {
     page.Piece("<body  style=\"overflow:hidden\" >\r\n");
 }
 
+namespace {
+
+void StartAndHelpButtons(PageText& page, const char* ext, const char* startAlt,
+                         const char* helpEnd) {
+    page.Piece(
+        "<input class=\"btnStart\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnStart\"   "
+        "src=\"img/btn_start_out.%s\" onMouseMove=\"this.src='img/btn_start_in.%s'\" "
+        "onMouseOut=\"this.src='img/btn_start_out.%s'\" alt=\"%s\" />&nbsp;\r\n",
+        ext, ext, ext, startAlt);
+    page.Piece(
+        "<input class=\"btnHelp\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnHelp\"   "
+        "src=\"img/btn_czsm_out.%s\" onMouseMove=\"this.src='img/btn_czsm_in.%s'\" "
+        "onMouseOut=\"this.src='img/btn_czsm_out.%s'\"alt=\"软件使用说明\" />%s",
+        ext, ext, ext, helpEnd);
+}
+
+}  // namespace
+
+void StartBar(PageText& page, const char* unit, const char* startAlt, const char* helpEnd) {
+    page.Piece("<TABLE   width=730px cellpadding=\"0\" cellspacing=\"0\" >\r\n");
+    page.Piece("<TR width=100%% >\r\n");
+    page.Piece(
+        "<TD ALIGN=\"RIGHT\" VALIGN=\"CENTER\"  class=\"t2\" width=630px >从第<input  "
+        "style=\"width:50px;color:red\"  value = \"1\" type=\"text\" id=\"seq\" "
+        "name=\"seq\">%s",
+        unit);
+    page.Piece("<!--[if lte IE 6]>\r\n");
+    StartAndHelpButtons(page, "jpg", startAlt, helpEnd);
+    page.Piece("<![endif]-->\r\n");
+    page.Piece("<!--[if gte IE 7]>\r\n");
+    StartAndHelpButtons(page, "png", startAlt, helpEnd);
+    page.Piece("<![endif]-->\r\n");
+    page.Piece("</TD></TR></TABLE>\r\n");
+}
+
 void RowSelectionScript(PageText& page, const char* tableId) {
     page.Piece("<script language=\"javascript\" type=\"text/javascript\">");
     page.Piece("var rows=document[\"getElementById\"](\"%s\").rows;", tableId);

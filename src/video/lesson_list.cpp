@@ -19,19 +19,6 @@ constexpr int kTableHeightLow = 412;
 constexpr int kTableHeightFull = 500;
 constexpr int kSecondsPerMinute = 60;
 
-void StartAndHelpButtons(pages::PageText& page, const char* ext) {
-    page.Piece(
-        "<input class=\"btnStart\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnStart\"   "
-        "src=\"img/btn_start_out.%s\" onMouseMove=\"this.src='img/btn_start_in.%s'\" "
-        "onMouseOut=\"this.src='img/btn_start_out.%s'\" alt=\"开始听课\" />&nbsp;\r\n",
-        ext, ext, ext);
-    page.Piece(
-        "<input class=\"btnHelp\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnHelp\"   "
-        "src=\"img/btn_czsm_out.%s\" onMouseMove=\"this.src='img/btn_czsm_in.%s'\" "
-        "onMouseOut=\"this.src='img/btn_czsm_out.%s'\"alt=\"软件使用说明\" />&nbsp;\r\n",
-        ext, ext, ext);
-}
-
 void Row(pages::PageText& page, const LessonRow& row) {
     const int lengthMin = row.length / kSecondsPerMinute;
     const int lengthSec = row.length % kSecondsPerMinute;
@@ -82,19 +69,7 @@ std::string LessonListPageBytes(const LessonListPage& data) {
         "align=\"center\"width=\"64\">已听</th></tr>\r\n");
     for (const LessonRow& row : data.rows) Row(page, row);
     page.Piece("</table></div>\r\n");
-    page.Piece("<TABLE   width=730px cellpadding=\"0\" cellspacing=\"0\" >\r\n");
-    page.Piece("<TR width=100%% >\r\n");
-    page.Piece(
-        "<TD ALIGN=\"RIGHT\" VALIGN=\"CENTER\"  class=\"t2\" width=630px >从第<input  "
-        "style=\"width:50px;color:red\"  value = \"1\" type=\"text\" id=\"seq\" "
-        "name=\"seq\">节");
-    page.Piece("<!--[if lte IE 6]>\r\n");
-    StartAndHelpButtons(page, "jpg");
-    page.Piece("<![endif]-->\r\n");
-    page.Piece("<!--[if gte IE 7]>\r\n");
-    StartAndHelpButtons(page, "png");
-    page.Piece("<![endif]-->\r\n");
-    page.Piece("</TD></TR></TABLE>\r\n");
+    pages::StartBar(page, "节", "开始听课", "&nbsp;\r\n");
     pages::RowSelectionScript(page, "videotable");
     return page.FileBytes();
 }

@@ -12,6 +12,7 @@
 
 #include "data/globals.h"
 #include "data/records.h"
+#include "harness.h"
 #include "lesson_fixture.h"
 #include "page_driver.h"
 #include "pages/page_text.h"
@@ -20,10 +21,7 @@
 namespace {
 
 std::string Golden(const std::string& name) {
-    std::ifstream in(std::string(TESSALY_GOLDEN_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return testing_support::FileBytes(std::string(TESSALY_GOLDEN_DIR) + "/" + name);
 }
 
 struct NumberCase {
@@ -127,10 +125,7 @@ protected:
         LessonTest::TearDown();
     }
     std::string PageFile() const {
-        std::ifstream in(Native("pf_blue/.video.htm"), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
+        return testing_support::FileBytes(Native("pf_blue/.video.htm"));
     }
     CBrowserCtrl& Browser() { return *m_list->GetBrowser(); }
 

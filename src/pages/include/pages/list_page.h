@@ -10,6 +10,10 @@ namespace pages {
 
 // From the html start tag to the body start tag.
 void ListPageHead(PageText& page);
+// The bar under the list: the start field ("从第", the field "seq", the
+// unit) and the start and help buttons, in the old browsers' form (.jpg) and
+// the newer ones' (.png). helpEnd ends the help button's piece.
+void StartBar(PageText& page, const char* unit, const char* startAlt, const char* helpEnd);
 // The row-selection script over the table with this id, and the page's end.
 void RowSelectionScript(PageText& page, const char* tableId);
 
