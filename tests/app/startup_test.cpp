@@ -12,6 +12,7 @@
 #include "pages/home_page.h"
 #include "pages/htmldlg.h"
 #include "pages/info_panes.h"
+#include "pages/review_page.h"
 #include "platform/instance.h"
 #include "platform/text.h"
 #include "shell_fixture.h"

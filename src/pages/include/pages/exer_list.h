@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/page_text.h"
 #include "platform/htmldialog.h"
 
 class CTM;
@@ -20,7 +21,6 @@ namespace pages {
 
 inline constexpr char kExerListFile[] = ".exer.htm";
 
-inline constexpr char kPageFailedText[] = "文件创建失败!";
 inline constexpr char kNoKnowledgePointText[] = "知识点为空!";
 inline constexpr char kEmptyPracticeText[] = "当前习题集为空，请重新选择！";
 
