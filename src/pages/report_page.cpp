@@ -17,13 +17,17 @@ constexpr char kNbsp[] = "&nbsp;";
 
 }  // namespace
 
+// Rounded to the whole second first (half a second away from zero), so that
+// the parts never show 59 seconds of a minute that rounding completed. The
+// margin keeps a half second that arrived through the division by a day's
+// seconds a half.
 std::string DurationText(double days, DurationForm form) {
-    const double half = 0.5 / kSecondsPerDay;
-    const double d = days + (days < 0 ? -half : half);
-    const long whole = static_cast<long>(std::trunc(d));
-    const long hours = static_cast<long>(std::trunc(d * 24)) % 24;
-    const long minutes = static_cast<long>(std::trunc(d * 1440)) % 60;
-    const long seconds = static_cast<long>(std::trunc(d * kSecondsPerDay)) % 60;
+    const double magnitude = std::trunc(std::fabs(days) * kSecondsPerDay + 0.5 + 1e-6);
+    const long long total = static_cast<long long>(days < 0 ? -magnitude : magnitude);
+    const long whole = static_cast<long>(total / 86400);
+    const long hours = static_cast<long>(total / 3600 % 24);
+    const long minutes = static_cast<long>(total / 60 % 60);
+    const long seconds = static_cast<long>(total % 60);
 
     std::string text;
     if (whole > 0) text += plat::Format("%ld天", whole);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "golden.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,12 +26,7 @@ namespace {
 using practicetest::CurrentId;
 using practicetest::PracticeTest;
 
-std::string Golden(const std::string& name) {
-    std::ifstream in(std::string(TESSALY_GOLDEN_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using pagetest::Golden;
 
 // ---------------------------------------------------------------------------
 // Which questions are listed

@@ -24,6 +24,7 @@ namespace {
 
 using practicetest::CurrentFrame;
 using practicetest::CurrentId;
+using practicetest::PlayQuestion1001ToItsEnd;
 using practicetest::PracticeTest;
 using testing_support::AdvanceMs;
 using testing_support::ClickAt;
@@ -37,16 +38,6 @@ constexpr char kOpTmColumns[] =
     "f_jifen, f_result FROM tb_op_tm ORDER BY rowid";
 constexpr char kStTmColumns[] =
     "SELECT f_userid, f_kmid, f_zjid, f_zsdid, f_id, f_status FROM tb_st_tm ORDER BY rowid";
-
-// CTM1001: a click on the desktop icon, then a double click on it, reach its
-// third and last frame.
-void PlayQuestion1001ToItsEnd() {
-    ASSERT_EQ(CurrentId(), 1001);
-    ClickAt(*g_pCurFrameWnd, 40, 440);
-    ASSERT_EQ(CurrentFrame(), 2);
-    DoubleClickAt(*g_pCurFrameWnd, 40, 440);
-    ASSERT_EQ(CurrentFrame(), 3);
-}
 
 class PlayerTest : public PracticeTest {
 protected:

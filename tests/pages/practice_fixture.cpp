@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "data/globals.h"
+#include "engine/frame.h"
 #include "engine/frame_mgr.h"
 #include "engine/templates.h"
 #include "menus.h"
@@ -23,6 +24,19 @@ namespace practicetest {
 void MainWindow::ShowPane(CWnd* pane) {
     calls.push_back(pane == player ? "ShowPane player" : pane == list ? "ShowPane list" : "ShowPane");
     if (pane) pane->ShowWindow(SW_SHOW);
+}
+
+void MainWindow::OnButtonErrors() {
+    calls.push_back("OnButtonErrors");
+    if (review) review->Refresh();
+}
+
+void PlayQuestion1001ToItsEnd() {
+    ASSERT_EQ(CurrentId(), 1001);
+    testing_support::ClickAt(*g_pCurFrameWnd, 40, 440);
+    ASSERT_EQ(CurrentFrame(), 2);
+    testing_support::DoubleClickAt(*g_pCurFrameWnd, 40, 440);
+    ASSERT_EQ(CurrentFrame(), 3);
 }
 
 namespace {
@@ -115,10 +129,12 @@ void PracticeTest::TearDown() {
     g_pCurFrameWnd = nullptr;
     m_app.m_pMainWnd = nullptr;
     if (m_list) m_list->DestroyWindow();
+    if (m_review) m_review->DestroyWindow();
     m_player->DestroyWindow();
     m_left.DestroyWindow();
     m_main.DestroyWindow();
     m_list.reset();
+    m_review.reset();
     m_player.reset();
     pages::ResetShellGlobals();
     ResetProgramGlobals();
