@@ -270,9 +270,8 @@ void CKorvelDlg::ShowPane(CWnd* pPane) {
     for (CWnd* pane :
          {static_cast<CWnd*>(m_pRightHtmlDlg), static_cast<CWnd*>(m_pIndexDlg),
           static_cast<CWnd*>(m_pPlanDlg), static_cast<CWnd*>(m_pExerDlg),
-          static_cast<CWnd*>(m_pExerPlayDlg), m_pVideoDlg, m_pVideoPlayDlg,
-          m_pExamDlg, m_pTestPlayDlg, static_cast<CWnd*>(m_pStatDlg),
-          static_cast<CWnd*>(m_pErrorDlg)}) {
+          static_cast<CWnd*>(m_pExerPlayDlg), m_pVideoDlg, m_pVideoPlayDlg, m_pExamDlg,
+          m_pTestPlayDlg, static_cast<CWnd*>(m_pStatDlg), static_cast<CWnd*>(m_pErrorDlg)}) {
         if (pane && pane != pPane) pane->ShowWindow(SW_HIDE);
     }
     if (!pPane) return;

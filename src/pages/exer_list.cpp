@@ -116,7 +116,8 @@ std::string ExerListPageBytes(const ExerListPage& data) {
         "/><label>掌握</label>\r\n");
     page.Piece(
         "&nbsp &nbsp &nbsp &nbsp &nbsp &nbsp &nbsp&nbsp &nbsp &nbsp &nbsp&nbsp "
-        "&nbsp<label>关键字</label> &nbsp <input  style=\"width:150px\"  type=\"text\" id=\"match\" "
+        "&nbsp<label>关键字</label> &nbsp <input  style=\"width:150px\"  type=\"text\" "
+        "id=\"match\" "
         "name=\"match\">");
     page.Piece("<!--[if lte IE 6]>\r\n");
     SearchButton(page);
@@ -127,8 +128,7 @@ std::string ExerListPageBytes(const ExerListPage& data) {
     page.Piece("</TD></TR></TABLE>\r\n");
     page.Piece("<div style=\"overflow-y:auto; height:%dpx;\">",
                data.lowWindow ? kTableHeightLow : kTableHeightFull);
-    page.Piece(
-        "<table id =\"tmtable\" width=730px  cellpadding=\"0\" cellspacing=\"0\">\r\n");
+    page.Piece("<table id =\"tmtable\" width=730px  cellpadding=\"0\" cellspacing=\"0\">\r\n");
     page.Piece(
         "<tr><th align=\"center\" width=\"50\" class=\"thl\">状态</th>    <th align=\"center\"  "
         "width=\"50\">编号</th>    <th align=\"center\" width=\"100\">知识点</th>    <th "
@@ -193,8 +193,8 @@ void CExerDlg::Refresh(int nChapter) {
             AfxMessageBox(pages::kNoKnowledgePointText, MB_OK);
             return;
         }
-        page.rows.push_back({tm->m_nTmId, tm->m_strCode, tm->m_pZSD->m_strDesc,
-                             tm->m_strZsdDesc, tm->m_strTmDesc, tm->m_nStatus});
+        page.rows.push_back({tm->m_nTmId, tm->m_strCode, tm->m_pZSD->m_strDesc, tm->m_strZsdDesc,
+                             tm->m_strTmDesc, tm->m_nStatus});
         m_arrShown.push_back(tm.get());
     }
 

@@ -53,8 +53,8 @@ void RowSelectionScript(PageText& page, const char* tableId) {
 }
 
 void ShowListHelp(CWnd& pane, const char* fileName) {
-    const std::string url = plat::Format("%s\\%s\\%s", g_strAppDir.c_str(),
-                                         g_strSkinFolder.c_str(), fileName);
+    const std::string url =
+        plat::Format("%s\\%s\\%s", g_strAppDir.c_str(), g_strSkinFolder.c_str(), fileName);
     CPoint origin(0, 0);
     pane.ClientToScreen(&origin);
     CHtmlPopupDlg popup(url, origin.x, origin.y, nullptr, 1);

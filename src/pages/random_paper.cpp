@@ -137,8 +137,7 @@ void BuildRandomPaper(RandomSource& random) {
     CKM* subject = shell ? shell->GetCurrentSubject() : nullptr;
     if (!subject) return;
     ComposeRandomPaper(*subject, g_arrTM, random, plat::Clock::NowSeconds());
-    WritePaperFiles(
-        ShuffledPaperFiles(subject->m_nId, g_arrTM, random, plat::Clock::NowSeconds()));
+    WritePaperFiles(ShuffledPaperFiles(subject->m_nId, g_arrTM, random, plat::Clock::NowSeconds()));
     if (PaperListHost* list = PaperList()) list->RefreshPaperList();
 }
 

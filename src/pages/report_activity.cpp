@@ -11,8 +11,7 @@ namespace {
 constexpr char kTitle[] = "学习活动记录";
 constexpr char kPracticePrefix[] = "op";
 // The stored start and end of a row, with its span in whole seconds.
-constexpr char kTimes[] =
-    "f_start, f_end, strftime('%s', f_end) - strftime('%s', f_start) AS diff";
+constexpr char kTimes[] = "f_start, f_end, strftime('%s', f_end) - strftime('%s', f_start) AS diff";
 
 std::string Text(const plat::DbRows& rows, std::size_t i, const char* column) {
     return rows.Get(i, column).AsText().value_or("");
@@ -51,11 +50,11 @@ void AddDetails(ActivitySession& session, const std::string& sessionId) {
                                              kTimes),
                                 sessionId, kPracticePrefix)) {
         for (std::size_t i = 0; i < rows->size(); ++i) {
-            session.rows.push_back(RowTimes(
-                *rows, i,
-                plat::Format("练习(%d.%d.%d)（%s）", Int(*rows, i, "f_zjid"),
-                             Int(*rows, i, "f_zsdid"), Int(*rows, i, "f_id"),
-                             LeadingNumber(*rows, i, "f_result") > 0 ? "正确" : "错误")));
+            session.rows.push_back(
+                RowTimes(*rows, i,
+                         plat::Format("练习(%d.%d.%d)（%s）", Int(*rows, i, "f_zjid"),
+                                      Int(*rows, i, "f_zsdid"), Int(*rows, i, "f_id"),
+                                      LeadingNumber(*rows, i, "f_result") > 0 ? "正确" : "错误")));
         }
     }
     if (auto rows = ReportQuery(plat::Format("SELECT f_id, f_score, %s FROM tb_op_test WHERE "
@@ -137,8 +136,7 @@ std::string ActivityReportBytes(const ActivityReport& report) {
                     "<tr class=\"row\" ><td align=\"center\" width=\"200\">%s</td><td "
                     "align=\"center\" width=\"150\">%s</td><td align=\"center\" "
                     "width=\"150\">%s</td><td align=\"center\" width=\"120\">%s</td></tr>",
-                    row.activity.c_str(), row.start.c_str(), row.end.c_str(),
-                    row.duration.c_str());
+                    row.activity.c_str(), row.start.c_str(), row.end.c_str(), row.duration.c_str());
             }
             page.Piece("</table>");
         }

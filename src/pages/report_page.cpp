@@ -152,7 +152,8 @@ void SessionSummaryPieces(PageText& page, const char* title, const SessionSummar
         "center;'><span style='font-family:宋体;font-size:16.0pt'>%s</span></h3>\r\n",
         title);
     page.Piece(
-        "&nbsp;&nbsp;&nbsp;&nbsp;首次学习：<u>%s</u>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;最近学习：<u>%s</u> "
+        "&nbsp;&nbsp;&nbsp;&nbsp;首次学习：<u>%s</u>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;最近学习：<u>%s</"
+        "u> "
         "&nbsp&nbsp;&nbsp;&nbsp;&nbsp;时间跨度：<u>%s</u>天<BR>\r\n",
         summary.first.c_str(), summary.last.c_str(), summary.span.c_str());
     page.Piece(

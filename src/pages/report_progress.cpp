@@ -133,7 +133,8 @@ void LessonSection(PageText& page, const CKM& subject) {
             const std::string number = LessonNumber(v->m_strFileName);
             if (v->m_nStatus == 0) {
                 page.Piece(
-                    "<tr class=\"row\"><td  width=\"50\" class=\"spec\">&nbsp;</td><td align=center "
+                    "<tr class=\"row\"><td  width=\"50\" class=\"spec\">&nbsp;</td><td "
+                    "align=center "
                     "width=\"150\">%s</td><td width=\"530\">%s</td></tr>\r\n",
                     number.c_str(), v->m_strDesc.c_str());
             } else {
@@ -149,7 +150,8 @@ void LessonSection(PageText& page, const CKM& subject) {
     }
     page.Piece(kTableStart);
     page.Piece(
-        "<tr><td  width=\"200\">合计</td><td width=\"150\">%d/%s</td><td width=\"150\">%d/%s</td><td "
+        "<tr><td  width=\"200\">合计</td><td width=\"150\">%d/%s</td><td "
+        "width=\"150\">%d/%s</td><td "
         "width=\"150\">%d/%s</td><td width = 60px>&nbsp;</td></tr></table>\r\n",
         subjectTotals.done.count + subjectTotals.open.count,
         HourMinuteText(subjectTotals.all.seconds).c_str(), subjectTotals.done.count,
@@ -188,7 +190,8 @@ void QuestionRow(PageText& page, const CTM& tm) {
             page.Piece(
                 "<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" "
                 "class=\"spec\">&nbsp;</th><td align=\"center\" width=\"50\">%s</td><td "
-                "align=\"center\" width=\"100\"><SPAN TITLE=\"%s\">%s</SPAN></td><td align=\"left\" "
+                "align=\"center\" width=\"100\"><SPAN TITLE=\"%s\">%s</SPAN></td><td "
+                "align=\"left\" "
                 "width=\"450\"><a class=\"row\" ID=\"%d\"/>%s</a></td></tr>\r\n",
                 tm.m_nTmId, code, title, point, tm.m_nTmId, task);
             break;
@@ -218,8 +221,8 @@ void PracticeSection(PageText& page, const CKM& subject,
         page.Piece(
             "<tr><td  width=\"200\">%d.%s</td><td width=\"60\">%d</td><td width=\"60\">%d</td><td "
             "width=\"60\">%d</td><td width=\"60\">%d</td><td width=\"60\">%d</td>\r\n",
-            c, zj->m_strName.c_str(), counts.total, counts.notDone, counts.started,
-            counts.finished, counts.mastered);
+            c, zj->m_strName.c_str(), counts.total, counts.notDone, counts.started, counts.finished,
+            counts.mastered);
         FoldOutLink(page, "exer", c);
         page.Piece(kDetailTableStart);
         for (const auto& tm : questions) {
@@ -263,8 +266,8 @@ void PaperSection(PageText& page, const CKM& subject) {
             "align=\"center\"  width=\"100\">%s试卷%d</td><td  align=\"center\" "
             "width=\"100\">%d分</td><td  align=\"center\"  width=\"200\">%s</td><td  "
             "align=\"center\"  width=\"100\">%d分钟</td></tr>\r\n",
-            test->m_nLastScore >= kPassScore ? "img_r.png" : "img_w.png", prefix,
-            test->m_nTestId, test->m_nLastScore, when.c_str(), test->m_nTimeUsed / 60);
+            test->m_nLastScore >= kPassScore ? "img_r.png" : "img_w.png", prefix, test->m_nTestId,
+            test->m_nLastScore, when.c_str(), test->m_nTimeUsed / 60);
     }
     page.Piece("</table>");
 }
@@ -293,8 +296,8 @@ std::string ProgressReportBytes(const CKM* subject,
 void ShowProgressReport() {
     if (!CreateReportFile()) return;
     ShellHost* shell = Shell();
-    ShowReport(ProgressReportBytes(shell ? shell->GetCurrentSubject() : nullptr, g_arrTM,
-                                   !g_bNoVideo));
+    ShowReport(
+        ProgressReportBytes(shell ? shell->GetCurrentSubject() : nullptr, g_arrTM, !g_bNoVideo));
 }
 
 }  // namespace pages

@@ -22,7 +22,8 @@ void Row(PageText& page, const ExerListRow& row) {
                           : row.status == TM_STATUS_FINISHED ? "<img src=\"img/img_hr.png\">"
                                                              : "&nbsp;";
     page.Piece(
-        "<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" class=\"spec\">%s</th><td "
+        "<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" "
+        "class=\"spec\">%s</th><td "
         "align=\"center\" width=\"50\">%s</td><td align=\"center\" width=\"100\"><SPAN "
         "TITLE=\"%s\">%s</SPAN></td><td align=\"left\" width=\"800\"><a class=\"row\" id = "
         "\"%d\"/>%s</a></td></td></tr>\r\n",
@@ -67,8 +68,7 @@ std::string ReviewPageBytes(const ReviewPage& data) {
 
 // ---- the pane ------------------------------------------------------------------
 
-CErrorDlg::CErrorDlg(CWnd* pParent)
-    : CDHtmlDialog(pages::IDD_REVIEW, pages::IDR_REVIEW, pParent) {
+CErrorDlg::CErrorDlg(CWnd* pParent) : CDHtmlDialog(pages::IDD_REVIEW, pages::IDR_REVIEW, pParent) {
     BindField("seq", &m_strSeq);
     OnClickId("btnStart", [this](const std::string&) { OnBtnStart(); });
     OnClickClass("play", [this](const std::string&) { OnBtnStart(); });
@@ -97,8 +97,8 @@ void CErrorDlg::Refresh() {
             AfxMessageBox(pages::kNoKnowledgePointText, MB_OK);
             return;
         }
-        page.rows.push_back({tm->m_nTmId, tm->m_strCode, tm->m_pZSD->m_strDesc,
-                             tm->m_strZsdDesc, tm->m_strTmDesc, tm->m_nStatus});
+        page.rows.push_back({tm->m_nTmId, tm->m_strCode, tm->m_pZSD->m_strDesc, tm->m_strZsdDesc,
+                             tm->m_strTmDesc, tm->m_nStatus});
         m_arrShown.push_back(tm.get());
     }
 

@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "golden.h"
-
 #include <fstream>
 #include <sstream>
 
 #include "data/records.h"
+#include "golden.h"
 #include "pages/home_page.h"
 #include "pages/page_text.h"
 

@@ -15,8 +15,8 @@
 #include "harness.h"
 #include "pages/exer_list.h"
 #include "pages/exer_play.h"
-#include "pages/review_page.h"
 #include "pages/practice.h"
+#include "pages/review_page.h"
 #include "pages/shell.h"
 #include "platform/app.h"
 

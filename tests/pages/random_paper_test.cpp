@@ -116,15 +116,16 @@ TEST_P(RandomIndex, ScalesTheDrawToTheList) {
     EXPECT_EQ(pages::RandomIndex(source, GetParam().n), GetParam().index);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RandomPaper, RandomIndex,
-    ::testing::Values(IndexCase{"LowestGivesTheFirst", 10, 0, 0},
-                      IndexCase{"HighestGivesTheLastNotOnePast", 10, 32767, 9},
-                      IndexCase{"MiddleRoundsDown", 10, 16383, 4},
-                      IndexCase{"SingleEntry", 1, 32767, 0},
-                      IndexCase{"FullCatalogue", 320, 32766, 319},
-                      IndexCase{"EmptyListEndsTheDraw", 0, 5, -1}),
-    [](const ::testing::TestParamInfo<IndexCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RandomPaper, RandomIndex,
+                         ::testing::Values(IndexCase{"LowestGivesTheFirst", 10, 0, 0},
+                                           IndexCase{"HighestGivesTheLastNotOnePast", 10, 32767, 9},
+                                           IndexCase{"MiddleRoundsDown", 10, 16383, 4},
+                                           IndexCase{"SingleEntry", 1, 32767, 0},
+                                           IndexCase{"FullCatalogue", 320, 32766, 319},
+                                           IndexCase{"EmptyListEndsTheDraw", 0, 5, -1}),
+                         [](const ::testing::TestParamInfo<IndexCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // ---------------------------------------------------------------------------
 // Composing the paper
@@ -198,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                        32767,
                        Range(1031, 1070)},
         // 40 not done: finished and mastered ones are never candidates.
-        PreferenceCase{"FortyNotDoneAreEnough", {{5, 1}, {40, 0}, {5, 2}}, 32767, Range(1006, 1045)},
+        PreferenceCase{
+            "FortyNotDoneAreEnough", {{5, 1}, {40, 0}, {5, 2}}, 32767, Range(1006, 1045)},
         // Only 10 not mastered: the pool is the whole catalogue.
         PreferenceCase{"TenNotMastered",
                        {{5, 0}, {5, 1}, {40, 2}},
@@ -206,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                        Concat(Concat(Range(1005, 1001), Range(1010, 1006)), Range(1011, 1040))},
         // Statuses outside the known ones count as not done (below 0) or
         // as the rest (above 1).
-        PreferenceCase{"UnknownStatuses", {{3, -7}, {3, 5}}, 0, {1003, 1002, 1001, 1004, 1005, 1006}}),
+        PreferenceCase{
+            "UnknownStatuses", {{3, -7}, {3, 5}}, 0, {1003, 1002, 1001, 1004, 1005, 1006}}),
     [](const ::testing::TestParamInfo<PreferenceCase>& info) {
         return std::string(info.param.name);
     });
@@ -390,7 +393,8 @@ TEST_F(RandomPaperTest, TheButtonAddsAPaperWritesTheFilesAndRefreshesTheList) {
     EXPECT_EQ(host.subject->m_arrTest[0]->m_arrItems.size(), 40u);
     EXPECT_EQ(RandomTestRows().size(), 40u);
     EXPECT_EQ(PapersOf(ReadFile("pf_blue/.mnkc.txt").value_or("")).size(), 2u);
-    EXPECT_EQ(ReadFile("pf_blue/.mnkc.sql").value_or("").rfind("delete from tb_test;\r\r\n", 0), 0u);
+    EXPECT_EQ(ReadFile("pf_blue/.mnkc.sql").value_or("").rfind("delete from tb_test;\r\r\n", 0),
+              0u);
     app.m_pMainWnd = nullptr;
     host.DestroyWindow();
 }

@@ -4,11 +4,10 @@
 // written, and the reports as the report menu shows them in the right pane,
 // with a session's details folded out by the page's own script.
 
-#include "pages/study_reports.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "data/records.h"
 #include "data_fixture.h"
@@ -17,6 +16,7 @@
 #include "pages/htmldlg.h"
 #include "pages/resources.h"
 #include "pages/shell.h"
+#include "pages/study_reports.h"
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/gdi.h"
@@ -25,8 +25,8 @@
 
 namespace {
 
-using pagetest::Golden;
 using pages::DurationForm;
+using pagetest::Golden;
 
 // ---------------------------------------------------------------------------
 // Duration texts
@@ -57,18 +57,20 @@ TEST_P(DurationText, EachFormWritesItsPartsAboveZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, DurationText,
-    ::testing::Values(
-        DurationCase{"Zero", 0, "&nbsp;", "&nbsp;", "", "&nbsp;"},
-        DurationCase{"HalfSecondRoundsUp", 59.5, "1分", "1分钟", "1分", "1分钟"},
-        DurationCase{"JustBelowHalfRoundsDown", 59.4, "59秒", "59秒", "", "&nbsp;"},
-        DurationCase{"NinetySeconds", 90, "1分30秒", "1分钟30秒", "1分", "1分钟"},
-        DurationCase{"OneHour", 3600, "1小时", "1小时", "1小时", "1小时"},
-        DurationCase{"HourAndMinute", 3660, "1小时1分", "1小时1分钟", "1小时1分", "1小时1分钟"},
-        DurationCase{"MoreThanADay", 90061, "1天1小时1分1秒", "1天1小时1分钟1秒", "1天1小时1分",
-                     "1天1小时1分钟"},
-        DurationCase{"ExactlyTwoDays", 172800, "2天", "2天", "2天", "2天"},
-        DurationCase{"Negative", -90, "&nbsp;", "&nbsp;", "", "&nbsp;"}),
-    [](const ::testing::TestParamInfo<DurationCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(DurationCase{"Zero", 0, "&nbsp;", "&nbsp;", "", "&nbsp;"},
+                      DurationCase{"HalfSecondRoundsUp", 59.5, "1分", "1分钟", "1分", "1分钟"},
+                      DurationCase{"JustBelowHalfRoundsDown", 59.4, "59秒", "59秒", "", "&nbsp;"},
+                      DurationCase{"NinetySeconds", 90, "1分30秒", "1分钟30秒", "1分", "1分钟"},
+                      DurationCase{"OneHour", 3600, "1小时", "1小时", "1小时", "1小时"},
+                      DurationCase{"HourAndMinute", 3660, "1小时1分", "1小时1分钟", "1小时1分",
+                                   "1小时1分钟"},
+                      DurationCase{"MoreThanADay", 90061, "1天1小时1分1秒", "1天1小时1分钟1秒",
+                                   "1天1小时1分", "1天1小时1分钟"},
+                      DurationCase{"ExactlyTwoDays", 172800, "2天", "2天", "2天", "2天"},
+                      DurationCase{"Negative", -90, "&nbsp;", "&nbsp;", "", "&nbsp;"}),
+    [](const ::testing::TestParamInfo<DurationCase>& info) {
+        return std::string(info.param.name);
+    });
 
 struct HourMinuteCase {
     const char* name;
@@ -155,27 +157,31 @@ protected:
     }
 
     void Session(const char* id, const char* start, const char* end) {
-        Exec("INSERT INTO tb_op_login (f_sessionid, f_kmid, f_userid, f_start, f_end, f_jifen) "
-             "VALUES (?, 1, 'u', ?, ?, 1)",
-             id, start, end);
+        Exec(
+            "INSERT INTO tb_op_login (f_sessionid, f_kmid, f_userid, f_start, f_end, f_jifen) "
+            "VALUES (?, 1, 'u', ?, ?, 1)",
+            id, start, end);
     }
     void Lesson(const char* session, int zj, const char* file, int result, const char* start,
                 const char* end) {
-        Exec("INSERT INTO tb_op_video (f_userid, f_sessionid, f_opid, f_kmid, f_zjid, f_zsdid, "
-             "f_filename, f_startpos, f_endpos, f_start, f_end, f_jifen, f_result, f_desc) "
-             "VALUES ('u', ?, ?, 1, ?, 0, ?, 0, 0, ?, ?, 1, ?, '')",
-             session, std::string("video") + start, zj, file, start, end, result);
+        Exec(
+            "INSERT INTO tb_op_video (f_userid, f_sessionid, f_opid, f_kmid, f_zjid, f_zsdid, "
+            "f_filename, f_startpos, f_endpos, f_start, f_end, f_jifen, f_result, f_desc) "
+            "VALUES ('u', ?, ?, 1, ?, 0, ?, 0, 0, ?, ?, 1, ?, '')",
+            session, std::string("video") + start, zj, file, start, end, result);
     }
-    void Attempt(const char* session, const std::string& opId, int zj, int zsd, int id,
-                 int result, const char* start, const char* end) {
-        Exec("INSERT INTO tb_op_tm (f_userid, f_sessionid, f_opid, f_kmid, f_zjid, f_zsdid, "
-             "f_id, f_start, f_end, f_jifen, f_result) VALUES ('u', ?, ?, 1, ?, ?, ?, ?, ?, 1, ?)",
-             session, opId, zj, zsd, id, start, end, result);
+    void Attempt(const char* session, const std::string& opId, int zj, int zsd, int id, int result,
+                 const char* start, const char* end) {
+        Exec(
+            "INSERT INTO tb_op_tm (f_userid, f_sessionid, f_opid, f_kmid, f_zjid, f_zsdid, "
+            "f_id, f_start, f_end, f_jifen, f_result) VALUES ('u', ?, ?, 1, ?, ?, ?, ?, ?, 1, ?)",
+            session, opId, zj, zsd, id, start, end, result);
     }
     void Paper(const char* session, int id, int score, const char* start, const char* end) {
-        Exec("INSERT INTO tb_op_test (f_sessionid, f_opid, f_kmid, f_userid, f_id, f_start, "
-             "f_end, f_score, f_jifen) VALUES (?, ?, 1, 'u', ?, ?, ?, ?, 1)",
-             session, std::string("test") + start, id, start, end, score);
+        Exec(
+            "INSERT INTO tb_op_test (f_sessionid, f_opid, f_kmid, f_userid, f_id, f_start, "
+            "f_end, f_score, f_jifen) VALUES (?, ?, 1, 'u', ?, ?, ?, ?, 1)",
+            session, std::string("test") + start, id, start, end, score);
     }
 
     // Three sessions: one on 1 March with a lesson, practice and a paper;
@@ -191,15 +197,15 @@ protected:
         Lesson("vrx20260331-235000", 2, "vd.02.01.avi", 0, "2026-03-31 23:55:00",
                "2026-04-01 00:05:00");
 
-        Attempt("vrx20260301-100000", "op2026-03-01 10:21:00", 1, 1, 1001, 2,
-                "2026-03-01 10:21:00", "2026-03-01 10:22:30");
+        Attempt("vrx20260301-100000", "op2026-03-01 10:21:00", 1, 1, 1001, 2, "2026-03-01 10:21:00",
+                "2026-03-01 10:22:30");
         // Not practice: an examination question, and an id whose case differs.
         Attempt("vrx20260301-100000", "test_1_2026-03-01 10:40:00_1003", 1, 1, 1003, 1,
                 "2026-03-01 10:41:00", "2026-03-01 10:51:00");
-        Attempt("vrx20260301-100000", "OP2026-03-01 10:23:00", 1, 1, 1002, 1,
-                "2026-03-01 10:23:00", "2026-03-01 10:33:00");
-        Attempt("vrx20260331-235000", "op2026-03-31 23:58:00", 2, 4, 1015, 0,
-                "2026-03-31 23:58:00", "2026-04-01 00:01:00");
+        Attempt("vrx20260301-100000", "OP2026-03-01 10:23:00", 1, 1, 1002, 1, "2026-03-01 10:23:00",
+                "2026-03-01 10:33:00");
+        Attempt("vrx20260331-235000", "op2026-03-31 23:58:00", 2, 4, 1015, 0, "2026-03-31 23:58:00",
+                "2026-04-01 00:01:00");
 
         Paper("vrx20260301-100000", 1, 85, "2026-03-01 10:40:00", "2026-03-01 11:20:00");
         // A paper the subject does not have: only the activity shows it.
@@ -306,7 +312,8 @@ TEST_F(ReportTest, AFailingQueryShowsItsErrorAndThePageIsStillWritten) {
     EXPECT_EQ(report.chapters[0].practiceDays * 86400, 90);
     EXPECT_EQ(report.summary.count, "3");
     const std::string page = plat::GbkToUtf8(pages::TimeReportBytes(report));
-    EXPECT_NE(page.find("考卷1</td><td align=\"center\" width=\"100\">40分</td>"), std::string::npos);
+    EXPECT_NE(page.find("考卷1</td><td align=\"center\" width=\"100\">40分</td>"),
+              std::string::npos);
     EXPECT_NE(page.find("</table></div></body></html>"), std::string::npos);
 }
 
@@ -399,7 +406,8 @@ TEST_F(ProgressReportTest, WithoutLessonsThePageStartsWithThePractice) {
 }
 
 TEST_F(ProgressReportTest, WithoutASubjectOnlyTheHeadsAreWritten) {
-    const std::string page = plat::GbkToUtf8(pages::ProgressReportBytes(nullptr, m_state.questions, true));
+    const std::string page =
+        plat::GbkToUtf8(pages::ProgressReportBytes(nullptr, m_state.questions, true));
     EXPECT_NE(page.find("合计</td><td width=\"150\">0/&nbsp;</td>"), std::string::npos);
     EXPECT_EQ(page.find("试卷"), std::string::npos);
 }
@@ -422,6 +430,7 @@ protected:
         ASSERT_TRUE(m_right.Create(pages::IDD_HTML_CHILD, &m_host));
         m_right.SetWindowPos(nullptr, 250, 42, 763, 562, SWP_NOZORDER | SWP_SHOWWINDOW);
         m_host.right = &m_right;
+        UseSampleSkin();
     }
 
     void TearDown() override {
@@ -448,9 +457,20 @@ protected:
                plat::WaitForBrowser([&] { return Eval(condition) == "true"; });
     }
 
-    // With TESSALY_SCREENSHOT_DIR set, the main window's picture goes there.
+    // With TESSALY_SCREENSHOT_DIR set, the pages are shown with the sample
+    // course's style sheets and pictures, and Screenshot saves the main
+    // window's picture there.
+    static const char* ScreenshotDir() { return std::getenv("TESSALY_SCREENSHOT_DIR"); }
+    void UseSampleSkin() {
+        if (!ScreenshotDir()) return;
+        namespace fs = std::filesystem;
+        for (const char* folder : {"css", "img"}) {
+            fs::copy(fs::path(TESSALY_APPDIR) / "pf_blue" / folder, m_dir / "pf_blue" / folder,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
+    }
     void Screenshot(const char* name) {
-        const char* dir = std::getenv("TESSALY_SCREENSHOT_DIR");
+        const char* dir = ScreenshotDir();
         if (!dir) return;
         HBITMAP shot = PrintWindow(&m_host);
         ASSERT_NE(shot, nullptr);
@@ -512,14 +532,16 @@ TEST_F(ReportPaneTest, ASessionsDetailsFoldOutAndBackInTheBrowser) {
     EXPECT_EQ(Eval("getComputedStyle(document.getElementById('action1')).display"), "none");
     const std::string link = "document.querySelector(\"a[href*='action1']\")";
     Eval(link + ".click()");
-    ASSERT_TRUE(WaitForPage("getComputedStyle(document.getElementById('action1')).display != "
-                            "'none'"));
+    ASSERT_TRUE(
+        WaitForPage("getComputedStyle(document.getElementById('action1')).display != "
+                    "'none'"));
     EXPECT_EQ(Eval("String(document.querySelectorAll('#action1 tr.row').length)"), "4");
     EXPECT_EQ(Eval("getComputedStyle(document.getElementById('action2')).display"), "none");
     Screenshot("activity_report.png");
     Eval(link + ".click()");
-    EXPECT_TRUE(WaitForPage("getComputedStyle(document.getElementById('action1')).display == "
-                            "'none'"));
+    EXPECT_TRUE(
+        WaitForPage("getComputedStyle(document.getElementById('action1')).display == "
+                    "'none'"));
 }
 
 TEST_F(ReportPaneTest, ProgressReportOfTheCurrentSubjectFoldsOutAChapter) {
@@ -530,8 +552,9 @@ TEST_F(ReportPaneTest, ProgressReportOfTheCurrentSubjectFoldsOutAChapter) {
     menu.OnBtnAna(3);
     ASSERT_TRUE(WaitForPage("document.querySelectorAll('#examtable tr').length == 5"));
     Eval("document.querySelector(\"a[href*='exer1']\").click()");
-    ASSERT_TRUE(WaitForPage("getComputedStyle(document.getElementById('exer1')).display != "
-                            "'none'"));
+    ASSERT_TRUE(
+        WaitForPage("getComputedStyle(document.getElementById('exer1')).display != "
+                    "'none'"));
     EXPECT_EQ(Eval("String(document.querySelectorAll('#exer1 tr.row').length)"), "4");
     Screenshot("progress_report.png");
     m_host.subject = nullptr;

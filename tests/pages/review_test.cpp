@@ -2,14 +2,13 @@
 // mastered ones), the start of a practice on them, an empty list, and a
 // question mastered during the review gone from the page after Stop.
 
-#include "pages/review_page.h"
-
 #include <gtest/gtest.h>
 
 #include "data/globals.h"
 #include "data/records.h"
 #include "engine/frame_mgr.h"
 #include "golden.h"
+#include "pages/review_page.h"
 #include "platform/text.h"
 #include "practice_fixture.h"
 
@@ -122,8 +121,7 @@ TEST_P(ReviewStart, StartsThePlayerOnTheListAtItsNumber) {
 INSTANTIATE_TEST_SUITE_P(
     Review, ReviewStart,
     ::testing::Values(StartCase{"EmptyStartsAtTheFirst", "", 1}, StartCase{"ChosenRow", "3", 3},
-                      StartCase{"LastRow", "4", 4},
-                      StartCase{"HeaderRowStartsAtTheFirst", "0", 1},
+                      StartCase{"LastRow", "4", 4}, StartCase{"HeaderRowStartsAtTheFirst", "0", 1},
                       StartCase{"BeyondTheListStartsAtTheFirst", "5", 1},
                       StartCase{"NegativeStartsAtTheFirst", "-2", 1}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });

@@ -82,7 +82,7 @@ public:
     std::vector<CTM*> m_arrShown;  // the rows of the page last written (not owned)
     int m_nStart = -1;             // start number taken at the last start
     int m_nChapter = 0;
-    std::string m_strSeq;  // page field "seq": the start number
+    std::string m_strSeq;               // page field "seq": the start number
     int m_nFilter = pages::kFilterAll;  // radio group "filter"
     std::string m_strMatch;             // page field "match": the keyword
 };

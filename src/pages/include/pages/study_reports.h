@@ -24,7 +24,6 @@ class CTM;
 
 namespace pages {
 
-
 // ---- time report ----------------------------------------------------------------
 
 struct ChapterTime {
@@ -65,7 +64,7 @@ struct ActivityRow {
 struct ActivitySession {
     std::string start;  // "MM-DD hh:mm"
     std::string end;
-    std::string duration;  // session form
+    std::string duration;           // session form
     std::vector<ActivityRow> rows;  // lessons, then practice, then papers
 };
 
