@@ -6,6 +6,23 @@
 #include "platform/window.h"
 
 namespace pages {
+namespace {
+
+void StartAndHelpButtonCopy(PageText& page, const char* ext, const char* startAlt,
+                            const char* helpAlt) {
+    page.Piece(
+        "<input class=\"btnStart\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnStart\"   "
+        "src=\"img/btn_start_out.%s\" onMouseMove=\"this.src='img/btn_start_in.%s'\" "
+        "onMouseOut=\"this.src='img/btn_start_out.%s'\" alt=\"%s\" />&nbsp;\r\n",
+        ext, ext, ext, startAlt);
+    page.Piece(
+        "<input class=\"btnHelp\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnHelp\"   "
+        "src=\"img/btn_czsm_out.%s\" onMouseMove=\"this.src='img/btn_czsm_in.%s'\" "
+        "onMouseOut=\"this.src='img/btn_czsm_out.%s'\"alt=\"%s\" />&nbsp;</TD>\r\n",
+        ext, ext, ext, helpAlt);
+}
+
+}  // namespace
 
 void ListPageHead(PageText& page) {
     page.Piece("<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n</head>\r\n");
@@ -23,18 +40,13 @@ void StartNumberField(PageText& page) {
         "name=\"seq\">题");
 }
 
-void StartAndHelpButtons(PageText& page, const char* ext, const char* startAlt,
-                         const char* helpAlt) {
-    page.Piece(
-        "<input class=\"btnStart\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnStart\"   "
-        "src=\"img/btn_start_out.%s\" onMouseMove=\"this.src='img/btn_start_in.%s'\" "
-        "onMouseOut=\"this.src='img/btn_start_out.%s'\" alt=\"%s\" />&nbsp;\r\n",
-        ext, ext, ext, startAlt);
-    page.Piece(
-        "<input class=\"btnHelp\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnHelp\"   "
-        "src=\"img/btn_czsm_out.%s\" onMouseMove=\"this.src='img/btn_czsm_in.%s'\" "
-        "onMouseOut=\"this.src='img/btn_czsm_out.%s'\"alt=\"%s\" />&nbsp;</TD>\r\n",
-        ext, ext, ext, helpAlt);
+void StartAndHelpButtons(PageText& page, const char* startAlt, const char* helpAlt) {
+    page.Piece("<!--[if lte IE 6]>\r\n");
+    StartAndHelpButtonCopy(page, "jpg", startAlt, helpAlt);
+    page.Piece("<![endif]-->\r\n");
+    page.Piece("<!--[if gte IE 7]>\r\n");
+    StartAndHelpButtonCopy(page, "png", startAlt, helpAlt);
+    page.Piece("<![endif]-->\r\n");
 }
 
 void RowSelectionScript(PageText& page, const char* tableId) {

@@ -102,10 +102,7 @@ std::string ActivityReportBytes(const ActivityReport& report) {
     PageText page;
     ReportFrame(page);
     SessionSummaryPieces(page, kTitle, report.summary);
-    page.Piece(
-        "<h4 align=center "
-        "style='margin-top:13pt;margin-right:0cm;margin-bottom:5.0pt;margin-left:0cm;text-align:"
-        "left;'><span style='font-family:黑体;font-size:14.0pt'>活动记录</span></h3>\r\n");
+    SectionHeading(page, "活动记录", "14.0pt");
     page.Piece("<div style=\"overflow-y:auto; height:400px;\">");
     int i = 0;
     for (const ActivitySession& s : report.sessions) {

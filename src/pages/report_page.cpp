@@ -72,6 +72,14 @@ void ReportFrame(PageText& page) {
         "<body  style=\"overflow:hidden;font-size:12.0pt;font-family:宋体;color:black\" >\r\n");
 }
 
+void SectionHeading(PageText& page, const char* text, const char* size) {
+    page.Piece(
+        "<h4 align=center "
+        "style='margin-top:13pt;margin-right:0cm;margin-bottom:5.0pt;margin-left:0cm;text-align:"
+        "left;'><span style='font-family:黑体;font-size:%s'>%s</span></h3>\r\n",
+        size, text);
+}
+
 // hideaction(block) shows or hides a detail block and swaps the picture
 // sources of the element it is given.
 void FoldOutScript(PageText& page) {

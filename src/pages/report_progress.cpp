@@ -15,10 +15,6 @@ constexpr char kTitle[] =
     "<h3 align=center "
     "style='margin-top:0cm;margin-right:0cm;margin-bottom:8.0pt;margin-left:0cm;text-align:"
     "center;'><span style='font-family:宋体;font-size:16.0pt'>学习进度分析</span></h3>\r\n";
-constexpr char kSectionTitle[] =
-    "<h4 align=center "
-    "style='margin-top:13pt;margin-right:0cm;margin-bottom:5.0pt;margin-left:0cm;text-align:"
-    "left;'><span style='font-family:黑体;font-size:12.0pt'>%s</span></h3>\r\n";
 constexpr char kTableStart[] =
     "<table id =\"table\" width=730px  cellpadding=\"0\" cellspacing=\"0\">\r\n";
 constexpr char kDetailTableStart[] =
@@ -99,7 +95,7 @@ void FoldOutLink(PageText& page, const char* block, int c) {
 }
 
 void LessonSection(PageText& page, const CKM& subject) {
-    page.Piece(kSectionTitle, "学习环节：听课");
+    SectionHeading(page, "学习环节：听课", "12.0pt");
     page.Piece(kTableStart);
     page.Piece(
         "<tr><td align=\"center\" width=\"200\">章节</td><td align=\"center\" "
@@ -200,7 +196,7 @@ void QuestionRow(PageText& page, const CTM& tm) {
 
 void PracticeSection(PageText& page, const CKM& subject,
                      const std::vector<std::unique_ptr<CTM>>& questions) {
-    page.Piece(kSectionTitle, "学习环节：练习");
+    SectionHeading(page, "学习环节：练习", "12.0pt");
     page.Piece(kTableStart);
     page.Piece(
         "<tr><td align=\"center\" width=\"200\">章节</td><td align=\"center\" "
@@ -240,7 +236,7 @@ void PracticeSection(PageText& page, const CKM& subject,
 }
 
 void PaperSection(PageText& page, const CKM& subject) {
-    page.Piece(kSectionTitle, "学习环节：考试");
+    SectionHeading(page, "学习环节：考试", "12.0pt");
     page.Piece("<table id =\"examtable\" width=550px  cellpadding=\"0\" cellspacing=\"0\">\r\n");
     page.Piece(
         "<tr><td  align=\"center\" width=\"50\" >状态</td><td  align=\"center\" "

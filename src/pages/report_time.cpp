@@ -98,10 +98,7 @@ std::string TimeReportBytes(const TimeReport& report) {
     PageText page;
     ReportFrame(page);
     SessionSummaryPieces(page, kTitle, report.summary);
-    page.Piece(
-        "<h4 align=center "
-        "style='margin-top:13pt;margin-right:0cm;margin-bottom:5.0pt;margin-left:0cm;text-align:"
-        "left;'><span style='font-family:黑体;font-size:14.0pt'>时间分布</span></h3>\r\n");
+    SectionHeading(page, "时间分布", "14.0pt");
     page.Piece("<div style=\"overflow-y:auto; height:470px;\">");
     page.Piece(
         "<table id =\"table\" width=730px  style=\"font-size:12.0pt;font-family:宋体;color:black\" "

@@ -52,12 +52,7 @@ std::string ReviewPageBytes(const ReviewPage& data) {
     page.Piece("<TABLE   width=980px cellpadding=\"0\" cellspacing=\"0\" >\r\n");
     page.Piece("<TR width=100%% >\r\n");
     StartNumberField(page);
-    page.Piece("<!--[if lte IE 6]>\r\n");
-    StartAndHelpButtons(page, "jpg", kStartAlt, kHelpAlt);
-    page.Piece("<![endif]-->\r\n");
-    page.Piece("<!--[if gte IE 7]>\r\n");
-    StartAndHelpButtons(page, "png", kStartAlt, kHelpAlt);
-    page.Piece("<![endif]-->\r\n");
+    StartAndHelpButtons(page, kStartAlt, kHelpAlt);
     page.Piece("</TR></TABLE>\r\n");
     RowSelectionScript(page, "errortable");
     page.Piece("</body></html>");

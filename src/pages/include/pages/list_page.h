@@ -14,10 +14,10 @@ namespace pages {
 void ListPageHead(PageText& page);
 // "从第 [seq] 题": the start-number field in its table cell.
 void StartNumberField(PageText& page);
-// The start and help buttons in the pictures of one of the two copies ("jpg"
-// for older browsers, "png" for newer), with their alt texts; ends the cell.
-void StartAndHelpButtons(PageText& page, const char* ext, const char* startAlt,
-                         const char* helpAlt);
+// The start and help buttons with their alt texts, in both copies of their
+// pictures (".jpg" for older browsers, ".png" for newer), each copy ending
+// the cell.
+void StartAndHelpButtons(PageText& page, const char* startAlt, const char* helpAlt);
 // Selecting a row of the table puts its index into the start field: the
 // header row is 0, so the n-th row gives n. Ends with </script>.
 void RowSelectionScript(PageText& page, const char* tableId);

@@ -52,6 +52,8 @@ std::string FullDateTimeText(std::string_view stored);
 
 // The page frame every report starts with: head, style sheet, body.
 void ReportFrame(PageText& page);
+// A section's heading, in the given size ("14.0pt", "12.0pt").
+void SectionHeading(PageText& page, const char* text, const char* size);
 // The fold-out script of the detail blocks ("详情" links), without the
 // closing </script>.
 void FoldOutScript(PageText& page);
