@@ -16,6 +16,8 @@ namespace {
 // Height of the list's scrolling area in the two layouts of the main window.
 constexpr int kTableHeightLow = 382;
 constexpr int kTableHeightFull = 470;
+constexpr char kStartAlt[] = "开始练习";
+constexpr char kHelpAlt[] = "软件使用说明";
 
 void SearchButton(PageText& page) {
     page.Piece(
@@ -133,8 +135,13 @@ std::string ExerListPageBytes(const ExerListPage& data) {
         "align=\"center\" width=\"450\">题目要求</th> \r\n");
     for (const ExerListRow& row : data.rows) Row(page, row);
     page.Piece("</table></div>");
-    StartBar(page, "题", "开始练习", "&nbsp;</TD>\r\n");
+    page.Piece("<TABLE   width=730px cellpadding=\"0\" cellspacing=\"0\" >\r\n");
+    page.Piece("<TR width=100%% >\r\n");
+    StartNumberField(page);
+    StartAndHelpButtons(page, kStartAlt, kHelpAlt);
+    page.Piece("</TD></TR></TABLE>\r\n");
     RowSelectionScript(page, "tmtable");
+    page.Piece("</body></html>");
     return page.FileBytes();
 }
 
@@ -233,10 +240,5 @@ void CExerDlg::OnBtnStart() {
 }
 
 void CExerDlg::OnBtnHelp() {
-    const std::string url =
-        plat::Format("%s\\%s\\help_exer.htm", g_strAppDir.c_str(), g_strSkinFolder.c_str());
-    CPoint origin(0, 0);
-    ClientToScreen(&origin);
-    CHtmlPopupDlg popup(url, origin.x, origin.y, nullptr, 1);
-    popup.DoModal();
+    pages::ShowListHelp(*this, "help_exer.htm");
 }

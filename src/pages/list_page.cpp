@@ -1,6 +1,28 @@
 #include "pages/list_page.h"
 
+#include "data/globals.h"
+#include "pages/info_panes.h"
+#include "platform/text.h"
+#include "platform/window.h"
+
 namespace pages {
+namespace {
+
+void StartAndHelpButtonCopy(PageText& page, const char* ext, const char* startAlt,
+                            const char* helpAlt, const char* helpEnd) {
+    page.Piece(
+        "<input class=\"btnStart\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnStart\"   "
+        "src=\"img/btn_start_out.%s\" onMouseMove=\"this.src='img/btn_start_in.%s'\" "
+        "onMouseOut=\"this.src='img/btn_start_out.%s'\" alt=\"%s\" />&nbsp;\r\n",
+        ext, ext, ext, startAlt);
+    page.Piece(
+        "<input class=\"btnHelp\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnHelp\"   "
+        "src=\"img/btn_czsm_out.%s\" onMouseMove=\"this.src='img/btn_czsm_in.%s'\" "
+        "onMouseOut=\"this.src='img/btn_czsm_out.%s'\"alt=\"%s\" />%s",
+        ext, ext, ext, helpAlt, helpEnd);
+}
+
+}  // namespace
 
 void ListPageHead(PageText& page) {
     page.Piece("<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n</head>\r\n");
@@ -11,39 +33,22 @@ void ListPageHead(PageText& page) {
     page.Piece("<body  style=\"overflow:hidden\" >\r\n");
 }
 
-namespace {
-
-void StartAndHelpButtons(PageText& page, const char* ext, const char* startAlt,
-                         const char* helpEnd) {
-    page.Piece(
-        "<input class=\"btnStart\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnStart\"   "
-        "src=\"img/btn_start_out.%s\" onMouseMove=\"this.src='img/btn_start_in.%s'\" "
-        "onMouseOut=\"this.src='img/btn_start_out.%s'\" alt=\"%s\" />&nbsp;\r\n",
-        ext, ext, ext, startAlt);
-    page.Piece(
-        "<input class=\"btnHelp\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnHelp\"   "
-        "src=\"img/btn_czsm_out.%s\" onMouseMove=\"this.src='img/btn_czsm_in.%s'\" "
-        "onMouseOut=\"this.src='img/btn_czsm_out.%s'\"alt=\"软件使用说明\" />%s",
-        ext, ext, ext, helpEnd);
-}
-
-}  // namespace
-
-void StartBar(PageText& page, const char* unit, const char* startAlt, const char* helpEnd) {
-    page.Piece("<TABLE   width=730px cellpadding=\"0\" cellspacing=\"0\" >\r\n");
-    page.Piece("<TR width=100%% >\r\n");
+void StartNumberField(PageText& page, const char* unit) {
     page.Piece(
         "<TD ALIGN=\"RIGHT\" VALIGN=\"CENTER\"  class=\"t2\" width=630px >从第<input  "
         "style=\"width:50px;color:red\"  value = \"1\" type=\"text\" id=\"seq\" "
         "name=\"seq\">%s",
         unit);
+}
+
+void StartAndHelpButtons(PageText& page, const char* startAlt, const char* helpAlt,
+                         const char* helpEnd) {
     page.Piece("<!--[if lte IE 6]>\r\n");
-    StartAndHelpButtons(page, "jpg", startAlt, helpEnd);
+    StartAndHelpButtonCopy(page, "jpg", startAlt, helpAlt, helpEnd);
     page.Piece("<![endif]-->\r\n");
     page.Piece("<!--[if gte IE 7]>\r\n");
-    StartAndHelpButtons(page, "png", startAlt, helpEnd);
+    StartAndHelpButtonCopy(page, "png", startAlt, helpAlt, helpEnd);
     page.Piece("<![endif]-->\r\n");
-    page.Piece("</TD></TR></TABLE>\r\n");
 }
 
 void RowSelectionScript(PageText& page, const char* tableId) {
@@ -59,7 +64,15 @@ void RowSelectionScript(PageText& page, const char* tableId) {
     page.Piece("selectIndex=this.rowIndex; seq.value=selectIndex;};");
     page.Piece("} ");
     page.Piece("</script>");
-    page.Piece("</body></html>");
+}
+
+void ShowListHelp(CWnd& pane, const char* fileName) {
+    const std::string url =
+        plat::Format("%s\\%s\\%s", g_strAppDir.c_str(), g_strSkinFolder.c_str(), fileName);
+    CPoint origin(0, 0);
+    pane.ClientToScreen(&origin);
+    CHtmlPopupDlg popup(url, origin.x, origin.y, nullptr, 1);
+    popup.DoModal();
 }
 
 }  // namespace pages

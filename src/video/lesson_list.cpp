@@ -2,7 +2,6 @@
 
 #include "data/globals.h"
 #include "data/records.h"
-#include "pages/info_panes.h"
 #include "pages/list_page.h"
 #include "pages/page_text.h"
 #include "pages/practice.h"
@@ -69,8 +68,13 @@ std::string LessonListPageBytes(const LessonListPage& data) {
         "align=\"center\"width=\"64\">已听</th></tr>\r\n");
     for (const LessonRow& row : data.rows) Row(page, row);
     page.Piece("</table></div>\r\n");
-    pages::StartBar(page, "节", "开始听课", "&nbsp;\r\n");
+    page.Piece("<TABLE   width=730px cellpadding=\"0\" cellspacing=\"0\" >\r\n");
+    page.Piece("<TR width=100%% >\r\n");
+    pages::StartNumberField(page, "节");
+    pages::StartAndHelpButtons(page, "开始听课", "软件使用说明", "&nbsp;\r\n");
+    page.Piece("</TD></TR></TABLE>\r\n");
     pages::RowSelectionScript(page, "videotable");
+    page.Piece("</body></html>");
     return page.FileBytes();
 }
 
@@ -141,10 +145,5 @@ void CVideoDlg::OnBtnStart() {
 }
 
 void CVideoDlg::OnBtnHelp() {
-    const std::string url =
-        plat::Format("%s\\%s\\help_video.htm", g_strAppDir.c_str(), g_strSkinFolder.c_str());
-    CPoint origin(0, 0);
-    ClientToScreen(&origin);
-    CHtmlPopupDlg popup(url, origin.x, origin.y, nullptr, 1);
-    popup.DoModal();
+    pages::ShowListHelp(*this, "help_video.htm");
 }

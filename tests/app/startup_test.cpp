@@ -12,6 +12,7 @@
 #include "pages/home_page.h"
 #include "pages/htmldlg.h"
 #include "pages/info_panes.h"
+#include "pages/review_page.h"
 #include "platform/instance.h"
 #include "platform/text.h"
 #include "shell_fixture.h"
@@ -228,8 +229,10 @@ TEST_F(ShellTest, PanesLieInTheClientAreaAndOneShowsAtATime) {
         EXPECT_FALSE(dlg.m_pRightHtmlDlg->IsWindowVisible());
         // The left pane stays whatever pane is shown.
         EXPECT_TRUE(dlg.m_pLeftHtmlDlg->IsWindowVisible());
+        // The review pane writes its page when its button shows it.
         dlg.OnButtonErrors();
         EXPECT_TRUE(dlg.m_pErrorDlg->IsWindowVisible());
+        EXPECT_FALSE(dlg.m_pErrorDlg->m_arrShown.empty());
         EXPECT_FALSE(dlg.m_pStatDlg->IsWindowVisible());
     }));
 }

@@ -14,6 +14,7 @@
 #include "data/globals.h"
 #include "data/records.h"
 #include "engine/frame_mgr.h"
+#include "golden.h"
 #include "harness.h"
 #include "page_driver.h"
 #include "pages/htmldlg.h"
@@ -25,9 +26,7 @@ namespace {
 using practicetest::CurrentId;
 using practicetest::PracticeTest;
 
-std::string Golden(const std::string& name) {
-    return testing_support::FileBytes(std::string(TESSALY_GOLDEN_DIR) + "/" + name);
-}
+using pagetest::Golden;
 
 // ---------------------------------------------------------------------------
 // Which questions are listed

@@ -1,16 +1,6 @@
 #include "harness.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace testing_support {
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 CPoint ScreenPoint(const CWnd& wnd, int x, int y) {
     CPoint p(x, y);
@@ -24,12 +14,8 @@ void ClickAt(const CWnd& wnd, int x, int y) {
 void RightClickAt(const CWnd& wnd, int x, int y) {
     plat::input::Click(plat::input::Button::Right, ScreenPoint(wnd, x, y));
 }
-void DoubleClickAt(const CWnd& wnd, int x, int y) {
-    plat::input::DoubleClick(ScreenPoint(wnd, x, y));
-}
-void MoveTo(const CWnd& wnd, int x, int y) {
-    plat::input::MouseMove(ScreenPoint(wnd, x, y));
-}
+void DoubleClickAt(const CWnd& wnd, int x, int y) { plat::input::DoubleClick(ScreenPoint(wnd, x, y)); }
+void MoveTo(const CWnd& wnd, int x, int y) { plat::input::MouseMove(ScreenPoint(wnd, x, y)); }
 void PressAt(const CWnd& wnd, int x, int y) {
     plat::input::MouseDown(plat::input::Button::Left, ScreenPoint(wnd, x, y));
 }
@@ -37,18 +23,12 @@ void ReleaseAt(const CWnd& wnd, int x, int y) {
     plat::input::MouseUp(plat::input::Button::Left, ScreenPoint(wnd, x, y));
 }
 
-void AdvanceMs(std::int64_t ms) {
-    plat::Clock::Advance(ms);
-}
-void Pump() {
-    plat::ProcessPendingMessages();
-}
+void AdvanceMs(std::int64_t ms) { plat::Clock::Advance(ms); }
+void Pump() { plat::ProcessPendingMessages(); }
 
 MessageBoxes::MessageBoxes() : m_boxes(std::make_shared<plat::RecordingMessageBoxes>()) {
     plat::SetMessageBoxService(m_boxes);
 }
-MessageBoxes::~MessageBoxes() {
-    plat::SetMessageBoxService(nullptr);
-}
+MessageBoxes::~MessageBoxes() { plat::SetMessageBoxService(nullptr); }
 
 }  // namespace testing_support

@@ -28,9 +28,6 @@ void AdvanceMs(std::int64_t ms);
 // Handles posted messages without advancing the clock.
 void Pump();
 
-// The whole content of a file ("" when it cannot be read).
-std::string FileBytes(const std::string& path);
-
 // Installs recording message boxes for the lifetime of the object.
 class MessageBoxes {
 public:

@@ -12,6 +12,7 @@
 
 #include "data/globals.h"
 #include "data/records.h"
+#include "golden.h"
 #include "harness.h"
 #include "lesson_fixture.h"
 #include "page_driver.h"
@@ -20,9 +21,7 @@
 
 namespace {
 
-std::string Golden(const std::string& name) {
-    return testing_support::FileBytes(std::string(TESSALY_GOLDEN_DIR) + "/" + name);
-}
+using pagetest::Golden;
 
 struct NumberCase {
     const char* name;
@@ -124,9 +123,7 @@ protected:
         m_list.reset();
         LessonTest::TearDown();
     }
-    std::string PageFile() const {
-        return testing_support::FileBytes(Native("pf_blue/.video.htm"));
-    }
+    std::string PageFile() const { return ReadFile("pf_blue/.video.htm").value_or(""); }
     CBrowserCtrl& Browser() { return *m_list->GetBrowser(); }
 
     std::unique_ptr<CVideoDlg> m_list;

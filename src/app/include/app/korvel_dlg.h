@@ -17,6 +17,7 @@
 
 #include "pages/lesson_link.h"
 #include "pages/practice.h"
+#include "pages/random_paper.h"
 #include "pages/settings.h"
 #include "pages/shell.h"
 #include "platform/gdi.h"
@@ -32,6 +33,7 @@ class CExerDlg;
 class CExerPlayDlg;
 class CVideoDlg;
 class CVideoPlayDlg;
+class CErrorDlg;
 
 inline constexpr char kNoSubjectText[] = "没有找到指定的科目";
 inline constexpr char kLowResolutionText[] =
@@ -59,7 +61,8 @@ class CKorvelDlg : public CDHtmlDialog,
                    public pages::ShellHost,
                    public pages::PracticeHost,
                    public video::LessonHost,
-                   public pages::LessonListLink {
+                   public pages::LessonListLink,
+                   public pages::PaperListHost {
 public:
     explicit CKorvelDlg(CWnd* pParent = nullptr);
     ~CKorvelDlg() override;
@@ -83,6 +86,8 @@ public:
     CVideoDlg* GetLessonList() override { return m_pVideoDlg; }
     CVideoPlayDlg* GetLessonPlayer() override { return m_pVideoPlayDlg; }
     void OpenLessonChapter(int nChapter) override;
+    // pages::PaperListHost
+    void RefreshPaperList() override;
 
     // Writes the home page and shows it.
     void Refresh();
@@ -131,7 +136,7 @@ public:
     CWnd* m_pExamDlg = nullptr;
     CWnd* m_pTestPlayDlg = nullptr;
     CStatDlg* m_pStatDlg = nullptr;
-    CWnd* m_pErrorDlg = nullptr;
+    CErrorDlg* m_pErrorDlg = nullptr;
     HBITMAP m_pBmpMinIn = nullptr;
     HBITMAP m_pBmpMinOut = nullptr;
     HBITMAP m_pBmpQuitIn = nullptr;
