@@ -26,7 +26,10 @@ bool IsHostName(const std::string& host) {
     return true;
 }
 
+// "" for a server the settings leave empty (or fill with something that is
+// not a host name): such a server is never asked.
 std::string Url(const std::string& host, const std::string& path) {
+    if (!IsHostName(host)) return {};
     return plat::Format("http://%s:%d%s", host.c_str(), kUpdatePort, path.c_str());
 }
 
@@ -162,14 +165,7 @@ BOOL CUpdateCheck::OpenInternet() {
 }
 
 int CUpdateCheck::DownloadFile(const std::string& url, const std::string& path) {
-    // A server the settings leave empty (or fill with something that is not
-    // a host name) is never asked.
-    const std::string prefix = "http://";
-    const std::size_t hostEnd = url.find(':', prefix.size());
-    if (url.compare(0, prefix.size(), prefix) != 0 || hostEnd == std::string::npos ||
-        !IsHostName(url.substr(prefix.size(), hostEnd - prefix.size()))) {
-        return -1;
-    }
+    if (url.empty()) return -1;
     return m_hInternet->DownloadFile(url, path) ? 0 : -1;
 }
 

@@ -119,8 +119,8 @@ public:
     // The updater this check started, when it started one.
     std::optional<plat::ProcessId> StartedUpdater() const { return m_startedUpdater; }
 
-    // GETs one file of the chosen server into the file at winPath; 0 when
-    // the whole body arrived, -1 otherwise.
+    // GETs a URL into the file at path; 0 when the whole body arrived, -1
+    // otherwise (and at once for an empty URL: a server that is not set).
     int DownloadFile(const std::string& url, const std::string& path);
 
     // The session (null until opened) and the busy flag: 1 while a worker
