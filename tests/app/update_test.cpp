@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "app/update_check.h"
 #include "app/update_version.h"
@@ -353,6 +354,19 @@ TEST_F(UpdateTest, WithoutASessionTheButtonSaysSoAndStartsNothing) {
     refused.StartStartupCheck();
     EXPECT_EQ(refused.m_bUpdating, 0);
     EXPECT_EQ(Shown().size(), 1u);
+}
+
+// The one notice no server can provoke here (the downloaded file cannot be
+// opened), posted from another thread as a worker posts it.
+TEST_F(UpdateTest, ANoticePostedFromAnotherThreadShowsOnTheWindowsThread) {
+    std::thread worker([hwnd = m_host.m_hWnd] {
+        ::PostMessage(hwnd, WM_UPDATE_NOTICE,
+                      static_cast<WPARAM>(app::UpdateNotice::FileCreateFailed));
+    });
+    worker.join();
+    EXPECT_TRUE(Shown().empty());
+    testing_support::Pump();
+    EXPECT_EQ(Shown(), std::vector<std::string>{"文件创建失败!"});
 }
 
 // ---- the updater ------------------------------------------------------------------------
