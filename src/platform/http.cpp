@@ -18,6 +18,7 @@ namespace {
 // How long one wait for the network lasts before the loop looks at the
 // cancel flag again (Cancel also wakes it at once).
 constexpr int kPollMs = 1000;
+constexpr long kMaxRedirects = 5;
 
 void StartCurlOnce() {
     static std::once_flag once;
@@ -135,7 +136,11 @@ bool HttpSession::DownloadFile(std::string_view url, std::string_view winPath) {
     headers = curl_slist_append(headers, "Cache-Control: no-cache");
     curl_easy_setopt(easy, CURLOPT_URL, urlText.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    // Redirects are followed as the system's client follows them, to plain
+    // HTTP only and not forever.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http");
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, m_impl->agent.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

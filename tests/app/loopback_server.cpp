@@ -121,6 +121,11 @@ void LoopbackServer::Answer(int client) {
         return;
     }
     const Reply& reply = it->second;
+    if (reply.kind == Reply::Kind::Redirect) {
+        SendAll(client, "HTTP/1.1 302 Found\r\nLocation: " + reply.body +
+                            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        return;
+    }
     if (reply.kind == Reply::Kind::File) {
         SendAll(client, Head("200 OK", reply.body.size()) + reply.body);
         return;

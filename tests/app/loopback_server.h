@@ -1,8 +1,8 @@
 #pragma once
 // A small HTTP server for the update check's tests, on a loopback address
 // (127.0.0.x) and the update port. It answers each GET with the file given
-// for its path, an error page, or a reply that sends half its body and then
-// holds the connection open (a download that stalls). Bounded: it answers
+// for its path, an error page, a redirect, or a reply that sends half its
+// body and then holds the connection open (a download that stalls). Bounded: it answers
 // at most a given number of requests and stops by itself after a while.
 //
 // Every server of a test writes to one request log, so a test sees which
@@ -19,7 +19,7 @@
 namespace updatetest {
 
 struct Reply {
-    enum class Kind { File, ErrorPage, Stall };
+    enum class Kind { File, ErrorPage, Stall, Redirect };
     Kind kind = Kind::File;
     std::string body;
 };
@@ -32,6 +32,9 @@ inline Reply ErrorPage() {
 }
 inline Reply Stall(std::string body) {
     return {Reply::Kind::Stall, std::move(body)};
+}
+inline Reply Redirect(std::string location) {
+    return {Reply::Kind::Redirect, std::move(location)};
 }
 
 // The page a server sends for a path it does not have, and for ErrorPage().

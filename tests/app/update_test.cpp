@@ -551,6 +551,20 @@ TEST_F(UpdateTest, ADownloadThatStallsOrGrowsTooLargeEndsAndWritesNothing) {
     EXPECT_FALSE(fs::exists(target));
 }
 
+TEST_F(UpdateTest, RedirectsAreFollowedOnlyToPlainHttp) {
+    Serve({{1,
+            {{"/moved", Redirect("http://127.0.0.1:8989/file")},
+             {"/file", File(kNewer)},
+             {"/away", Redirect("file:///etc/hostname")}}}});
+    auto session = plat::HttpSession::Open("test");
+    ASSERT_TRUE(session);
+    const std::string target = m_dir.string() + "/got.txt";
+    EXPECT_FALSE(session->DownloadFile("http://127.0.0.1:8989/away", target));
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(session->DownloadFile("http://127.0.0.1:8989/moved", target));
+    EXPECT_EQ(FileBytes(target), kNewer);
+}
+
 }  // namespace
 }  // namespace updatetest
 

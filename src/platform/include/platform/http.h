@@ -37,11 +37,11 @@ public:
     HttpSession(const HttpSession&) = delete;
     HttpSession& operator=(const HttpSession&) = delete;
 
-    // GETs an http:// URL (no other scheme, no redirects, never from a cache)
-    // and writes the body, whatever the status the server answered with, to
-    // the file at winPath (Windows-style), creating or replacing it. False
-    // when the server cannot be reached, the transfer fails or is cancelled,
-    // or the file cannot be written; the file at winPath is then untouched.
+    // GETs an http:// URL (no other scheme, redirects included; never from a
+    // cache) and writes the body, whatever the status the server answered
+    // with, to the file at winPath (Windows-style), creating or replacing it.
+    // False when the server cannot be reached, the transfer fails or is
+    // cancelled, or the file cannot be written; the file is then untouched.
     bool DownloadFile(std::string_view url, std::string_view winPath);
 
     // Ends a running download at once as failed, and fails every later one:
