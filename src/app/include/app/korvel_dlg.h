@@ -17,6 +17,7 @@
 
 #include "app/update_check.h"
 #include "pages/practice.h"
+#include "pages/random_paper.h"
 #include "pages/settings.h"
 #include "pages/shell.h"
 #include "platform/gdi.h"
@@ -29,6 +30,7 @@ class CPlanDlg;
 class CStatDlg;
 class CExerDlg;
 class CExerPlayDlg;
+class CErrorDlg;
 
 inline constexpr char kNoSubjectText[] = "没有找到指定的科目";
 inline constexpr char kLowResolutionText[] =
@@ -52,6 +54,7 @@ inline constexpr int kMinScreenHeight = 600;
 class CKorvelDlg : public CDHtmlDialog,
                    public pages::ShellHost,
                    public pages::PracticeHost,
+                   public pages::PaperListHost,
                    public app::UpdateHost {
 public:
     explicit CKorvelDlg(CWnd* pParent = nullptr);
@@ -71,6 +74,9 @@ public:
     CExerPlayDlg* GetPracticePlayer() override { return m_pExerPlayDlg; }
     CWnd* GetLeftPane() override;
     int RememberedWindowHeight() override { return m_rcWindow.Height(); }
+
+    // pages::PaperListHost
+    void RefreshPaperList() override;
 
     // Writes the home page and shows it.
     void Refresh();
@@ -120,7 +126,7 @@ public:
     CWnd* m_pExamDlg = nullptr;
     CWnd* m_pTestPlayDlg = nullptr;
     CStatDlg* m_pStatDlg = nullptr;
-    CWnd* m_pErrorDlg = nullptr;
+    CErrorDlg* m_pErrorDlg = nullptr;
     HBITMAP m_pBmpMinIn = nullptr;
     HBITMAP m_pBmpMinOut = nullptr;
     HBITMAP m_pBmpQuitIn = nullptr;
