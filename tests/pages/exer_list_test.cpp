@@ -25,10 +25,7 @@ using practicetest::CurrentId;
 using practicetest::PracticeTest;
 
 std::string Golden(const std::string& name) {
-    std::ifstream in(std::string(TESSALY_GOLDEN_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return testing_support::FileBytes(std::string(TESSALY_GOLDEN_DIR) + "/" + name);
 }
 
 // ---------------------------------------------------------------------------
