@@ -361,9 +361,9 @@ private:
         const CPoint early(b->anchor.x + b->grab + 1, b->anchor.y);
         Raw("band grabbed just too far away",
             {At("down", early), At("move", b->target), At("up", b->target)});
-        const CPoint short_(b->target.x + b->hit + 1, b->target.y);
+        const CPoint beyond(b->target.x + b->hit + 1, b->target.y);
         Raw("band released just too far away",
-            {At("down", b->anchor), At("move", short_), At("up", short_)});
+            {At("down", b->anchor), At("move", beyond), At("up", beyond)});
     }
 
     void Miss(const FlyPick& f) {
