@@ -6,11 +6,13 @@
 
 #include "app/splash.h"
 #include "engine/frame_mgr.h"
+#include "golden.h"
 #include "harness.h"
 #include "pages/exer_list.h"
 #include "pages/exer_play.h"
 #include "pages/htmldlg.h"
 #include "pages/info_panes.h"
+#include "pages/review_page.h"
 #include "platform/instance.h"
 #include "platform/text.h"
 #include "shell_fixture.h"
@@ -20,10 +22,7 @@ namespace {
 
 using Table = std::vector<std::vector<std::string>>;
 
-// The pages the program writes, as the page writers' own tests expect them.
-std::string Golden(const std::string& name) {
-    return testing_support::FileBytes(std::string(TESSALY_GOLDEN_DIR) + "/" + name);
-}
+using pagetest::Golden;
 
 const std::vector<std::string> kStartUpLog = {
     "Globals::OpenConnection()!",
@@ -217,9 +216,9 @@ TEST_F(ShellTest, PanesLieInTheClientAreaAndOneShowsAtATime) {
         EXPECT_EQ(placeOf(dlg.m_pLeftHtmlDlg), CRect(4, 42, 4 + 248, 42 + 562));
         EXPECT_EQ(placeOf(dlg.m_pRightHtmlDlg), CRect(250, 42, 250 + 763, 42 + 562));
         EXPECT_EQ(placeOf(static_cast<CWnd*>(dlg.m_pExerPlayDlg)), CRect(4, 0, 4 + 1013, 600));
-        for (CWnd* pane : {static_cast<CWnd*>(dlg.m_pLeftHtmlDlg),
-                           static_cast<CWnd*>(dlg.m_pRightHtmlDlg),
-                           static_cast<CWnd*>(dlg.m_pExerDlg)}) {
+        for (CWnd* pane :
+             {static_cast<CWnd*>(dlg.m_pLeftHtmlDlg), static_cast<CWnd*>(dlg.m_pRightHtmlDlg),
+              static_cast<CWnd*>(dlg.m_pExerDlg)}) {
             EXPECT_FALSE(pane->IsWindowVisible());
         }
         dlg.OnButtonHelp();
@@ -230,8 +229,10 @@ TEST_F(ShellTest, PanesLieInTheClientAreaAndOneShowsAtATime) {
         EXPECT_FALSE(dlg.m_pRightHtmlDlg->IsWindowVisible());
         // The left pane stays whatever pane is shown.
         EXPECT_TRUE(dlg.m_pLeftHtmlDlg->IsWindowVisible());
+        // The review pane writes its page when its button shows it.
         dlg.OnButtonErrors();
         EXPECT_TRUE(dlg.m_pErrorDlg->IsWindowVisible());
+        EXPECT_FALSE(dlg.m_pErrorDlg->m_arrShown.empty());
         EXPECT_FALSE(dlg.m_pStatDlg->IsWindowVisible());
     }));
 }

@@ -4,16 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "data/records.h"
-#include "harness.h"
+#include "golden.h"
 #include "pages/home_page.h"
 #include "pages/page_text.h"
 
 namespace {
 
-std::string Golden(const std::string& name) {
-    return testing_support::FileBytes(std::string(TESSALY_GOLDEN_DIR) + "/" + name);
-}
+using pagetest::Golden;
 
 // A subject whose chapters are numbered 1, 2 and 12, in that catalogue order.
 std::unique_ptr<CKM> SubjectWithChapters() {

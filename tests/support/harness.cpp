@@ -1,16 +1,6 @@
 #include "harness.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace testing_support {
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 CPoint ScreenPoint(const CWnd& wnd, int x, int y) {
     CPoint p(x, y);

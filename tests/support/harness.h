@@ -28,9 +28,6 @@ void AdvanceMs(std::int64_t ms);
 // Handles posted messages without advancing the clock.
 void Pump();
 
-// The bytes of a file; empty when it cannot be read.
-std::string FileBytes(const std::string& path);
-
 // Installs recording message boxes for the lifetime of the object.
 class MessageBoxes {
 public:
