@@ -13,6 +13,7 @@
 #include <climits>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -87,6 +88,79 @@ bool DecodeInto(tjhandle tj, const unsigned char* data, std::size_t len, const J
     return tjGetErrorCode(tj) == TJERR_WARNING;
 }
 
+// Fresh memory costs a page fault per page on first touch, which for a
+// screen-sized picture takes longer than decoding it. Pixel memory of large
+// pictures is therefore kept when their bitmap goes and handed to the next
+// picture of the same size: a question's frames take over the memory of the
+// question deleted before it. What is kept stays below what one question
+// with thirty screen-sized frames holds, so the peak is never raised.
+constexpr std::size_t kRecycleFromBytes = 256 * 1024;
+constexpr std::size_t kMaxRecycledBytes = std::size_t(64) * 1024 * 1024;
+
+class PixelMemory {
+public:
+    void* Take(std::size_t bytes) {
+        {
+            std::lock_guard lock(m_mutex);
+            for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+                if (it->first == bytes) {
+                    void* memory = it->second;
+                    m_kept.erase(it);
+                    m_keptBytes -= bytes;
+                    return memory;
+                }
+            }
+        }
+        return std::malloc(bytes);
+    }
+
+    void Give(void* memory, std::size_t bytes) {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_keptBytes + bytes <= kMaxRecycledBytes) {
+                m_kept.emplace_back(bytes, memory);
+                m_keptBytes += bytes;
+                return;
+            }
+        }
+        std::free(memory);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::pair<std::size_t, void*>> m_kept;
+    std::size_t m_keptBytes = 0;
+};
+
+// Never destroyed: bitmaps released during the program's exit still give
+// their memory back to it.
+PixelMemory& Pixels() {
+    static auto* pixels = new PixelMemory();
+    return *pixels;
+}
+
+struct PixelBlock {
+    void* memory;
+    std::size_t bytes;
+};
+
+void GiveBack(void* info) {
+    auto* block = static_cast<PixelBlock*>(info);
+    Pixels().Give(block->memory, block->bytes);
+    delete block;
+}
+
+// A Format_RGB32 picture of w x h; recycled memory for large ones.
+QImage NewPicture(int w, int h) {
+    const qsizetype pitch = qsizetype(w) * kBytesPerPixel;
+    const std::size_t bytes = std::size_t(pitch) * std::size_t(h);
+    if (bytes < kRecycleFromBytes) return QImage(w, h, QImage::Format_RGB32);
+    void* memory = Pixels().Take(bytes);
+    if (memory == nullptr) return {};
+    return QImage(static_cast<uchar*>(memory), w, h, pitch, QImage::Format_RGB32, &GiveBack,
+                  new PixelBlock{memory, bytes});
+}
+
 int CoresAvailable() {
     cpu_set_t set;
     CPU_ZERO(&set);
@@ -102,7 +176,7 @@ HBITMAP DecodeJpeg(const unsigned char* data, std::size_t len) {
     tjhandle tj = ThreadDecompressor();
     JpegHeader header;
     if (!ReadHeader(tj, data, len, &header)) return nullptr;
-    QImage image(header.width, header.height, QImage::Format_RGB32);
+    QImage image = NewPicture(header.width, header.height);
     if (image.isNull()) return nullptr;
     if (!DecodeInto(tj, data, len, header, image.bits(), static_cast<int>(image.bytesPerLine()))) {
         return nullptr;
