@@ -42,7 +42,9 @@ void DeleteCurrent() {
     g_pCurFrameWnd = nullptr;
 }
 
-void BM_DecodeFloor(benchmark::State& state) { DecodeFloor(state, TheFixture().jpegs); }
+void BM_DecodeFloor(benchmark::State& state) {
+    DecodeFloor(state, TheFixture().jpegs);
+}
 BENCHMARK(BM_DecodeFloor)->Unit(benchmark::kMillisecond);
 
 // The argument is the number of decoding threads; 0: one per core.

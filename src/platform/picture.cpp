@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QtGlobal>
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <condition_variable>
 #include <cstdint>
@@ -233,7 +234,7 @@ namespace {
 
 using BatchState = plat::PictureBatch::State;
 
-int g_fixedThreads = 0;
+std::atomic<int> g_fixedThreads{0};
 
 // Worker threads shared by every batch; the thread that takes the pictures
 // decodes too, so the pool has one thread fewer than the batch uses.
@@ -297,7 +298,7 @@ DecodePool& Pool() {
 namespace plat {
 
 int PictureDecodeThreads() {
-    if (g_fixedThreads > 0) return g_fixedThreads;
+    if (const int fixed = g_fixedThreads.load(); fixed > 0) return fixed;
     return std::clamp(CoresAvailable(), 1, kMaxDecodeThreads);
 }
 

@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "data_fixture.h"
+#include "decode_threads.h"
 #include "pack_writer.h"
 #include "platform/files.h"
-#include "platform/picture.h"
 #include "platform/text.h"
 
 namespace {
@@ -242,25 +242,15 @@ TEST_F(PackTest, UndecodablePictureStopsTheExtraction) {
 // The pictures are decoded side by side, but they still reach the question in
 // table order and stop at the first one that does not decode, whatever the
 // number of threads: nothing after it, not even the frame script, is handed on.
-class PackDecodeThreads : public PackTest, public testing::WithParamInterface<int> {
-protected:
-    void SetUp() override {
-        PackTest::SetUp();
-        plat::SetPictureDecodeThreads(GetParam());
-    }
-    void TearDown() override {
-        plat::SetPictureDecodeThreads(0);
-        PackTest::TearDown();
-    }
-};
+using PackDecodeThreads = testing_support::WithDecodeThreads<PackTest>;
 
 TEST_P(PackDecodeThreads, UndecodablePictureInTheMiddleStopsTheExtractionThere) {
     std::vector<Member> members;
     for (int i = 0; i < 16; ++i) {
         const std::string name = plat::Format("f%02d.jpg", i);
-        members.push_back(Member::File(
-            name, i == 9 ? std::string("\xFF\xD8\xFF\xE0 damaged", 12)
-                         : testpack::SolidJpeg(32, 24, RGB(i * 15, 0, 0))));
+        members.push_back(Member::File(name, i == 9
+                                                 ? std::string("\xFF\xD8\xFF\xE0 damaged", 12)
+                                                 : testpack::SolidJpeg(32, 24, RGB(i * 15, 0, 0))));
     }
     members.push_back(Member::File("course.ini", "[Course]\n"));
     const std::string path = Pack(BuildPack(members));
@@ -279,7 +269,7 @@ TEST_P(PackDecodeThreads, UndecodablePictureInTheMiddleStopsTheExtractionThere) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, PackDecodeThreads, testing::Values(1, 2, 8),
-                         [](const auto& info) { return plat::Format("T%d", info.param); });
+                         testing_support::DecodeThreadsName);
 
 TEST_F(PackTest, LaterPictureWithTheSameKeyReplacesTheMapEntryAndBothStayOwned) {
     ASSERT_TRUE(Extract(Pack(BuildPack(

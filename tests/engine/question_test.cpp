@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "decode_threads.h"
 #include "engine/buttonst.h"
 #include "engine/constants.h"
 #include "engine/helpdlg.h"
 #include "engine_fixture.h"
-#include "platform/picture.h"
 #include "platform/text.h"
 
 using namespace enginetest;
@@ -49,17 +49,7 @@ TEST_F(Questions, FrameListStopsAtTheFirstMissingPictureAndAtThirtyFrames) {
 
 // A question's pictures are decoded side by side; the frames still load in
 // order and end at the first picture that does not decode.
-class QuestionDecodeThreads : public Questions, public testing::WithParamInterface<int> {
-protected:
-    void SetUp() override {
-        Questions::SetUp();
-        plat::SetPictureDecodeThreads(GetParam());
-    }
-    void TearDown() override {
-        plat::SetPictureDecodeThreads(0);
-        Questions::TearDown();
-    }
-};
+using QuestionDecodeThreads = WithDecodeThreads<Questions>;
 
 TEST_P(QuestionDecodeThreads, UndecodablePictureInTheMiddleEndsTheFramesThere) {
     std::vector<FrameSpec> frames(24);
@@ -77,7 +67,7 @@ TEST_P(QuestionDecodeThreads, UndecodablePictureInTheMiddleEndsTheFramesThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, QuestionDecodeThreads, testing::Values(1, 4, 8),
-                         [](const auto& info) { return plat::Format("T%d", info.param); });
+                         DecodeThreadsName);
 
 TEST_F(Questions, MissingPackShowsItsMessageAndTheQuestionHasNoFrames) {
     AddRecord(kTestId);

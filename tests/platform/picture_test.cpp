@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "decode_threads.h"
 #include "platform/gdi.h"
 #include "platform/text.h"
 
@@ -135,11 +136,8 @@ TEST(JpegDecoder, RefusesDamagedPicturesLikeTheGeneralReader) {
 // Batches
 // ---------------------------------------------------------------------------
 
-class PictureBatchThreads : public ::testing::TestWithParam<int> {
+class PictureBatchThreads : public testing_support::WithDecodeThreads<testing::Test> {
 protected:
-    void SetUp() override { plat::SetPictureDecodeThreads(GetParam()); }
-    void TearDown() override { plat::SetPictureDecodeThreads(0); }
-
     static std::vector<unsigned char> Solid(int shade) {
         const std::string jpeg = Jpeg(CreateBitmap32(16, 16, RGB(shade, 0, 255 - shade)), 95);
         return {jpeg.begin(), jpeg.end()};
@@ -179,7 +177,7 @@ TEST_P(PictureBatchThreads, StopsAtTheFirstUndecodablePictureAndReleasesWhatWasN
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, PictureBatchThreads, ::testing::Values(1, 2, 8),
-                         [](const auto& info) { return plat::Format("T%d", info.param); });
+                         testing_support::DecodeThreadsName);
 
 TEST(PictureDecodeThreads, OnePerCoreAtMostEight) {
     plat::SetPictureDecodeThreads(0);
