@@ -96,6 +96,10 @@ int main(int argc, char** argv) {
     engine::RegisterDialogTemplates();
     plat::RegisterStandardControls();
     engine::RegisterQuestionClass(1001, [] { return new BareQuestion(); });
+    // The first question of a process also loads fonts and styles: that is
+    // not what is measured.
+    CreateQuestion(&Host(), 0, 2, TRUE, 1001);
+    DeleteCurrent();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double floor = reporter.TimeOf("BM_DecodeFloor");

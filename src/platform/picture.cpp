@@ -96,6 +96,7 @@ bool DecodeInto(tjhandle tj, const unsigned char* data, std::size_t len, const J
 // question deleted before it. What is kept stays below what one question
 // with thirty screen-sized frames holds, so the peak is never raised.
 constexpr std::size_t kRecycleFromBytes = 256 * 1024;
+constexpr std::size_t kCacheLine = 64;
 constexpr std::size_t kMaxRecycledBytes = std::size_t(64) * 1024 * 1024;
 
 class PixelMemory {
@@ -112,7 +113,10 @@ public:
                 }
             }
         }
-        return std::malloc(bytes);
+        // Rows that start on a cache line let the decoder write them with
+        // streaming stores, which skip reading the fresh memory first.
+        void* memory = nullptr;
+        return posix_memalign(&memory, kCacheLine, bytes) == 0 ? memory : nullptr;
     }
 
     void Give(void* memory, std::size_t bytes) {
@@ -335,6 +339,22 @@ std::size_t PictureBatch::Add(std::vector<unsigned char> bytes) {
         m_state->items.push_back({std::move(bytes), nullptr, State::Stage::Queued, false});
     }
     Pool().Post(m_state, index);
+    // The caller reads no further ahead than the workers can take: it decodes
+    // a waiting picture itself first. So at most one compressed picture per
+    // worker waits in memory, and with one thread every picture is decoded
+    // as soon as it is read.
+    const std::size_t workers = static_cast<std::size_t>(PictureDecodeThreads() - 1);
+    std::unique_lock lock(m_state->mutex);
+    for (;;) {
+        std::size_t waiting = 0;
+        std::size_t first = m_state->items.size();
+        for (std::size_t i = 0; i < m_state->items.size(); ++i) {
+            if (m_state->items[i].stage != State::Stage::Queued) continue;
+            if (waiting++ == 0) first = i;
+        }
+        if (waiting <= workers) break;
+        m_state->RunIfQueued(lock, first);
+    }
     return index;
 }
 
