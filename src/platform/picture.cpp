@@ -93,8 +93,8 @@ bool DecodeInto(tjhandle tj, const unsigned char* data, std::size_t len, const J
 // screen-sized picture takes longer than decoding it. Pixel memory of large
 // pictures is therefore kept when their bitmap goes and handed to the next
 // picture of the same size: a question's frames take over the memory of the
-// question deleted before it. What is kept stays below what one question
-// with thirty screen-sized frames holds, so the peak is never raised.
+// question deleted before it. What the new question does not take is freed
+// once its pictures are decoded, so the peak is never raised.
 constexpr std::size_t kRecycleFromBytes = 256 * 1024;
 constexpr std::size_t kCacheLine = 64;
 constexpr std::size_t kMaxRecycledBytes = std::size_t(64) * 1024 * 1024;
@@ -129,6 +129,18 @@ public:
             }
         }
         std::free(memory);
+    }
+
+    // Frees what no picture took: kept memory only serves the pictures of
+    // the next batch, never anything else the program allocates.
+    void Trim() {
+        std::vector<std::pair<std::size_t, void*>> kept;
+        {
+            std::lock_guard lock(m_mutex);
+            kept.swap(m_kept);
+            m_keptBytes = 0;
+        }
+        for (const auto& block : kept) std::free(block.second);
     }
 
 private:
@@ -329,6 +341,8 @@ PictureBatch::~PictureBatch() {
         if (!item.taken && item.bitmap) DeleteBitmap(item.bitmap);
         item.bitmap = nullptr;
     }
+    lock.unlock();
+    Pixels().Trim();
 }
 
 std::size_t PictureBatch::Add(std::vector<unsigned char> bytes) {
