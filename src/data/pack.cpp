@@ -206,17 +206,13 @@ bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix
             AfxMessageBox("读取course.ini失败，请与技术支持联系！");
             return false;
         }
-        plat::TextFile out;
-        if (!out.Open(Globals::SkinPath(".course.dat"), plat::TextFile::Mode::Write,
-                      plat::TextEncoding::Bytes)) {
+        // The frame script is copied as it is in the pack (GBK) through a
+        // text-mode stream: every LF byte gains a CR, even one after a CR.
+        const std::string_view script(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (!plat::WriteFileBytes(Globals::SkinPath(".course.dat"), plat::TextModeBytes(script))) {
             AfxMessageBox("创建course.dat失败，请与技术支持联系！");
             return false;
         }
-        // The frame script is copied as it is in the pack (GBK), line ends
-        // written the text-mode way.
-        out.WriteString(
-            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-        out.Close();
         return true;
     }
 
