@@ -62,6 +62,9 @@ public:
     std::string Start(int id, bool exam, bool autohelp) {
         Prepare();
         DeleteQuestion();
+        // A choice queued for a popup that never opened belongs to the
+        // question left, not to this one's first popup.
+        m_popups->DropQueuedChoices();
         m_methods.clear();
         CFrameMgr* q = CreateQuestion(&m_host, 0, 2, TRUE, id);
         if (!q) return plat::Format("no question %d", id);
