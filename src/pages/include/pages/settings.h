@@ -3,6 +3,7 @@
 // section, its default and whether the main window writes it back when it
 // closes. The values are numbers ("%d" when written).
 
+#include <limits>
 #include <span>
 #include <string>
 
@@ -23,6 +24,9 @@ struct SettingRow {
     const char* key;
     const char* defaultValue;
     bool writtenBack;  // written by the main window when it closes
+    // The values the program can use; any other reads as the default.
+    int lowest = std::numeric_limits<int>::min();
+    int highest = std::numeric_limits<int>::max();
 };
 
 std::span<const SettingRow> SettingsTable();
@@ -30,7 +34,8 @@ const SettingRow& RowOf(Setting setting);
 
 // <program folder>\cfg.ini
 std::string SettingsFilePath();
-// The value read as a number (atoi rules), the default when the key is missing.
+// The value read as a number (atoi rules); the default when the key is
+// missing or the number lies outside the row's range.
 int ReadSetting(Setting setting);
 // Writes the value formatted "%d"; false when the file could not be written.
 bool WriteSetting(Setting setting, int value);
