@@ -127,6 +127,7 @@ public:
     CRect m_rcWindow;
     int m_hInternet = 0;  // the update check's session: nonzero once opened
     int m_bUpdating = 0;
+    HICON m_hIcon = nullptr;  // the program's icon (resource 267), big and small
 
 protected:
     int OnCreate() override;
