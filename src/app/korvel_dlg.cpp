@@ -16,6 +16,7 @@
 #include "pages/info_panes.h"
 #include "pages/page_text.h"
 #include "pages/resources.h"
+#include "pages/review_page.h"
 #include "platform/msgbox.h"
 #include "platform/paintdc.h"
 #include "platform/text.h"
@@ -208,7 +209,8 @@ void CKorvelDlg::CreatePanes() {
     m_pStatDlg->Create(pages::IDD_STAT, this);
     AddPane(m_pStatDlg, 4, 42, 1013, 562, "Globals::m_pStatDlg();!");
 
-    m_pErrorDlg = new CEmptyPane(this);
+    m_pErrorDlg = new CErrorDlg;
+    m_pErrorDlg->Create(pages::IDD_REVIEW, this);
     AddPane(m_pErrorDlg, 4, 42, 1013, 562, "Globals::m_pErrorDlg();!");
 }
 
@@ -271,8 +273,8 @@ void CKorvelDlg::ShowPane(CWnd* pPane) {
     for (CWnd* pane :
          {static_cast<CWnd*>(m_pRightHtmlDlg), static_cast<CWnd*>(m_pIndexDlg),
           static_cast<CWnd*>(m_pPlanDlg), static_cast<CWnd*>(m_pExerDlg),
-          static_cast<CWnd*>(m_pExerPlayDlg), m_pVideoDlg, m_pVideoPlayDlg,
-          m_pExamDlg, m_pTestPlayDlg, static_cast<CWnd*>(m_pStatDlg), m_pErrorDlg}) {
+          static_cast<CWnd*>(m_pExerPlayDlg), m_pVideoDlg, m_pVideoPlayDlg, m_pExamDlg,
+          m_pTestPlayDlg, static_cast<CWnd*>(m_pStatDlg), static_cast<CWnd*>(m_pErrorDlg)}) {
         if (pane && pane != pPane) pane->ShowWindow(SW_HIDE);
     }
     if (!pPane) return;
@@ -343,8 +345,11 @@ void CKorvelDlg::OnButtonTest() {
 
 void CKorvelDlg::OnButtonErrors() {
     ShowPane(m_pErrorDlg);
-    // The review page rewrites .error.htm here once it exists.
+    if (m_pErrorDlg) m_pErrorDlg->Refresh();
 }
+
+// The paper list rewrites .test.htm here once it exists.
+void CKorvelDlg::RefreshPaperList() {}
 
 void CKorvelDlg::OnButtonStat() {
     if (m_pStatDlg) m_pStatDlg->ShowStat();

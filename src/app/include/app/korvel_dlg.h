@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "pages/practice.h"
+#include "pages/random_paper.h"
 #include "pages/settings.h"
 #include "pages/shell.h"
 #include "platform/gdi.h"
@@ -28,6 +29,7 @@ class CPlanDlg;
 class CStatDlg;
 class CExerDlg;
 class CExerPlayDlg;
+class CErrorDlg;
 
 inline constexpr char kNoSubjectText[] = "没有找到指定的科目";
 inline constexpr char kLowResolutionText[] =
@@ -51,7 +53,10 @@ inline constexpr int kCaptionHeight = 47;   // the painted caption band
 inline constexpr int kMinScreenWidth = 1024;
 inline constexpr int kMinScreenHeight = 600;
 
-class CKorvelDlg : public CDHtmlDialog, public pages::ShellHost, public pages::PracticeHost {
+class CKorvelDlg : public CDHtmlDialog,
+                   public pages::ShellHost,
+                   public pages::PracticeHost,
+                   public pages::PaperListHost {
 public:
     explicit CKorvelDlg(CWnd* pParent = nullptr);
     ~CKorvelDlg() override;
@@ -70,6 +75,9 @@ public:
     CExerPlayDlg* GetPracticePlayer() override { return m_pExerPlayDlg; }
     CWnd* GetLeftPane() override;
     int RememberedWindowHeight() override { return m_rcWindow.Height(); }
+
+    // pages::PaperListHost
+    void RefreshPaperList() override;
 
     // Writes the home page and shows it.
     void Refresh();
@@ -118,7 +126,7 @@ public:
     CWnd* m_pExamDlg = nullptr;
     CWnd* m_pTestPlayDlg = nullptr;
     CStatDlg* m_pStatDlg = nullptr;
-    CWnd* m_pErrorDlg = nullptr;
+    CErrorDlg* m_pErrorDlg = nullptr;
     HBITMAP m_pBmpMinIn = nullptr;
     HBITMAP m_pBmpMinOut = nullptr;
     HBITMAP m_pBmpQuitIn = nullptr;
