@@ -19,16 +19,6 @@ namespace {
 
 class MainWindow : public ShellTest {
 protected:
-    static std::string Eval(CKorvelDlg& dlg, const std::string& script) {
-        bool done = false;
-        std::string result;
-        dlg.GetBrowser()->EvaluateScript(script, [&](const std::string& r) {
-            result = r;
-            done = true;
-        });
-        EXPECT_TRUE(plat::WaitForBrowser([&] { return done; }));
-        return result;
-    }
     // The screen point in the middle of a home-page element, once it has a size.
     static CPoint CentreOf(CKorvelDlg& dlg, const std::string& id) {
         const std::string box = "(function(){var e=document.getElementById('" + id +
