@@ -58,7 +58,8 @@ void RegisterIconResource(UINT id, const std::vector<HBITMAP>& pictures) {
 std::vector<CSize> IconSizes(HICON icon) {
     std::vector<CSize> sizes;
     if (!icon) return sizes;
-    for (const QImage& picture : icon->pictures) sizes.emplace_back(picture.width(), picture.height());
+    for (const QImage& picture : icon->pictures)
+        sizes.emplace_back(picture.width(), picture.height());
     return sizes;
 }
 

@@ -67,7 +67,7 @@ public:
     std::map<UINT_PTR, TimerId> timers;
     int classCursor = 32512;  // IDC_ARROW
     bool wantsDoubleClicks = true;
-    HICON bigIcon = nullptr;    // not owned: icons live as long as the process
+    HICON bigIcon = nullptr;  // not owned: icons live as long as the process
     HICON smallIcon = nullptr;
     bool hitTransparent = false;
     DWORD trackFlags = 0;

@@ -26,9 +26,9 @@ protected:
                                 "return r.width>0&&r.height>0?Math.round(r.left+r.width/2)+','+"
                                 "Math.round(r.top+r.height/2):'';})()";
         std::string at;
-        EXPECT_TRUE(plat::WaitForBrowser(
-            [&] { return !dlg.GetBrowser()->IsBusy() && !(at = Eval(dlg, box)).empty(); }))
-            << id;
+        EXPECT_TRUE(plat::WaitForBrowser([&] {
+            return !dlg.GetBrowser()->IsBusy() && !(at = Eval(dlg, box)).empty();
+        })) << id;
         const std::vector<std::string> xy = plat::Split(at, ',');
         CPoint p(xy.size() == 2 ? plat::ToInt(xy[0]) : 0, xy.size() == 2 ? plat::ToInt(xy[1]) : 0);
         dlg.GetBrowser()->ClientToScreen(&p);

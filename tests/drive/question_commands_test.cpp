@@ -1,6 +1,8 @@
 // The driver plays a question through the learner's input routes and prints
 // what the question does.
 
+#include "question_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -8,7 +10,6 @@
 #include "driver.h"
 #include "engine_fixture.h"
 #include "platform/menus.h"
-#include "question_commands.h"
 
 using namespace enginetest;
 
@@ -30,8 +31,7 @@ public:
         menu.AppendMenu(MF_STRING, kChoice, "five");
         CPoint screen = p;
         g_pCurFrameWnd->ClientToScreen(&screen);
-        const UINT chosen =
-            menu.TrackPopupMenu(TPM_RETURNCMD, screen.x, screen.y, g_pCurFrameWnd);
+        const UINT chosen = menu.TrackPopupMenu(TPM_RETURNCMD, screen.x, screen.y, g_pCurFrameWnd);
         if (chosen == kChoice && g_pCurQuestion->m_nCurFrame == 1) {
             g_pCurQuestion->SaveMethod(1, 1);
             g_pCurQuestion->NextFrame();
@@ -107,16 +107,16 @@ TEST_F(DriverQuestions, PlaysAQuestionAndPrintsItsEvents) {
 TEST_F(DriverQuestions, QuestionDropsPopupChoicesQueuedBeforeIt) {
     AddRecord(kTestId);
     WritePack(kTestId, {{.lines = 1}, {.lines = 1}});
-    const std::string out = Run(
-        "question 9901\n"
-        "popup-choose 5\n"
-        "rclick 50 50\n"
-        "question 9901\n"
-        "rclick 15 35\n"
-        "wait 1000\n"
-        "popup-choose 5\n"
-        "rclick 15 35\n"
-        "quit\n");
+    const std::string out =
+        Run("question 9901\n"
+            "popup-choose 5\n"
+            "rclick 50 50\n"
+            "question 9901\n"
+            "rclick 15 35\n"
+            "wait 1000\n"
+            "popup-choose 5\n"
+            "rclick 15 35\n"
+            "quit\n");
     EXPECT_EQ(out,
               "frame 1\nstatus -1\nok\n"
               "ok\n"

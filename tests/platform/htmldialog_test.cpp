@@ -218,13 +218,13 @@ TEST_F(HtmlDialogTest, GbkPageWithoutCharsetShowsItsNewerBranchAndStaysUnchanged
 // pre-translation first, like every other press; one the chain handles never
 // reaches the page.
 TEST_F(HtmlDialogTest, PressesOnAPageArePreTranslatedFirst) {
-    Load("file://" + WritePage("press.htm",
-                               "<html><body data-downs=\"0\"><script>document.addEventListener("
-                               "'mousedown',function(){var b=document.body;b.setAttribute("
-                               "'data-downs',Number(b.getAttribute('data-downs'))+1);});"
-                               "</script>" +
-                                   Placed("div", "id=\"a\"", 10, 60, 80, 30, "a") +
-                                   "</body></html>"));
+    Load("file://" +
+         WritePage("press.htm",
+                   "<html><body data-downs=\"0\"><script>document.addEventListener("
+                   "'mousedown',function(){var b=document.body;b.setAttribute("
+                   "'data-downs',Number(b.getAttribute('data-downs'))+1);});"
+                   "</script>" +
+                       Placed("div", "id=\"a\"", 10, 60, 80, 30, "a") + "</body></html>"));
     CPoint at(40, 75);
     m_dlg.GetBrowser()->ClientToScreen(&at);
     m_dlg.consumePresses = true;

@@ -72,8 +72,7 @@ TEST(WindowGeometry, VisibilityFollowsTheParents) {
 // shown or after; the client area is what the frame leaves.
 TEST(WindowGeometry, ACaptionedWindowIsPlacedFrameIncluded) {
     CWnd framed;
-    framed.CreateEx(0, "help", WS_POPUP | WS_CAPTION | WS_SYSMENU, CRect(0, 0, 50, 50), nullptr,
-                    0);
+    framed.CreateEx(0, "help", WS_POPUP | WS_CAPTION | WS_SYSMENU, CRect(0, 0, 50, 50), nullptr, 0);
     framed.SetWindowPos(nullptr, 120, 60, 763, 562, SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_EQ(framed.GetWindowRect(), CRect(120, 60, 883, 622));
     framed.ShowWindow(SW_SHOW);
