@@ -150,6 +150,8 @@ const char* const kHelpText =
     "  select <x> <y> <index>       choose an item of the combo box at (x,y)\n"
     "  settext <x> <y> <text>       focus the edit at (x,y), select all, type the text\n"
     "  slide <x> <y> <position>     drag the slider at (x,y) to the position\n"
+    "  flypick <k>                  press button k of the open toolbar fly-out\n"
+    "  shot <file>                  save a PNG of the host window as it shows now\n"
     "  wait <ms>                    advance the virtual clock\n"
     "  state                        print the question's frame, status and methods done\n"
     "  help                         print this text\n"

@@ -62,10 +62,10 @@ public:
     std::string Start(int id, bool exam, bool autohelp) {
         Prepare();
         DeleteQuestion();
-        // A choice queued for a popup that never opened belongs to the
-        // question left, not to this one's first popup.
-        m_popups->DropQueuedChoices();
         m_methods.clear();
+        // A choice queued for a popup that never opened is not the new question's.
+        m_popups = std::make_shared<plat::QueuedPopupChoices>();
+        plat::SetPopupMenuService(m_popups);
         CFrameMgr* q = CreateQuestion(&m_host, 0, 2, TRUE, id);
         if (!q) return plat::Format("no question %d", id);
         q->m_tStart = plat::Clock::NowSeconds();

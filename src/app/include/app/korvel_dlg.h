@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/update_check.h"
 #include "pages/practice.h"
 #include "pages/random_paper.h"
 #include "pages/settings.h"
@@ -40,9 +41,6 @@ inline constexpr char kNotChineseText[] =
 inline constexpr char kHomePageFailedText[] = "文件创建失败!";
 inline constexpr char kLeftPageFailedText[] = "创建文件失败！";
 
-inline constexpr UINT WM_UPDATE_ERROR = WM_USER + 100;
-inline constexpr UINT WM_UPDATE_RESULT = WM_USER + 101;
-
 // Sizes of the main window and its painted frame.
 inline constexpr int kMainWidth = 1017;
 inline constexpr int kMainHeight = 688;
@@ -56,7 +54,8 @@ inline constexpr int kMinScreenHeight = 600;
 class CKorvelDlg : public CDHtmlDialog,
                    public pages::ShellHost,
                    public pages::PracticeHost,
-                   public pages::PaperListHost {
+                   public pages::PaperListHost,
+                   public app::UpdateHost {
 public:
     explicit CKorvelDlg(CWnd* pParent = nullptr);
     ~CKorvelDlg() override;
@@ -97,10 +96,11 @@ public:
     void OnCategoryChange();
 
     // The HTTP client session of the update check.
-    BOOL OpenInternet();
-    // Starts the update check's worker: the start-up check or the one the
-    // learner asked for. m_bUpdating is set while it runs.
-    void StartUpdateCheck(bool atStartUp);
+    BOOL OpenInternet() { return m_update.OpenInternet(); }
+
+    // app::UpdateHost
+    HWND UpdateWindow() override { return m_hWnd; }
+    void QuitForUpdate() override;
 
     // The client area (inside the painted frame and caption) in window
     // coordinates, and a client point in window coordinates.
@@ -133,8 +133,7 @@ public:
     HBITMAP m_pBmpQuitOut = nullptr;
     HBITMAP m_pBmpTitle = nullptr;
     CRect m_rcWindow;
-    int m_hInternet = 0;  // the update check's session: nonzero once opened
-    int m_bUpdating = 0;
+    app::CUpdateCheck m_update{*this};
     HICON m_hIcon = nullptr;  // the program's icon (resource 267), big and small
 
 protected:
@@ -152,8 +151,6 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void OnSysCommand(UINT nID, LPARAM lParam);
-    void OnUpdateError(WPARAM code);
-    void OnUpdateResult(WPARAM newer);
 
 private:
     enum class CaptionButton { None, Min, Quit };

@@ -178,8 +178,6 @@ public:
     };
     UINT Track(const PopupMenuRequest& request) override;
     void QueueChoice(UINT command) { m_choices.push_back(command); }
-    // Drops every choice no popup has used yet.
-    void DropQueuedChoices() { m_choices.clear(); }
     std::vector<Opened> opened;
 
 private:
