@@ -56,7 +56,9 @@ void EngineTest::WritePack(int id, const std::vector<FrameSpec>& frames, const s
                           : plat::Format("TISHI_%d_LINE_%d=%s\n", n, k, f.line.c_str());
         }
         if (f.picture) {
-            members.push_back(testpack::Member::File(pic, testpack::SolidJpeg(80, 60, RGB(10 * n, 20, 30))));
+            members.push_back(testpack::Member::File(
+                pic, f.decodable ? testpack::SolidJpeg(80, 60, RGB(10 * n, 20, 30))
+                                 : std::string("\xFF\xD8\xFF\xE0 damaged", 12)));
         }
     }
     script += extraScript;
