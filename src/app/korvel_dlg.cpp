@@ -63,6 +63,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 CKorvelDlg::CKorvelDlg(CWnd* pParent) : CDHtmlDialog(app::IDD_MAIN, 0, pParent) {
     m_nCustomerID = pages::ReadSetting(pages::Setting::CustomerID);
+    if (CWinApp* app = AfxGetApp()) m_hIcon = app->LoadIcon(app::IDR_MAINFRAME);
     BindField("category", &m_strCategory);
     auto on = [this](const char* id, void (CKorvelDlg::*handler)()) {
         OnClickId(id, [this, handler](const std::string&) { (this->*handler)(); });
@@ -109,8 +110,10 @@ int CKorvelDlg::OnCreate() {
 
 BOOL CKorvelDlg::OnInitDialog() {
     CDHtmlDialog::OnInitDialog();
-    // The window has no system menu to add an about item to, and the window
-    // layer no window icons: the frame and caption are painted.
+    // The window has no system menu to add an about item to: the frame and
+    // caption are painted. The task bar shows the program's icon.
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     if (screenWidth < kMinScreenWidth || screenHeight < kMinScreenHeight) {

@@ -37,16 +37,6 @@ protected:
         g_pCurQuestion = new CFrameMgr;
         g_pCurQuestion->m_pfnKey = RecordKey;
     }
-    static std::string Eval(CKorvelDlg& dlg, const std::string& script) {
-        bool done = false;
-        std::string result;
-        dlg.GetBrowser()->EvaluateScript(script, [&](const std::string& r) {
-            result = r;
-            done = true;
-        });
-        EXPECT_TRUE(plat::WaitForBrowser([&] { return done; }));
-        return result;
-    }
     // The home page shown and done loading.
     static bool WaitForHomePage(CKorvelDlg& dlg) {
         return plat::WaitForBrowser([&] {

@@ -212,26 +212,34 @@ TEST_F(ExerListTest, SearchAndFilterKeepTheChapter) {
     EXPECT_EQ(m_list->m_nChapter, 1);
 }
 
+// The page on screen stays the old one, and so do the list Start plays and
+// the chapter.
 TEST_F(ExerListTest, AListedQuestionWithoutItsKnowledgePointAbandonsThePage) {
     CHtmlDlg menu(nullptr, TRUE);
     menu.OnBtnExer(1);
+    const std::vector<int> chapterOne = ShownIds();
     const std::string before = ReadSkinFile(pages::kExerListFile);
     m_list->m_strCurrentUrl = "shown before";
-    Record(1003)->m_pZSD = nullptr;
-    m_list->Refresh(1);
+    Record(1017)->m_pZSD = nullptr;  // the third question of chapter 2
+    m_list->Refresh(2);
     EXPECT_EQ(Shown(), std::vector<std::string>{"知识点为空!"});
-    EXPECT_EQ(ShownIds(), (std::vector<int>{1001, 1002}));
+    EXPECT_EQ(ShownIds(), chapterOne);
+    EXPECT_EQ(m_list->m_nChapter, 1);
     EXPECT_EQ(m_list->m_strCurrentUrl, "shown before");
     EXPECT_EQ(ReadSkinFile(pages::kExerListFile), before);
+    m_list->OnBtnStart();
+    EXPECT_EQ(PlayListIds(), chapterOne);
 }
 
 TEST_F(ExerListTest, APageThatCannotBeWrittenIsReported) {
+    const std::vector<int> all = ShownIds();
     std::filesystem::remove(m_dir / "pf_blue" / pages::kExerListFile);
     std::filesystem::create_directory(m_dir / "pf_blue" / pages::kExerListFile);
     m_list->m_strCurrentUrl = "shown before";
     m_list->Refresh(2);
     EXPECT_EQ(Shown(), std::vector<std::string>{"文件创建失败!"});
-    EXPECT_TRUE(ShownIds().empty());
+    EXPECT_EQ(ShownIds(), all);
+    EXPECT_EQ(m_list->m_nChapter, 0);
     EXPECT_EQ(m_list->m_strCurrentUrl, "shown before");
 }
 

@@ -179,9 +179,8 @@ TEST_F(PageWindowTest, HelpPopUpOpensAtItsPlaceAndClosesWithItsCloseBox) {
     std::string shown;
     plat::SetModalHook([&](CDialog& dialog) {
         auto& popup = dynamic_cast<CHtmlPopupDlg&>(dialog);
-        // The page's area: the pop-up's frame and caption lie around it.
-        placed = popup.GetClientRect();
-        popup.ClientToScreen(&placed);
+        // The whole pop-up, frame and caption included, covers the list's area.
+        placed = popup.GetWindowRect();
         plat::WaitForBrowser([&] {
             shown = popup.GetBrowser()->GetLocationURL();
             return shown == "file://" + Native("pf_blue/help_exer.htm");

@@ -144,6 +144,7 @@ public:
     HBITMAP m_pBmpTitle = nullptr;
     CRect m_rcWindow;
     app::CUpdateCheck m_update{*this};
+    HICON m_hIcon = nullptr;  // the program's icon (resource 267), big and small
 
 protected:
     int OnCreate() override;
