@@ -3,7 +3,7 @@
 #include "data/globals.h"
 #include "data/records.h"
 #include "pages/exer_play.h"
-#include "pages/info_panes.h"
+#include "pages/list_page.h"
 #include "pages/page_text.h"
 #include "pages/practice.h"
 #include "platform/msgbox.h"
@@ -25,16 +25,8 @@ void SearchButton(PageText& page) {
 
 // The start and help buttons; their pictures in one of the two copies' forms.
 void StartAndHelpButtons(PageText& page, const char* ext) {
-    page.Piece(
-        "<input class=\"btnStart\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnStart\"   "
-        "src=\"img/btn_start_out.%s\" onMouseMove=\"this.src='img/btn_start_in.%s'\" "
-        "onMouseOut=\"this.src='img/btn_start_out.%s'\" alt=\"开始练习\" />&nbsp;\r\n",
-        ext, ext, ext);
-    page.Piece(
-        "<input class=\"btnHelp\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnHelp\"   "
-        "src=\"img/btn_czsm_out.%s\" onMouseMove=\"this.src='img/btn_czsm_in.%s'\" "
-        "onMouseOut=\"this.src='img/btn_czsm_out.%s'\"alt=\"软件使用说明\" />&nbsp;</TD>\r\n",
-        ext, ext, ext);
+    ListStartButton(page, ext, "开始练习");
+    ListHelpButton(page, ext, "软件使用说明");
 }
 
 // The status column's picture; none for a question not done.
@@ -106,12 +98,7 @@ bool IsListed(const CTM& tm, const ExerListQuery& query) {
 
 std::string ExerListPageBytes(const ExerListPage& data) {
     PageText page;
-    page.Piece("<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n</head>\r\n");
-    page.Piece(
-        "<style type=\"text/css\">.bgOver{background-color: yellow} .bgOut {background-color: "
-        "white} .bgSelect {background-color: blue}</style>\r\n");
-    page.Piece("<style type=\"text/css\" media=\"all\">@import \"css/css_list.css\";</style>\r\n");
-    page.Piece("<body  style=\"overflow:hidden\" >\r\n");
+    ListPageHead(page);
     page.Piece("<TABLE width=730px   cellpadding=\"0\" cellspacing=\"0\" >\r\n");
     page.Piece("<TR width=100%%\r\n>");
     page.Piece("<TD width=50%% align=\"left\"    class=\"t1\">\r\n");
@@ -166,18 +153,7 @@ std::string ExerListPageBytes(const ExerListPage& data) {
     page.Piece("</TD></TR></TABLE>\r\n");
     // Selecting a row puts its index into the start field: the header row
     // is 0, so the n-th question row gives n.
-    page.Piece("<script language=\"javascript\" type=\"text/javascript\">");
-    page.Piece("var rows=document[\"getElementById\"](\"tmtable\").rows;");
-    page.Piece("var seq=document[\"getElementById\"](\"seq\");");
-    page.Piece("var selectIndex=-1;");
-    page.Piece("for(var i=0;i<rows.length;i++) {");
-    page.Piece("var row=rows[i];");
-    page.Piece("row.onclick=function(){");
-    page.Piece("this.className=\"bgSelect\";");
-    page.Piece("if(selectIndex!=-1)rows[selectIndex].className=\"bgOut\";");
-    page.Piece("selectIndex=this.rowIndex; seq.value=selectIndex;};");
-    page.Piece("} ");
-    page.Piece("</script>");
+    ListSelectionScript(page, "tmtable", true);
     page.Piece("</body></html>");
     return page.FileBytes();
 }
@@ -277,10 +253,5 @@ void CExerDlg::OnBtnStart() {
 }
 
 void CExerDlg::OnBtnHelp() {
-    const std::string url =
-        plat::Format("%s\\%s\\help_exer.htm", g_strAppDir.c_str(), g_strSkinFolder.c_str());
-    CPoint origin(0, 0);
-    ClientToScreen(&origin);
-    CHtmlPopupDlg popup(url, origin.x, origin.y, nullptr, 1);
-    popup.DoModal();
+    pages::ShowListHelp(*this, "help_exer.htm");
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/exam.h"
 #include "pages/practice.h"
 #include "pages/settings.h"
 #include "pages/shell.h"
@@ -28,6 +29,8 @@ class CPlanDlg;
 class CStatDlg;
 class CExerDlg;
 class CExerPlayDlg;
+class CExamDlg;
+class CTestPlayDlg;
 
 inline constexpr char kNoSubjectText[] = "没有找到指定的科目";
 inline constexpr char kLowResolutionText[] =
@@ -51,7 +54,10 @@ inline constexpr int kCaptionHeight = 47;   // the painted caption band
 inline constexpr int kMinScreenWidth = 1024;
 inline constexpr int kMinScreenHeight = 600;
 
-class CKorvelDlg : public CDHtmlDialog, public pages::ShellHost, public pages::PracticeHost {
+class CKorvelDlg : public CDHtmlDialog,
+                   public pages::ShellHost,
+                   public pages::PracticeHost,
+                   public pages::ExamHost {
 public:
     explicit CKorvelDlg(CWnd* pParent = nullptr);
     ~CKorvelDlg() override;
@@ -70,6 +76,10 @@ public:
     CExerPlayDlg* GetPracticePlayer() override { return m_pExerPlayDlg; }
     CWnd* GetLeftPane() override;
     int RememberedWindowHeight() override { return m_rcWindow.Height(); }
+
+    // pages::ExamHost
+    CExamDlg* GetPaperList() override { return m_pExamDlg; }
+    CTestPlayDlg* GetExamStage() override { return m_pTestPlayDlg; }
 
     // Writes the home page and shows it.
     void Refresh();
@@ -115,8 +125,8 @@ public:
     CExerPlayDlg* m_pExerPlayDlg = nullptr;
     CWnd* m_pVideoDlg = nullptr;
     CWnd* m_pVideoPlayDlg = nullptr;
-    CWnd* m_pExamDlg = nullptr;
-    CWnd* m_pTestPlayDlg = nullptr;
+    CExamDlg* m_pExamDlg = nullptr;
+    CTestPlayDlg* m_pTestPlayDlg = nullptr;
     CStatDlg* m_pStatDlg = nullptr;
     CWnd* m_pErrorDlg = nullptr;
     HBITMAP m_pBmpMinIn = nullptr;
