@@ -213,8 +213,9 @@ void CExamDlg::StartExam(CTest* pTest) {
         delete panel;
         return;
     }
-    const CRect panelRect = panel->GetWindowRect();
     panel->ShowWindow(SW_SHOW);
+    // Measured once shown: a frame the window system adds counts too.
+    const CRect panelRect = panel->GetWindowRect();
     const pages::ExamPlaces at =
         pages::ExamGeometry(screen, CSize(panelRect.Width(), panelRect.Height()));
     panel->SetWindowPos(&CWnd::wndTopMost, at.panel.x, at.panel.y, 0, 0,

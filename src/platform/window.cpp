@@ -494,7 +494,16 @@ BOOL CWnd::SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT fl
     QWidget* w = m_impl->widget;
     if (!w) return FALSE;
     QRect g = w->geometry();
-    if (!(flags & SWP_NOMOVE)) g.moveTopLeft(QPoint(x, y));
+    if (!(flags & SWP_NOMOVE)) {
+        // A shown top-level window's position is that of its frame, as
+        // GetWindowRect reports it: the client area lies inside the frame.
+        QPoint inside;
+        if (w->isWindow() && w->isVisible()) {
+            const QRect f = w->frameGeometry();
+            if (f.isValid()) inside = g.topLeft() - f.topLeft();
+        }
+        g.moveTopLeft(QPoint(x, y) + inside);
+    }
     if (!(flags & SWP_NOSIZE)) g.setSize(QSize(std::max(0, cx), std::max(0, cy)));
     if (g != w->geometry()) {
         w->setGeometry(g);
