@@ -189,8 +189,8 @@ void CExamDlg::OnBtnStart() {
     login->Navigate("file://" + g_strAppDir + "\\" + g_strSkinFolder + "\\TestLogin.htm");
     login->m_pTest = paper;
     login->ShowWindow(SW_SHOW);
-    login->SetWindowPos(nullptr, 0, 0, pages::kLoginWidth, pages::kLoginHeight,
-                        SWP_NOMOVE | SWP_NOZORDER);
+    login->SetWindowPos(&CWnd::wndTop, 0, 0, pages::kLoginWidth, pages::kLoginHeight,
+                        SWP_NOMOVE);
 }
 
 void CExamDlg::StartExam(CTest* pTest) {

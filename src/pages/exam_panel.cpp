@@ -335,8 +335,9 @@ void CTest4Dlg::HandIn() {
     if (result->Create(pages::IDD_EXAM_RESULT, pages::MainWindow())) {
         if (stage) stage->ShowWindow(SW_HIDE);
         result->ShowWindow(SW_SHOW);
-        result->SetWindowPos(nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN),
-                             GetSystemMetrics(SM_CYSCREEN), SWP_NOMOVE | SWP_NOZORDER);
+        // Above the main window's own page, which its navigation may raise.
+        result->SetWindowPos(&CWnd::wndTop, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                             GetSystemMetrics(SM_CYSCREEN), SWP_NOMOVE);
     } else {
         delete result;
     }

@@ -292,13 +292,14 @@ TEST_F(ShellTest, CaptionButtonsMinimiseAndQuit) {
 TEST_F(ShellTest, PagesThatCannotBeWrittenAreReported) {
     std::filesystem::remove_all(m_dir / "pf_blue");
     ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
-        // The home page, then the exercise list, which writes its page when
-        // its pane is made.
-        EXPECT_EQ(Boxes(), (std::vector<std::string>{kHomePageFailedText, pages::kPageFailedText}));
+        // The home page, then the exercise list and the paper list, which
+        // write their pages when their panes are made.
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{kHomePageFailedText, pages::kPageFailedText,
+                                                     pages::kPageFailedText}));
         EXPECT_EQ(dlg.m_strCurrentUrl, "about:blank");
         dlg.OnButtonHelp();
         EXPECT_EQ(Boxes(), (std::vector<std::string>{kHomePageFailedText, pages::kPageFailedText,
-                                                     kLeftPageFailedText}));
+                                                     pages::kPageFailedText, kLeftPageFailedText}));
         EXPECT_TRUE(dlg.m_pRightHtmlDlg->IsWindowVisible());
         EXPECT_EQ(dlg.m_pRightHtmlDlg->m_strCurrentUrl, "");
     }));
