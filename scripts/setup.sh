@@ -12,7 +12,7 @@ packages=(
   qt6-image-formats-plugins
   libsqlite3-dev sqlite3
   libcurl4-openssl-dev
-  libssl-dev
+  libssl-dev openssl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools gstreamer1.0-libav

@@ -28,11 +28,6 @@ constexpr int kPassScore = 60;
 constexpr int kLoginWidth = 1017;
 constexpr int kLoginHeight = 738;
 
-void StartAndHelpButtons(PageText& page, const char* ext) {
-    ListStartButton(page, ext, "开始考试");
-    ListHelpButton(page, ext, "使用帮助");
-}
-
 void Row(PageText& page, const ExamListRow& row) {
     const char* prefix = row.random ? "随机" : "";
     if (row.lastChange <= 0) {
@@ -81,14 +76,9 @@ std::string ExamListPageBytes(const ExamListPage& data) {
     page.Piece(
         "从第<input  style=\"width:50px;color:red\"  value = \"1\" type=\"text\" id=\"seq\" "
         "name=\"seq\">套");
-    page.Piece("<!--[if lte IE 6]>\r\n");
-    StartAndHelpButtons(page, "jpg");
-    page.Piece("<![endif]-->\r\n");
-    page.Piece("<!--[if gte IE 7]>\r\n");
-    StartAndHelpButtons(page, "png");
-    page.Piece("<![endif]-->\r\n");
+    StartAndHelpButtons(page, "开始考试", "使用帮助");
     page.Piece("</TR></TABLE>\r\n");
-    ListSelectionScript(page, "examtable", true);
+    RowSelectionScript(page, "examtable");
     page.Piece("</div></body></html>");
     return page.FileBytes();
 }

@@ -86,7 +86,7 @@ std::string ResultPageBytes(const ResultPage& data) {
     Buttons(page, unsolved, "png", "btn_exit");
     page.Piece("<![endif]-->\r\n");
     page.Piece("</TR></TABLE>\r\n");
-    ListSelectionScript(page, "tmtable", false);
+    RowSelectionScript(page, "tmtable", false);
     page.Piece("</body></html>");
     return page.FileBytes();
 }

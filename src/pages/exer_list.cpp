@@ -3,6 +3,7 @@
 #include "data/globals.h"
 #include "data/records.h"
 #include "pages/exer_play.h"
+#include "pages/info_panes.h"
 #include "pages/list_page.h"
 #include "pages/page_text.h"
 #include "pages/practice.h"
@@ -15,18 +16,14 @@ namespace {
 // Height of the list's scrolling area in the two layouts of the main window.
 constexpr int kTableHeightLow = 382;
 constexpr int kTableHeightFull = 470;
+constexpr char kStartAlt[] = "开始练习";
+constexpr char kHelpAlt[] = "软件使用说明";
 
 void SearchButton(PageText& page) {
     page.Piece(
         "<input class=\"ButtonReview\" type=\"image\"  ID=\"ButtonSearch\"   "
         "src=\"img/btn_search_out.png\" onMouseMove=\"this.src='img/btn_search_in.png'\" "
         "onMouseOut=\"this.src='img/btn_search_out.png'\"alt=\"查找题目\" />\r\n");
-}
-
-// The start and help buttons; their pictures in one of the two copies' forms.
-void StartAndHelpButtons(PageText& page, const char* ext) {
-    ListStartButton(page, ext, "开始练习");
-    ListHelpButton(page, ext, "软件使用说明");
 }
 
 // The status column's picture; none for a question not done.
@@ -119,7 +116,8 @@ std::string ExerListPageBytes(const ExerListPage& data) {
         "/><label>掌握</label>\r\n");
     page.Piece(
         "&nbsp &nbsp &nbsp &nbsp &nbsp &nbsp &nbsp&nbsp &nbsp &nbsp &nbsp&nbsp "
-        "&nbsp<label>关键字</label> &nbsp <input  style=\"width:150px\"  type=\"text\" id=\"match\" "
+        "&nbsp<label>关键字</label> &nbsp <input  style=\"width:150px\"  type=\"text\" "
+        "id=\"match\" "
         "name=\"match\">");
     page.Piece("<!--[if lte IE 6]>\r\n");
     SearchButton(page);
@@ -130,8 +128,7 @@ std::string ExerListPageBytes(const ExerListPage& data) {
     page.Piece("</TD></TR></TABLE>\r\n");
     page.Piece("<div style=\"overflow-y:auto; height:%dpx;\">",
                data.lowWindow ? kTableHeightLow : kTableHeightFull);
-    page.Piece(
-        "<table id =\"tmtable\" width=730px  cellpadding=\"0\" cellspacing=\"0\">\r\n");
+    page.Piece("<table id =\"tmtable\" width=730px  cellpadding=\"0\" cellspacing=\"0\">\r\n");
     page.Piece(
         "<tr><th align=\"center\" width=\"50\" class=\"thl\">状态</th>    <th align=\"center\"  "
         "width=\"50\">编号</th>    <th align=\"center\" width=\"100\">知识点</th>    <th "
@@ -140,20 +137,10 @@ std::string ExerListPageBytes(const ExerListPage& data) {
     page.Piece("</table></div>");
     page.Piece("<TABLE   width=730px cellpadding=\"0\" cellspacing=\"0\" >\r\n");
     page.Piece("<TR width=100%% >\r\n");
-    page.Piece(
-        "<TD ALIGN=\"RIGHT\" VALIGN=\"CENTER\"  class=\"t2\" width=630px >从第<input  "
-        "style=\"width:50px;color:red\"  value = \"1\" type=\"text\" id=\"seq\" "
-        "name=\"seq\">题");
-    page.Piece("<!--[if lte IE 6]>\r\n");
-    StartAndHelpButtons(page, "jpg");
-    page.Piece("<![endif]-->\r\n");
-    page.Piece("<!--[if gte IE 7]>\r\n");
-    StartAndHelpButtons(page, "png");
-    page.Piece("<![endif]-->\r\n");
+    StartNumberField(page);
+    StartAndHelpButtons(page, kStartAlt, kHelpAlt);
     page.Piece("</TD></TR></TABLE>\r\n");
-    // Selecting a row puts its index into the start field: the header row
-    // is 0, so the n-th question row gives n.
-    ListSelectionScript(page, "tmtable", true);
+    RowSelectionScript(page, "tmtable");
     page.Piece("</body></html>");
     return page.FileBytes();
 }
@@ -201,8 +188,8 @@ void CExerDlg::Refresh(int nChapter) {
             AfxMessageBox(pages::kNoKnowledgePointText, MB_OK);
             return;
         }
-        page.rows.push_back({tm->m_nTmId, tm->m_strCode, tm->m_pZSD->m_strDesc,
-                             tm->m_strZsdDesc, tm->m_strTmDesc, tm->m_nStatus});
+        page.rows.push_back({tm->m_nTmId, tm->m_strCode, tm->m_pZSD->m_strDesc, tm->m_strZsdDesc,
+                             tm->m_strTmDesc, tm->m_nStatus});
         m_arrShown.push_back(tm.get());
     }
 

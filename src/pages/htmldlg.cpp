@@ -6,9 +6,11 @@
 #include "pages/exam_panel.h"
 #include "pages/exer_list.h"
 #include "pages/practice.h"
+#include "pages/random_paper.h"
 #include "pages/resources.h"
 #include "pages/shell.h"
 #include "platform/msgbox.h"
+#include "pages/study_reports.h"
 #include "platform/text.h"
 
 namespace {
@@ -111,10 +113,17 @@ void CHtmlDlg::OnBtnAna(int n) {
     }
 }
 
-// The study reports are written by the report pages, which do not exist yet.
-void CHtmlDlg::BuildTimeReport() {}
-void CHtmlDlg::BuildActivityReport() {}
-void CHtmlDlg::BuildProgressReport() {}
+void CHtmlDlg::BuildTimeReport() {
+    pages::ShowTimeReport();
+}
+
+void CHtmlDlg::BuildActivityReport() {
+    pages::ShowActivityReport();
+}
+
+void CHtmlDlg::BuildProgressReport() {
+    pages::ShowProgressReport();
+}
 
 void CHtmlDlg::End(int nResult) {
     EndDialog(nResult);
@@ -176,5 +185,7 @@ void CHtmlDlg::OnBtnSelectTM() {
     End(IDCANCEL);
 }
 
-// The random mock paper is built by its own page once it exists.
-void CHtmlDlg::OnBtnRandom() {}
+void CHtmlDlg::OnBtnRandom() {
+    static pages::PaperRandom random;
+    pages::BuildRandomPaper(random);
+}

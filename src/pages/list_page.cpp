@@ -3,8 +3,26 @@
 #include "data/globals.h"
 #include "pages/info_panes.h"
 #include "platform/text.h"
+#include "platform/window.h"
 
 namespace pages {
+namespace {
+
+void StartAndHelpButtonCopy(PageText& page, const char* ext, const char* startAlt,
+                            const char* helpAlt) {
+    page.Piece(
+        "<input class=\"btnStart\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnStart\"   "
+        "src=\"img/btn_start_out.%s\" onMouseMove=\"this.src='img/btn_start_in.%s'\" "
+        "onMouseOut=\"this.src='img/btn_start_out.%s'\" alt=\"%s\" />&nbsp;\r\n",
+        ext, ext, ext, startAlt);
+    page.Piece(
+        "<input class=\"btnHelp\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnHelp\"   "
+        "src=\"img/btn_czsm_out.%s\" onMouseMove=\"this.src='img/btn_czsm_in.%s'\" "
+        "onMouseOut=\"this.src='img/btn_czsm_out.%s'\"alt=\"%s\" />&nbsp;</TD>\r\n",
+        ext, ext, ext, helpAlt);
+}
+
+}  // namespace
 
 void ListPageHead(PageText& page) {
     page.Piece("<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n</head>\r\n");
@@ -15,23 +33,23 @@ void ListPageHead(PageText& page) {
     page.Piece("<body  style=\"overflow:hidden\" >\r\n");
 }
 
-void ListStartButton(PageText& page, const char* ext, const char* alt) {
+void StartNumberField(PageText& page) {
     page.Piece(
-        "<input class=\"btnStart\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnStart\"   "
-        "src=\"img/btn_start_out.%s\" onMouseMove=\"this.src='img/btn_start_in.%s'\" "
-        "onMouseOut=\"this.src='img/btn_start_out.%s'\" alt=\"%s\" />&nbsp;\r\n",
-        ext, ext, ext, alt);
+        "<TD ALIGN=\"RIGHT\" VALIGN=\"CENTER\"  class=\"t2\" width=630px >从第<input  "
+        "style=\"width:50px;color:red\"  value = \"1\" type=\"text\" id=\"seq\" "
+        "name=\"seq\">题");
 }
 
-void ListHelpButton(PageText& page, const char* ext, const char* alt) {
-    page.Piece(
-        "<input class=\"btnHelp\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnHelp\"   "
-        "src=\"img/btn_czsm_out.%s\" onMouseMove=\"this.src='img/btn_czsm_in.%s'\" "
-        "onMouseOut=\"this.src='img/btn_czsm_out.%s'\"alt=\"%s\" />&nbsp;</TD>\r\n",
-        ext, ext, ext, alt);
+void StartAndHelpButtons(PageText& page, const char* startAlt, const char* helpAlt) {
+    page.Piece("<!--[if lte IE 6]>\r\n");
+    StartAndHelpButtonCopy(page, "jpg", startAlt, helpAlt);
+    page.Piece("<![endif]-->\r\n");
+    page.Piece("<!--[if gte IE 7]>\r\n");
+    StartAndHelpButtonCopy(page, "png", startAlt, helpAlt);
+    page.Piece("<![endif]-->\r\n");
 }
 
-void ListSelectionScript(PageText& page, const char* tableId, bool writesSeq) {
+void RowSelectionScript(PageText& page, const char* tableId, bool writesSeq) {
     page.Piece("<script language=\"javascript\" type=\"text/javascript\">");
     page.Piece("var rows=document[\"getElementById\"](\"%s\").rows;", tableId);
     page.Piece("var seq=document[\"getElementById\"](\"seq\");");
@@ -47,9 +65,9 @@ void ListSelectionScript(PageText& page, const char* tableId, bool writesSeq) {
     page.Piece("</script>");
 }
 
-void ShowListHelp(CWnd& pane, const char* helpFile) {
-    const std::string url = plat::Format("%s\\%s\\%s", g_strAppDir.c_str(),
-                                         g_strSkinFolder.c_str(), helpFile);
+void ShowListHelp(CWnd& pane, const char* fileName) {
+    const std::string url =
+        plat::Format("%s\\%s\\%s", g_strAppDir.c_str(), g_strSkinFolder.c_str(), fileName);
     CPoint origin(0, 0);
     pane.ClientToScreen(&origin);
     CHtmlPopupDlg popup(url, origin.x, origin.y, nullptr, 1);

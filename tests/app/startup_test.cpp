@@ -12,6 +12,7 @@
 #include "pages/home_page.h"
 #include "pages/htmldlg.h"
 #include "pages/info_panes.h"
+#include "pages/review_page.h"
 #include "platform/instance.h"
 #include "platform/text.h"
 #include "shell_fixture.h"
@@ -213,9 +214,9 @@ TEST_F(ShellTest, PanesLieInTheClientAreaAndOneShowsAtATime) {
         EXPECT_EQ(placeOf(dlg.m_pLeftHtmlDlg), CRect(4, 42, 4 + 248, 42 + 562));
         EXPECT_EQ(placeOf(dlg.m_pRightHtmlDlg), CRect(250, 42, 250 + 763, 42 + 562));
         EXPECT_EQ(placeOf(static_cast<CWnd*>(dlg.m_pExerPlayDlg)), CRect(4, 0, 4 + 1013, 600));
-        for (CWnd* pane : {static_cast<CWnd*>(dlg.m_pLeftHtmlDlg),
-                           static_cast<CWnd*>(dlg.m_pRightHtmlDlg),
-                           static_cast<CWnd*>(dlg.m_pExerDlg)}) {
+        for (CWnd* pane :
+             {static_cast<CWnd*>(dlg.m_pLeftHtmlDlg), static_cast<CWnd*>(dlg.m_pRightHtmlDlg),
+              static_cast<CWnd*>(dlg.m_pExerDlg)}) {
             EXPECT_FALSE(pane->IsWindowVisible());
         }
         dlg.OnButtonHelp();
@@ -226,8 +227,10 @@ TEST_F(ShellTest, PanesLieInTheClientAreaAndOneShowsAtATime) {
         EXPECT_FALSE(dlg.m_pRightHtmlDlg->IsWindowVisible());
         // The left pane stays whatever pane is shown.
         EXPECT_TRUE(dlg.m_pLeftHtmlDlg->IsWindowVisible());
+        // The review pane writes its page when its button shows it.
         dlg.OnButtonErrors();
         EXPECT_TRUE(dlg.m_pErrorDlg->IsWindowVisible());
+        EXPECT_FALSE(dlg.m_pErrorDlg->m_arrShown.empty());
         EXPECT_FALSE(dlg.m_pStatDlg->IsWindowVisible());
     }));
 }

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "pages/exam.h"
+#include "app/update_check.h"
 #include "pages/practice.h"
+#include "pages/random_paper.h"
 #include "pages/settings.h"
 #include "pages/shell.h"
 #include "platform/gdi.h"
@@ -31,6 +33,7 @@ class CExerDlg;
 class CExerPlayDlg;
 class CExamDlg;
 class CTestPlayDlg;
+class CErrorDlg;
 
 inline constexpr char kNoSubjectText[] = "没有找到指定的科目";
 inline constexpr char kLowResolutionText[] =
@@ -40,9 +43,6 @@ inline constexpr char kNotChineseText[] =
     "“区域和语言”中设置语言和区域为“中文”！";
 inline constexpr char kHomePageFailedText[] = "文件创建失败!";
 inline constexpr char kLeftPageFailedText[] = "创建文件失败！";
-
-inline constexpr UINT WM_UPDATE_ERROR = WM_USER + 100;
-inline constexpr UINT WM_UPDATE_RESULT = WM_USER + 101;
 
 // Sizes of the main window and its painted frame.
 inline constexpr int kMainWidth = 1017;
@@ -57,7 +57,9 @@ inline constexpr int kMinScreenHeight = 600;
 class CKorvelDlg : public CDHtmlDialog,
                    public pages::ShellHost,
                    public pages::PracticeHost,
-                   public pages::ExamHost {
+                   public pages::ExamHost,
+                   public pages::PaperListHost,
+                   public app::UpdateHost {
 public:
     explicit CKorvelDlg(CWnd* pParent = nullptr);
     ~CKorvelDlg() override;
@@ -81,6 +83,9 @@ public:
     CExamDlg* GetPaperList() override { return m_pExamDlg; }
     CTestPlayDlg* GetExamStage() override { return m_pTestPlayDlg; }
 
+    // pages::PaperListHost
+    void RefreshPaperList() override;
+
     // Writes the home page and shows it.
     void Refresh();
     void EnterPlayMode() override;
@@ -99,10 +104,11 @@ public:
     void OnCategoryChange();
 
     // The HTTP client session of the update check.
-    BOOL OpenInternet();
-    // Starts the update check's worker: the start-up check or the one the
-    // learner asked for. m_bUpdating is set while it runs.
-    void StartUpdateCheck(bool atStartUp);
+    BOOL OpenInternet() { return m_update.OpenInternet(); }
+
+    // app::UpdateHost
+    HWND UpdateWindow() override { return m_hWnd; }
+    void QuitForUpdate() override;
 
     // The client area (inside the painted frame and caption) in window
     // coordinates, and a client point in window coordinates.
@@ -128,15 +134,14 @@ public:
     CExamDlg* m_pExamDlg = nullptr;
     CTestPlayDlg* m_pTestPlayDlg = nullptr;
     CStatDlg* m_pStatDlg = nullptr;
-    CWnd* m_pErrorDlg = nullptr;
+    CErrorDlg* m_pErrorDlg = nullptr;
     HBITMAP m_pBmpMinIn = nullptr;
     HBITMAP m_pBmpMinOut = nullptr;
     HBITMAP m_pBmpQuitIn = nullptr;
     HBITMAP m_pBmpQuitOut = nullptr;
     HBITMAP m_pBmpTitle = nullptr;
     CRect m_rcWindow;
-    int m_hInternet = 0;  // the update check's session: nonzero once opened
-    int m_bUpdating = 0;
+    app::CUpdateCheck m_update{*this};
 
 protected:
     int OnCreate() override;
@@ -153,8 +158,6 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void OnSysCommand(UINT nID, LPARAM lParam);
-    void OnUpdateError(WPARAM code);
-    void OnUpdateResult(WPARAM newer);
 
 private:
     enum class CaptionButton { None, Min, Quit };

@@ -1,9 +1,8 @@
 #pragma once
-// The skeleton the generated list pages share (.exer.htm, .test.htm,
-// .testresult.htm and the others): the head pieces, the start and help
-// buttons, and the script that highlights a clicked row of the list table.
-
-#include <string>
+// The skeleton the generated list pages share (exercise list, review page,
+// paper list, result page): the head with its row colours and style sheet,
+// the start-number field, the start and help picture buttons and the script
+// that makes a clicked row the start number.
 
 #include "pages/page_text.h"
 
@@ -11,19 +10,21 @@ class CWnd;
 
 namespace pages {
 
-// The html start tag, the head, the row styles, the list style sheet and the
-// body start tag.
+// html, head, the row colours, css/css_list.css, body.
 void ListPageHead(PageText& page);
-// The start and help buttons of a list page, in one of the two copies'
-// picture forms ("jpg" for the old browser, "png" for newer ones).
-void ListStartButton(PageText& page, const char* ext, const char* alt);
-void ListHelpButton(PageText& page, const char* ext, const char* alt);
-// From the script start tag to the script end tag: a click on a row of the
-// table highlights it and, with writesSeq, puts its index (the header row is
-// 0) into the page's "seq" field.
-void ListSelectionScript(PageText& page, const char* tableId, bool writesSeq);
+// "从第 [seq] 题": the start-number field in its table cell.
+void StartNumberField(PageText& page);
+// The start and help buttons with their alt texts, in both copies of their
+// pictures (".jpg" for older browsers, ".png" for newer), each copy ending
+// the cell.
+void StartAndHelpButtons(PageText& page, const char* startAlt, const char* helpAlt);
+// Selecting a row of the table puts its index into the start field: the
+// header row is 0, so the n-th row gives n; without writesSeq the row is only
+// highlighted. Ends with </script>.
+void RowSelectionScript(PageText& page, const char* tableId, bool writesSeq = true);
 
-// Opens the help pop-up over the pane with a help page of the skin folder.
-void ShowListHelp(CWnd& pane, const char* helpFile);
+// The list pages' help button: the skin folder's page in the modal help
+// pop-up over the pane's content area.
+void ShowListHelp(CWnd& pane, const char* fileName);
 
 }  // namespace pages
