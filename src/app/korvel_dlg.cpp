@@ -267,12 +267,11 @@ std::string CKorvelDlg::SkinUrl(const char* fileName) const {
 }
 
 void CKorvelDlg::ShowPane(CWnd* pPane) {
-    for (CWnd* pane :
-         {static_cast<CWnd*>(m_pRightHtmlDlg), static_cast<CWnd*>(m_pIndexDlg),
-          static_cast<CWnd*>(m_pPlanDlg), static_cast<CWnd*>(m_pExerDlg),
-          static_cast<CWnd*>(m_pExerPlayDlg), m_pVideoDlg, m_pVideoPlayDlg,
-          static_cast<CWnd*>(m_pExamDlg), static_cast<CWnd*>(m_pTestPlayDlg),
-          static_cast<CWnd*>(m_pStatDlg), static_cast<CWnd*>(m_pErrorDlg)}) {
+    for (CWnd* pane : {static_cast<CWnd*>(m_pRightHtmlDlg), static_cast<CWnd*>(m_pIndexDlg),
+                       static_cast<CWnd*>(m_pPlanDlg), static_cast<CWnd*>(m_pExerDlg),
+                       static_cast<CWnd*>(m_pExerPlayDlg), m_pVideoDlg, m_pVideoPlayDlg,
+                       static_cast<CWnd*>(m_pExamDlg), static_cast<CWnd*>(m_pTestPlayDlg),
+                       static_cast<CWnd*>(m_pStatDlg), static_cast<CWnd*>(m_pErrorDlg)}) {
         if (pane && pane != pPane) pane->ShowWindow(SW_HIDE);
     }
     if (!pPane) return;

@@ -5,8 +5,8 @@
 #include "pages/exam.h"
 #include "pages/exam_panel.h"
 #include "pages/exam_stage.h"
-#include "pages/htmldlg.h"
 #include "pages/exer_list.h"
+#include "pages/htmldlg.h"
 #include "pages/list_page.h"
 #include "pages/page_text.h"
 #include "pages/practice.h"
@@ -179,8 +179,7 @@ void CExamDlg::OnBtnStart() {
     login->Navigate("file://" + g_strAppDir + "\\" + g_strSkinFolder + "\\TestLogin.htm");
     login->m_pTest = paper;
     login->ShowWindow(SW_SHOW);
-    login->SetWindowPos(&CWnd::wndTop, 0, 0, pages::kLoginWidth, pages::kLoginHeight,
-                        SWP_NOMOVE);
+    login->SetWindowPos(&CWnd::wndTop, 0, 0, pages::kLoginWidth, pages::kLoginHeight, SWP_NOMOVE);
 }
 
 void CExamDlg::StartExam(CTest* pTest) {

@@ -127,7 +127,8 @@ BOOL CTest4Dlg::OnInitDialog() {
         for (const auto& item : m_pTest->m_arrItems) {
             if (item->m_pTM) item->m_pTM->m_bExamDone = 0;
         }
-        if (!m_pTest->m_arrItems.empty()) m_strQuestion = pages::QuestionText(*m_pTest->m_arrItems[0]);
+        if (!m_pTest->m_arrItems.empty())
+            m_strQuestion = pages::QuestionText(*m_pTest->m_arrItems[0]);
     }
     m_pProgress = dynamic_cast<CProgressCtrl*>(GetDlgItem(pages::IDC_EXAM_PROGRESS));
     if (m_pProgress) {
@@ -146,14 +147,7 @@ void CTest4Dlg::ShowMembers() {
 }
 
 BOOL CTest4Dlg::PreTranslateMessage(MSG* pMsg) {
-    const UINT vk = static_cast<UINT>(pMsg->wParam);
-    if (pMsg->message == WM_KEYDOWN) {
-        pages::HandKeyToQuestion(vk);
-        if (vk == VK_RETURN || vk == VK_ESCAPE) return TRUE;
-    } else if (pMsg->message == WM_SYSKEYDOWN) {
-        pages::HandKeyToQuestion(vk);
-        return TRUE;
-    }
+    if (pages::HandPlayerKeys(*pMsg)) return TRUE;
     return CDialog::PreTranslateMessage(pMsg);
 }
 
@@ -214,7 +208,8 @@ LRESULT CTest4Dlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 bool CTest4Dlg::Box(const std::string& text, const std::string& caption, UINT type, int* answer) {
     const HWND self = m_hWnd;
     ++m_nBoxesOpen;
-    const int result = caption.empty() ? AfxMessageBox(text, type) : MessageBox(this, text, caption, type);
+    const int result =
+        caption.empty() ? AfxMessageBox(text, type) : MessageBox(this, text, caption, type);
     if (!::IsWindow(self)) return false;
     --m_nBoxesOpen;
     if (answer) *answer = result;
@@ -300,8 +295,8 @@ void CTest4Dlg::OnHandIn() {
     if (m_bHandedIn) return;
     int answer = 0;
     if (plat::Clock::NowSeconds() < m_tEnd) {
-        if (!Box(pages::kEarlyHandInText, pages::kEarlyHandInCaption,
-                 MB_YESNO | MB_ICONINFORMATION, &answer)) {
+        if (!Box(pages::kEarlyHandInText, pages::kEarlyHandInCaption, MB_YESNO | MB_ICONINFORMATION,
+                 &answer)) {
             return;
         }
         if (answer != IDYES || m_bHandedIn) return;

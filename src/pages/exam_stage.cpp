@@ -32,14 +32,7 @@ BOOL CTestPlayDlg::OnInitDialog() {
 }
 
 BOOL CTestPlayDlg::PreTranslateMessage(MSG* pMsg) {
-    const UINT vk = static_cast<UINT>(pMsg->wParam);
-    if (pMsg->message == WM_KEYDOWN) {
-        pages::HandKeyToQuestion(vk);
-        if (vk == VK_RETURN || vk == VK_ESCAPE) return TRUE;
-    } else if (pMsg->message == WM_SYSKEYDOWN) {
-        pages::HandKeyToQuestion(vk);
-        return TRUE;
-    }
+    if (pages::HandPlayerKeys(*pMsg)) return TRUE;
     return CDHtmlDialog::PreTranslateMessage(pMsg);
 }
 

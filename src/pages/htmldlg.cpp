@@ -9,8 +9,8 @@
 #include "pages/random_paper.h"
 #include "pages/resources.h"
 #include "pages/shell.h"
-#include "platform/msgbox.h"
 #include "pages/study_reports.h"
+#include "platform/msgbox.h"
 #include "platform/text.h"
 
 namespace {

@@ -46,8 +46,8 @@ void CProgressCtrl::OnPaint() {
     if (span <= 0) return;
     CRect inside = client;
     inside.DeflateRect(2, 2);
-    const int filled = static_cast<int>(static_cast<long long>(inside.Width()) *
-                                        (m_nPos - m_nLower) / span);
+    const int filled =
+        static_cast<int>(static_cast<long long>(inside.Width()) * (m_nPos - m_nLower) / span);
     if (filled <= 0) return;
     dc.FillSolidRect(CRect(inside.left, inside.top, inside.left + filled, inside.bottom),
                      GetSysColor(COLOR_HIGHLIGHT));

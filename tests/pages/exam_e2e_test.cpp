@@ -171,15 +171,14 @@ TEST_F(ExamEndToEnd, PaperIsSatScoredRecordedReviewedAndShownAfterARestart) {
     });
     EXPECT_EQ(Rows("SELECT f_opid, f_id, f_start, f_end, f_result FROM tb_op_tm WHERE f_opid "
                    "LIKE 'test%' ORDER BY rowid"),
-              (std::vector<Row>{
-                  {"test_1_2026-03-02 09:30:01_1001", "1001", "2026-03-02 09:30:01",
-                   "2026-03-02 09:31:01", "1"},
-                  {"test_1_2026-03-02 09:30:01_1009", "1009", "2026-03-02 09:31:01",
-                   "2026-03-02 09:31:31", "0"},
-                  {"test_1_2026-03-02 09:30:01_1017", "1017", "2026-03-02 09:31:31",
-                   "2026-03-02 09:31:31", "0"},
-                  {"test_1_2026-03-02 09:30:01_1033", "1033", "2026-03-02 09:31:31",
-                   "2026-03-02 09:32:01", "0"}}));
+              (std::vector<Row>{{"test_1_2026-03-02 09:30:01_1001", "1001", "2026-03-02 09:30:01",
+                                 "2026-03-02 09:31:01", "1"},
+                                {"test_1_2026-03-02 09:30:01_1009", "1009", "2026-03-02 09:31:01",
+                                 "2026-03-02 09:31:31", "0"},
+                                {"test_1_2026-03-02 09:30:01_1017", "1017", "2026-03-02 09:31:31",
+                                 "2026-03-02 09:31:31", "0"},
+                                {"test_1_2026-03-02 09:30:01_1033", "1033", "2026-03-02 09:31:31",
+                                 "2026-03-02 09:32:01", "0"}}));
     EXPECT_EQ(Rows("SELECT f_opid, f_kmid, f_userid, f_id, f_start, f_end, f_score, f_jifen "
                    "FROM tb_op_test"),
               (std::vector<Row>{{"test2026-03-02 09:30:01", "1000", "default", "1",
@@ -194,8 +193,9 @@ TEST_F(ExamEndToEnd, PaperIsSatScoredRecordedReviewedAndShownAfterARestart) {
     std::string firstRow;
     RunProgram([&](CKorvelDlg& main) {
         OpenPaperList(main);
-        firstRow = Eval(*main.m_pExamDlg,
-                        "document.getElementById('examtable').rows[1].innerText.replace(/\\s+/g,' ')");
+        firstRow =
+            Eval(*main.m_pExamDlg,
+                 "document.getElementById('examtable').rows[1].innerText.replace(/\\s+/g,' ')");
         // The quick examination was kept in the settings.
         ASSERT_TRUE(WaitForPage(*main.m_pExamDlg, "document.getElementById('login').checked"));
         SetQuickExamination(main, false);

@@ -58,41 +58,41 @@ TEST_P(ExamPage, MatchesItsGoldenFileByteForByte) {
     EXPECT_EQ(GetParam().write(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, ExamPage,
-    ::testing::Values(
-        // Never sat; sat with 59 (a wrong icon) in 119 seconds (1 minute); a
-        // random paper 3 sat with 60 (a right icon) in 3000 seconds.
-        PageCase{"PaperListRows",
-                 [] {
-                     pages::ExamListPage page;
-                     page.rows = {{1, false, 0, -1, -1},
-                                  {2, false, At(1, 10, 5, 9), 59, 119},
-                                  {3, true, At(2, 8, 0, 0), 60, 3000}};
-                     return pages::ExamListPageBytes(page);
-                 },
-                 "exam_list_rows.htm"},
-        PageCase{"PaperListEmptyLow",
-                 [] {
-                     pages::ExamListPage page;
-                     page.lowWindow = true;
-                     return pages::ExamListPageBytes(page);
-                 },
-                 "exam_list_empty_low.htm"},
-        PageCase{"ResultWithUnsolvedItems", [] { return ResultPageOf(3, 1, 59); },
-                 "result_unsolved.htm"},
-        PageCase{"ResultAllSolvedLow", [] { return ResultPageOf(2, 2, 3000, true); },
-                 "result_all_solved_low.htm"},
-        PageCase{"QuestionGrid",
-                 [] {
-                     int statuses[40] = {};
-                     statuses[0] = 1;
-                     statuses[6] = 2;
-                     statuses[39] = 1;
-                     return pages::SelectPageBytes(statuses);
-                 },
-                 "select_grid.htm"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, ExamPage,
+                         ::testing::Values(
+                             // Never sat; sat with 59 (a wrong icon) in 119 seconds (1 minute); a
+                             // random paper 3 sat with 60 (a right icon) in 3000 seconds.
+                             PageCase{"PaperListRows",
+                                      [] {
+                                          pages::ExamListPage page;
+                                          page.rows = {{1, false, 0, -1, -1},
+                                                       {2, false, At(1, 10, 5, 9), 59, 119},
+                                                       {3, true, At(2, 8, 0, 0), 60, 3000}};
+                                          return pages::ExamListPageBytes(page);
+                                      },
+                                      "exam_list_rows.htm"},
+                             PageCase{"PaperListEmptyLow",
+                                      [] {
+                                          pages::ExamListPage page;
+                                          page.lowWindow = true;
+                                          return pages::ExamListPageBytes(page);
+                                      },
+                                      "exam_list_empty_low.htm"},
+                             PageCase{"ResultWithUnsolvedItems",
+                                      [] { return ResultPageOf(3, 1, 59); }, "result_unsolved.htm"},
+                             PageCase{"ResultAllSolvedLow",
+                                      [] { return ResultPageOf(2, 2, 3000, true); },
+                                      "result_all_solved_low.htm"},
+                             PageCase{"QuestionGrid",
+                                      [] {
+                                          int statuses[40] = {};
+                                          statuses[0] = 1;
+                                          statuses[6] = 2;
+                                          statuses[39] = 1;
+                                          return pages::SelectPageBytes(statuses);
+                                      },
+                                      "select_grid.htm"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // The score: 2.5 points per solved item

@@ -5,6 +5,8 @@
 // its page cannot be written), the input-method menu and the geometry of
 // the examination windows on two screens.
 
+#include "pages/exam.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +17,6 @@
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
 #include "harness.h"
-#include "pages/exam.h"
 #include "pages/exam_list.h"
 #include "pages/exam_panel.h"
 #include "pages/exam_result.h"
@@ -44,8 +45,7 @@ using Row = std::vector<std::string>;
 // text shows, run what the test scripted for it inside the box's loop.
 class ScriptedBoxes : public plat::RecordingMessageBoxes {
 public:
-    int Show(CWnd* owner, const std::string& text, const std::string& caption,
-             UINT type) override {
+    int Show(CWnd* owner, const std::string& text, const std::string& caption, UINT type) override {
         const int answer = plat::RecordingMessageBoxes::Show(owner, text, caption, type);
         auto it = during.find(text);
         if (it != during.end()) {
@@ -164,8 +164,8 @@ TEST_F(ExamTest, QuickStartOpensPanelAndShowsItemOneOnTheStage) {
 
 TEST_F(ExamTest, PaperNumbersOutsideTheListStartNothing) {
     for (int n : {0, 9}) Start(n);
-    EXPECT_EQ(Shown(), (std::vector<std::string>{pages::kNoSuchPaperText,
-                                                 pages::kNoSuchPaperText}));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{pages::kNoSuchPaperText, pages::kNoSuchPaperText}));
     EXPECT_EQ(g_pExamPanel, nullptr);
     EXPECT_EQ(g_pCurQuestion, nullptr);
 }
@@ -242,14 +242,14 @@ TEST_P(Login, FieldsAreJudgedByTheirByteLengthsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, Login,
-    ::testing::Values(
-        LoginCase{"SeatOfOne", "1", "123456789012345678", "座位号为两位数字"},
-        LoginCase{"SeatOfThree", "123", "123456789012345678", "座位号为两位数字"},
-        LoginCase{"IdOfSeventeen", "12", "12345678901234567", "身份证应为18位或15位数字"},
-        LoginCase{"IdOfEighteen", "12", "123456789012345678", nullptr},
-        LoginCase{"IdOfFifteenLetters", "12", "abcdefghijklmno", nullptr},
-        // One Chinese character is two bytes: a seat; nine are an ID.
-        LoginCase{"ChineseCharacters", "座", "一二三四五六七八九", nullptr}),
+    ::testing::Values(LoginCase{"SeatOfOne", "1", "123456789012345678", "座位号为两位数字"},
+                      LoginCase{"SeatOfThree", "123", "123456789012345678", "座位号为两位数字"},
+                      LoginCase{"IdOfSeventeen", "12", "12345678901234567",
+                                "身份证应为18位或15位数字"},
+                      LoginCase{"IdOfEighteen", "12", "123456789012345678", nullptr},
+                      LoginCase{"IdOfFifteenLetters", "12", "abcdefghijklmno", nullptr},
+                      // One Chinese character is two bytes: a seat; nine are an ID.
+                      LoginCase{"ChineseCharacters", "座", "一二三四五六七八九", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExamTest, LoginCancelReturnsToThePaperList) {
@@ -287,7 +287,8 @@ TEST_P(Clock, ShowsTheMinutesLeftRoundedUpAndEndsAfterTheEndTime) {
     if (!GetParam().timeUp) {
         ASSERT_NE(g_pExamPanel, nullptr);
         EXPECT_EQ(PanelText(pages::IDC_EXAM_REMAIN), GetParam().label);
-        auto* bar = dynamic_cast<CProgressCtrl*>(g_pExamPanel->GetDlgItem(pages::IDC_EXAM_PROGRESS));
+        auto* bar =
+            dynamic_cast<CProgressCtrl*>(g_pExamPanel->GetDlgItem(pages::IDC_EXAM_PROGRESS));
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->GetPos(), GetParam().progress);
         EXPECT_TRUE(Shown().empty());
@@ -636,15 +637,14 @@ TEST_P(ExamScreen, PanelAndStageGoWhereTheScreenLeavesRoom) {
     EXPECT_NE(g_pExamPanel->GetExStyle() & WS_EX_TOPMOST, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, ExamScreen,
-    ::testing::Values(
-        // No room beside the stage either way: the panel in the screen's
-        // bottom-right corner, over the stage.
-        ScreenCase{"Screen1024x600", {1024, 600}, {765, 413}, {0, 0}},
-        // Room across for the panel only, down for two: the stage centred
-        // down, the panel right of it at the screen's edge.
-        ScreenCase{"Screen1280x1024", {1280, 1024}, {1021, 812}, {221, 212}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ExamScreen,
+                         ::testing::Values(
+                             // No room beside the stage either way: the panel in the screen's
+                             // bottom-right corner, over the stage.
+                             ScreenCase{"Screen1024x600", {1024, 600}, {765, 413}, {0, 0}},
+                             // Room across for the panel only, down for two: the stage centred
+                             // down, the panel right of it at the screen's edge.
+                             ScreenCase{"Screen1280x1024", {1280, 1024}, {1021, 812}, {221, 212}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -51,8 +51,7 @@ void Click(CDHtmlDialog& page, const std::string& selector) {
                             "return r.width>0&&r.height>0?Math.round(r.left+r.width/2)+','+"
                             "Math.round(r.top+r.height/2):'';})()";
     std::string at;
-    ASSERT_TRUE(plat::WaitForBrowser([&] { return !(at = Eval(page, box)).empty(); }))
-        << selector;
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return !(at = Eval(page, box)).empty(); })) << selector;
     const std::vector<std::string> xy = plat::Split(at, ',');
     testing_support::ClickAt(*page.GetBrowser(), plat::ToInt(xy[0]), plat::ToInt(xy[1]));
 }

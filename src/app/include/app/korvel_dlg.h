@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "pages/exam.h"
 #include "app/update_check.h"
+#include "pages/exam.h"
 #include "pages/practice.h"
 #include "pages/random_paper.h"
 #include "pages/settings.h"

@@ -66,9 +66,9 @@ public:
     void OnHint();
     void OnInputMethod();
 
-    CProgressCtrl* m_pProgress = nullptr;  // control 1108
+    CProgressCtrl* m_pProgress = nullptr;    // control 1108
     std::string m_strRemain = "剩余50分钟";  // label 1122
-    std::string m_strQuestion;             // text 1123
+    std::string m_strQuestion;               // text 1123
     int m_nCurrent = 1;
     std::int64_t m_tEnd = 0;
     CTest* m_pTest = nullptr;  // not owned
