@@ -10,6 +10,7 @@ packages=(
   qt6-webchannel-dev
   qt6-multimedia-dev libqt6multimedia6 qml6-module-qtmultimedia
   qt6-image-formats-plugins
+  libturbojpeg0-dev
   libsqlite3-dev sqlite3
   libcurl4-openssl-dev
   libssl-dev openssl

@@ -75,6 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "left_exercise_chapters.htm"},
         PageCase{
+            "ExerciseChaptersWithoutASubject",
+            [] { return pages::MenuPageBytes(pages::kClassExer, pages::ChapterLinks(nullptr)); },
+            "left_exercise_chapters_no_subject.htm"},
+        PageCase{
             "LessonChaptersWithoutASubject",
             [] { return pages::MenuPageBytes(pages::kClassVideo, pages::ChapterLinks(nullptr)); },
             "left_lesson_chapters_no_subject.htm"},
