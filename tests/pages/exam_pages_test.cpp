@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "golden.h"
 #include "pages/exam_list.h"
 #include "pages/exam_panel.h"
 #include "pages/exam_result.h"
@@ -17,12 +15,7 @@
 
 namespace {
 
-std::string Golden(const std::string& name) {
-    std::ifstream in(std::string(TESSALY_GOLDEN_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using pagetest::Golden;
 
 std::int64_t At(int day, int hour, int minute, int second) {
     return plat::Clock::FromLocal({2026, 3, day, hour, minute, second, 0});
