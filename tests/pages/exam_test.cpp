@@ -530,6 +530,15 @@ TEST_F(ExamTest, HintShowsTheTipsPageOrTogglesTheFramesHints) {
     Start(1);
     ClickPanel(pages::IDC_EXAM_HINT);
     EXPECT_EQ(g_pCurFrameWnd->m_bHintOpen, FALSE);
+    // The tips page in the screen's bottom-right corner, over the panel,
+    // until its close button ends it.
+    CWnd* hit = WindowFromPoint(CPoint(1280 - 350 + 10, 800 - 420 + 10));
+    auto* tips = hit ? dynamic_cast<CHtmlDlg*>(hit->GetTopLevelParent()) : nullptr;
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->GetWindowRect(), CRect(930, 380, 1280, 800));
+    const HWND tipsWindow = tips->m_hWnd;
+    tips->OnCZTSCancel();
+    EXPECT_FALSE(::IsWindow(tipsWindow));
     m_papers->m_bShowHelp = 1;
     ClickPanel(pages::IDC_EXAM_HINT);
     EXPECT_EQ(g_pCurFrameWnd->m_bHintOpen, TRUE);
