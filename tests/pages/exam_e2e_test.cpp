@@ -68,12 +68,18 @@ protected:
     // Ticks or unticks the quick examination once the page shows the
     // setting it was written with.
     static void SetQuickExamination(CKorvelDlg& main, bool quick) {
-        const std::string state = quick ? "true" : "false";
-        ASSERT_TRUE(plat::WaitForBrowser([&] {
+        const std::string want = quick ? "true" : "false";
+        const std::string state = "String(document.getElementById('login').checked)";
+        // One click at a time: the page may still be writing the setting in
+        // when the first one lands.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (Eval(*main.m_pExamDlg, state) == want) return;
             Click(*main.m_pExamDlg, "#login");
-            return Eval(*main.m_pExamDlg, "String(document.getElementById('login').checked)") ==
-                   state;
-        }));
+            if (plat::WaitForBrowser([&] { return Eval(*main.m_pExamDlg, state) == want; }, 5000)) {
+                return;
+            }
+        }
+        FAIL() << "the quick examination box stays " << !quick;
     }
 
     // The login host: the page window that leads into a paper.
