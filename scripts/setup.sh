@@ -18,6 +18,7 @@ packages=(
   fonts-noto-cjk
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools gstreamer1.0-libav
   xvfb xauth
+  libx11-dev
   clang clang-14 libclang-rt-14-dev
 )
 

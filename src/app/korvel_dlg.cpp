@@ -9,6 +9,8 @@
 #include "app/splash.h"
 #include "data/globals.h"
 #include "engine/frame_mgr.h"
+#include "pages/exam_list.h"
+#include "pages/exam_stage.h"
 #include "pages/exer_list.h"
 #include "pages/exer_play.h"
 #include "pages/home_page.h"
@@ -197,9 +199,11 @@ void CKorvelDlg::CreatePanes() {
     m_pExerDlg = new CExerDlg;
     m_pExerDlg->Create(pages::IDD_EXER_LIST, this);
     AddPane(m_pExerDlg, 250, 42, 763, 562, "Globals::m_pExerDlg();!");
-    m_pExamDlg = new CEmptyPane(this);
+    m_pExamDlg = new CExamDlg;
+    m_pExamDlg->Create(pages::IDD_EXAM_LIST, this);
     AddPane(m_pExamDlg, 250, 42, 763, 562, "Globals::m_pExamDlg();!");
-    m_pTestPlayDlg = new CEmptyPane(this);
+    m_pTestPlayDlg = new CTestPlayDlg;
+    m_pTestPlayDlg->Create(pages::IDD_EXAM_STAGE, this);
     AddPane(m_pTestPlayDlg, 4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!");
     m_pExerPlayDlg = new CExerPlayDlg;
     m_pExerPlayDlg->Create(pages::IDD_EXER_PLAY, this);
@@ -273,7 +277,8 @@ void CKorvelDlg::ShowPane(CWnd* pPane) {
     for (CWnd* pane : {static_cast<CWnd*>(m_pRightHtmlDlg), static_cast<CWnd*>(m_pIndexDlg),
                        static_cast<CWnd*>(m_pPlanDlg), static_cast<CWnd*>(m_pExerDlg),
                        static_cast<CWnd*>(m_pExerPlayDlg), static_cast<CWnd*>(m_pVideoDlg),
-                       static_cast<CWnd*>(m_pVideoPlayDlg), m_pExamDlg, m_pTestPlayDlg,
+                       static_cast<CWnd*>(m_pVideoPlayDlg), static_cast<CWnd*>(m_pExamDlg),
+                       static_cast<CWnd*>(m_pTestPlayDlg),
                        static_cast<CWnd*>(m_pStatDlg), static_cast<CWnd*>(m_pErrorDlg)}) {
         if (pane && pane != pPane) pane->ShowWindow(SW_HIDE);
     }
@@ -329,7 +334,7 @@ void CKorvelDlg::OnButtonExer() {
 
 void CKorvelDlg::OnButtonTest() {
     ShowPane(m_pExamDlg);
-    // The paper list rewrites .test.htm here once it exists.
+    if (m_pExamDlg) m_pExamDlg->Refresh();
     ShowLeftPane();
     ShowLeftPage(pages::RandomPaperPageBytes());
 }
@@ -340,7 +345,9 @@ void CKorvelDlg::OnButtonErrors() {
 }
 
 // The paper list rewrites .test.htm here once it exists.
-void CKorvelDlg::RefreshPaperList() {}
+void CKorvelDlg::RefreshPaperList() {
+    if (m_pExamDlg) m_pExamDlg->Refresh();
+}
 
 void CKorvelDlg::OnButtonStat() {
     if (m_pStatDlg) m_pStatDlg->ShowStat();
@@ -566,6 +573,10 @@ void CKorvelDlg::OnClose() {
     if (m_pExerPlayDlg) {
         m_settingValues[pages::Setting::AutoNext] = m_pExerPlayDlg->m_bAutoNext;
         m_settingValues[pages::Setting::AutoHelp] = m_pExerPlayDlg->m_bAutoHelp;
+    }
+    if (m_pExamDlg) {
+        m_settingValues[pages::Setting::NeedLogin] = m_pExamDlg->m_bQuickExam;
+        m_settingValues[pages::Setting::ShowHelp] = m_pExamDlg->m_bShowHelp;
     }
     for (const pages::SettingRow& row : pages::SettingsTable()) {
         if (row.writtenBack) pages::WriteSetting(row.setting, m_settingValues[row.setting]);

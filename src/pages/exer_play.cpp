@@ -49,7 +49,12 @@ std::string WithLineEnds(std::string text) {
 
 }  // namespace
 
-OpTmRow OpTmRow::PracticeRowOf(const CFrameMgr& question) {
+namespace {
+
+// Who left which question when: the part both players' rows share. The
+// question's own record says which question was left; its knowledge-point id
+// stands even where the catalogue has no such point.
+OpTmRow CommonRowOf(const CFrameMgr& question) {
     OpTmRow row;
     if (const AppIdentity* app = AppIdentity::Current()) {
         row.userId = app->m_strUserId;
@@ -57,18 +62,31 @@ OpTmRow OpTmRow::PracticeRowOf(const CFrameMgr& question) {
     } else {
         row.userId = "default";
     }
-    row.opId = Globals::OperationId(question.m_tStart);
-    // The question's own record says which question was left; its
-    // knowledge-point id stands even where the catalogue has no such point.
     if (const CTM* tm = question.m_pTM) {
         row.kmId = tm->m_nKmId;
         row.zjId = tm->m_nZjId;
         row.zsdId = tm->m_nZsdId;
-        row.result = tm->m_nStatus;
     }
     row.id = question.m_nId;
     row.start = question.m_tStart;
     row.end = question.m_tEnd;
+    return row;
+}
+
+}  // namespace
+
+OpTmRow OpTmRow::PracticeRowOf(const CFrameMgr& question) {
+    OpTmRow row = CommonRowOf(question);
+    row.opId = Globals::OperationId(question.m_tStart);
+    if (question.m_pTM) row.result = question.m_pTM->m_nStatus;
+    return row;
+}
+
+OpTmRow OpTmRow::ExamRowOf(const CFrameMgr& question, const CTest& paper) {
+    OpTmRow row = CommonRowOf(question);
+    row.opId = plat::Format("test_%d_%s_%d", paper.m_nTestId,
+                            Globals::DateTimeText(paper.m_tStart).c_str(), question.m_nId);
+    row.result = question.m_pTM && question.m_pTM->m_bExamDone ? 1 : 0;
     return row;
 }
 
@@ -157,14 +175,7 @@ BOOL CExerPlayDlg::OnInitDialog() {
 }
 
 BOOL CExerPlayDlg::PreTranslateMessage(MSG* pMsg) {
-    const UINT vk = static_cast<UINT>(pMsg->wParam);
-    if (pMsg->message == WM_KEYDOWN) {
-        pages::HandKeyToQuestion(vk);
-        if (vk == VK_RETURN || vk == VK_ESCAPE) return TRUE;
-    } else if (pMsg->message == WM_SYSKEYDOWN) {
-        pages::HandKeyToQuestion(vk);
-        return TRUE;
-    }
+    if (pages::HandPlayerKeys(*pMsg)) return TRUE;
     return CDHtmlDialog::PreTranslateMessage(pMsg);
 }
 

@@ -1,6 +1,9 @@
 #include "pages/htmldlg.h"
 
 #include "data/globals.h"
+#include "pages/exam.h"
+#include "pages/exam_list.h"
+#include "pages/exam_panel.h"
 #include "pages/exer_list.h"
 #include "pages/lesson_link.h"
 #include "pages/practice.h"
@@ -8,7 +11,23 @@
 #include "pages/resources.h"
 #include "pages/shell.h"
 #include "pages/study_reports.h"
+#include "platform/msgbox.h"
 #include "platform/text.h"
+
+namespace {
+
+constexpr char kSeatText[] = "座位号为两位数字";
+constexpr char kIdNoText[] = "身份证应为18位或15位数字";
+constexpr char kLoginCaption[] = "提示";
+// Lengths as typed, in bytes of the system code page.
+constexpr std::size_t kSeatBytes = 2;
+constexpr std::size_t kIdNoBytes = 18;
+constexpr std::size_t kOldIdNoBytes = 15;
+constexpr UINT kSecondMs = 1000;
+// The progress page shows this many seconds before the examination starts.
+constexpr int kLoginTicks = 2;
+
+}  // namespace
 
 CHtmlDlg::CHtmlDlg(CWnd* pParent, BOOL bScroll)
     : CDHtmlDialog(pages::IDD_HTML_CHILD, pages::IDR_HTML_PLACEHOLDER, pParent),
@@ -108,21 +127,64 @@ void CHtmlDlg::BuildProgressReport() {
     pages::ShowProgressReport();
 }
 
-// The examination panel shows item n once it exists; the grid then goes.
-void CHtmlDlg::OnBtnSelTM(int) {
-    EndDialog(IDOK);
+void CHtmlDlg::End(int nResult) {
+    EndDialog(nResult);
+    if (m_bDeleteOnEnd && !IsModal()) DestroyWindow();
 }
 
-// The examination login is handled by the login page once it exists.
-void CHtmlDlg::OnLogin() {}
-void CHtmlDlg::OnLoginCancel() {}
+void CHtmlDlg::PostNcDestroy() {
+    if (m_bDeleteOnEnd) delete this;
+}
+
+// An id that is not an item's number selects nothing.
+void CHtmlDlg::OnBtnSelTM(int n) {
+    if (!g_pExamPanel || n < 1 || n > pages::kExamItemCount) return;
+    const HWND self = m_hWnd;
+    g_pExamPanel->GotoItem(n);
+    if (::IsWindow(self)) End(IDOK);
+}
+
+void CHtmlDlg::OnLogin() {
+    UpdateData(TRUE);
+    if (plat::Utf8ToGbk(m_strSeat).size() != kSeatBytes) {
+        MessageBox(this, kSeatText, kLoginCaption, MB_ICONINFORMATION);
+        return;
+    }
+    const std::size_t idBytes = plat::Utf8ToGbk(m_strIdNo).size();
+    if (idBytes == kIdNoBytes || idBytes == kOldIdNoBytes) {
+        Navigate("file://" + g_strAppDir + "\\" + g_strSkinFolder + "\\TestProgress.htm");
+        m_nTicks = 0;
+        SetTimer(IDT_SECOND, kSecondMs);
+    } else {
+        MessageBox(this, kIdNoText, kLoginCaption, MB_ICONINFORMATION);
+    }
+}
+
+void CHtmlDlg::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent == IDT_SECOND && m_nTicks < kLoginTicks) {
+        m_nTicks += 1;
+        if (m_nTicks == kLoginTicks) {
+            KillTimer(IDT_SECOND);
+            pages::ExamHost* exam = pages::Exam();
+            if (CExamDlg* list = exam ? exam->GetPaperList() : nullptr) list->StartExam(m_pTest);
+            End(IDOK);
+            return;
+        }
+    }
+    CDHtmlDialog::OnTimer(nIDEvent);
+}
+
+void CHtmlDlg::OnLoginCancel() {
+    End(IDCANCEL);
+    if (pages::PracticeHost* host = pages::Practice()) host->OnButtonTest();
+}
 
 void CHtmlDlg::OnCZTSCancel() {
-    EndDialog(IDCANCEL);
+    End(IDCANCEL);
 }
 
 void CHtmlDlg::OnBtnSelectTM() {
-    EndDialog(IDCANCEL);
+    End(IDCANCEL);
 }
 
 void CHtmlDlg::OnBtnRandom() {

@@ -51,7 +51,7 @@ void StartAndHelpButtons(PageText& page, const char* startAlt, const char* helpA
     page.Piece("<![endif]-->\r\n");
 }
 
-void RowSelectionScript(PageText& page, const char* tableId) {
+void RowSelectionScript(PageText& page, const char* tableId, bool writesSeq) {
     page.Piece("<script language=\"javascript\" type=\"text/javascript\">");
     page.Piece("var rows=document[\"getElementById\"](\"%s\").rows;", tableId);
     page.Piece("var seq=document[\"getElementById\"](\"seq\");");
@@ -61,7 +61,8 @@ void RowSelectionScript(PageText& page, const char* tableId) {
     page.Piece("row.onclick=function(){");
     page.Piece("this.className=\"bgSelect\";");
     page.Piece("if(selectIndex!=-1)rows[selectIndex].className=\"bgOut\";");
-    page.Piece("selectIndex=this.rowIndex; seq.value=selectIndex;};");
+    page.Piece(writesSeq ? "selectIndex=this.rowIndex; seq.value=selectIndex;};"
+                         : "selectIndex=this.rowIndex;};");
     page.Piece("} ");
     page.Piece("</script>");
 }

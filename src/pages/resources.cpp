@@ -1,5 +1,6 @@
 #include "pages/resources.h"
 
+#include "pages/exam.h"
 #include "pages/practice.h"
 #include "platform/htmldialog.h"
 #include "platform/window.h"
@@ -41,6 +42,7 @@ void RegisterPageResources() {
         plat::RegisterHtmlResource(id, kPlaceholderPage);
     }
     RegisterPracticeResources();
+    RegisterExamResources();
 }
 
 }  // namespace pages

@@ -2,6 +2,7 @@
 
 #include "engine/frame_mgr.h"
 #include "platform/app.h"
+#include "platform/window.h"
 
 namespace pages {
 
@@ -20,6 +21,19 @@ void HandKeyToQuestion(UINT vk) {
     if (g_pCurQuestion && g_pCurQuestion->m_pfnKey) {
         g_pCurQuestion->m_pfnKey(static_cast<int>(vk), 0, 0);
     }
+}
+
+bool HandPlayerKeys(const MSG& msg) {
+    const UINT vk = static_cast<UINT>(msg.wParam);
+    if (msg.message == WM_KEYDOWN) {
+        HandKeyToQuestion(vk);
+        return vk == VK_RETURN || vk == VK_ESCAPE;
+    }
+    if (msg.message == WM_SYSKEYDOWN) {
+        HandKeyToQuestion(vk);
+        return true;
+    }
+    return false;
 }
 
 void ResetShellGlobals() {

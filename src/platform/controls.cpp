@@ -247,6 +247,7 @@ void RegisterStandardControls() {
     RegisterControlFactory("SCROLLBAR", MakeFromTemplate<CScrollBar>);
     RegisterControlFactory("msctls_trackbar32", MakeFromTemplate<CSliderCtrl>);
     RegisterControlFactory("STATIC", MakeFromTemplate<CStatic>);
+    RegisterControlFactory("msctls_progress32", MakeFromTemplate<CProgressCtrl>);
 }
 
 }  // namespace plat

@@ -177,18 +177,26 @@ void ForgetWindow(HWND hwnd) {
     RemoveTopLevel(hwnd);
 }
 
+namespace {
+// A window owned by a topmost window is topmost too, so that it can show
+// above its owner.
+bool IsTopmost(HWND hwnd) {
+    for (WindowImpl* i = ImplOf(hwnd); i; i = i->IsChild() ? nullptr : ImplOf(i->parent)) {
+        if (i->exStyle & WS_EX_TOPMOST) return true;
+    }
+    return false;
+}
+}  // namespace
+
 void RaiseTopLevel(HWND hwnd) {
     auto& tl = State().topLevels;
     std::erase(tl, hwnd);
     WindowImpl* impl = ImplOf(hwnd);
-    bool topmost = impl && (impl->exStyle & WS_EX_TOPMOST);
+    bool topmost = IsTopmost(hwnd);
     // Non-topmost windows stay below the topmost ones.
     auto pos = tl.end();
     if (!topmost) {
-        pos = std::find_if(tl.begin(), tl.end(), [](HWND h) {
-            WindowImpl* i = ImplOf(h);
-            return i && (i->exStyle & WS_EX_TOPMOST);
-        });
+        pos = std::find_if(tl.begin(), tl.end(), [](HWND h) { return IsTopmost(h); });
     }
     tl.insert(pos, hwnd);
     // Owned windows stay above their owner.

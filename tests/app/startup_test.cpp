@@ -299,10 +299,10 @@ TEST_F(ShellTest, CaptionButtonsMinimiseAndQuit) {
 TEST_F(ShellTest, PagesThatCannotBeWrittenAreReported) {
     std::filesystem::remove_all(m_dir / "pf_blue");
     ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
-        // The home page, then the lesson list and the exercise list, which
-        // write their pages when their panes are made.
+        // The home page, then the lesson list, the exercise list and the
+        // paper list, which write their pages when their panes are made.
         const std::vector<std::string> atStart = {kHomePageFailedText, video::kPageFailedText,
-                                                  pages::kPageFailedText};
+                                                  pages::kPageFailedText, pages::kPageFailedText};
         EXPECT_EQ(Boxes(), atStart);
         EXPECT_EQ(dlg.m_strCurrentUrl, "about:blank");
         dlg.OnButtonHelp();

@@ -7,151 +7,41 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
 
-#include "app/korvel_app.h"
 #include "app/korvel_dlg.h"
-#include "app/splash.h"
 #include "data/globals.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
 #include "harness.h"
-#include "page_driver.h"
 #include "pages/exer_list.h"
 #include "pages/exer_play.h"
 #include "pages/htmldlg.h"
 #include "pages/shell.h"
-#include "platform/database.h"
 #include "platform/text.h"
 #include "practice_fixture.h"
-
-namespace fs = std::filesystem;
+#include "program_fixture.h"
 
 namespace {
 
+using programtest::Click;
+using programtest::Eval;
+using programtest::WaitForPage;
 using Row = std::vector<std::string>;
 
-class TestApp : public CKorvelApp {
-public:
-    explicit TestApp(std::string folder) : m_folder(std::move(folder)) {}
-
+class PracticeEndToEnd : public programtest::ProgramTest {
 protected:
-    std::string ProgramFolder() const override { return m_folder; }
-
-private:
-    std::string m_folder;
-};
-
-std::string Eval(CDHtmlDialog& page, const std::string& script) {
-    return testing_support::EvalIn(*page.GetBrowser(), script);
-}
-
-// Waits until the page last navigated to has loaded (the one before it may
-// still show for a moment) and the condition holds in it.
-bool WaitForPage(CDHtmlDialog& page, const std::string& condition) {
-    return testing_support::WaitForPageIn(*page.GetBrowser(), condition);
-}
-
-void Click(CDHtmlDialog& page, const std::string& selector) {
-    testing_support::ClickIn(*page.GetBrowser(), selector);
-}
-
-class PracticeEndToEnd : public testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tessaly-e2e-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        m_dir = m_root / "program";
-        practicetest::LayOutSampleCourse(m_dir);
-        ResetProgramGlobals();
-        pages::ResetShellGlobals();
-        m_boxes = std::make_unique<testing_support::MessageBoxes>();
-        // The sample course's language, and a folder of its own for the
-        // windows a running copy shows to other copies.
-        Remember("LC_ALL", "zh_CN.UTF-8");
-        Remember("XDG_RUNTIME_DIR", m_root.string());
-    }
-
-    void TearDown() override {
-        plat::SetModalHook({});
-        for (const auto& [name, value] : m_savedEnv) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                unsetenv(name.c_str());
-            }
-        }
-        CSplashWnd::EnableSplashScreen(FALSE);
-        pages::ResetShellGlobals();
-        ResetProgramGlobals();
-        m_boxes.reset();
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
-
-    void Remember(const std::string& name, const std::string& value) {
-        const char* old = std::getenv(name.c_str());
-        m_savedEnv.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        setenv(name.c_str(), value.c_str(), 1);
-    }
-
-    // Runs the program until its main window closes: `during` acts once the
-    // main loop runs, then the window is closed with its quit button.
-    void RunProgram(const std::function<void(CKorvelDlg&)>& during) {
-        bool ran = false;
-        plat::SetModalHook([&](CDialog& dialog) {
-            auto* main = dynamic_cast<CKorvelDlg*>(&dialog);
-            if (!main) return;
-            ran = true;
-            // The splash goes with its timer.
-            testing_support::AdvanceMs(1'000);
-            during(*main);
-            testing_support::ClickAt(*main, main->QuitButtonRect().CenterPoint().x,
-                                     main->QuitButtonRect().CenterPoint().y);
-        });
-        {
-            TestApp app(m_dir.string());
-            app.Run();
-        }
-        plat::SetModalHook({});
-        EXPECT_TRUE(ran);
-    }
-
     // The chapter-1 list, opened from the home page's toolbar and the
     // chapter menu.
     static void OpenChapterOne(CKorvelDlg& main) {
         Click(main, "#ButtonExer");
         ASSERT_TRUE(plat::WaitForBrowser([&] { return main.m_pExerDlg->IsWindowVisible(); }));
-        ASSERT_TRUE(
-            WaitForPage(*main.m_pLeftHtmlDlg, "document.querySelectorAll('li a').length == 17"));
+        ASSERT_TRUE(WaitForPage(*main.m_pLeftHtmlDlg,
+                                "document.querySelectorAll('li a').length == 17"));
         Click(*main.m_pLeftHtmlDlg, "li:nth-child(2) a");
-        ASSERT_TRUE(
-            WaitForPage(*main.m_pExerDlg, "document.querySelectorAll('#tmtable tr').length == 15"));
+        ASSERT_TRUE(WaitForPage(*main.m_pExerDlg,
+                                "document.querySelectorAll('#tmtable tr').length == 15"));
     }
-
-    std::vector<Row> Rows(const std::string& sql) const {
-        std::vector<Row> out;
-        plat::Database db;
-        if (!db.Open((m_dir / "oprecord.mdb").string())) return out;
-        std::optional<plat::DbRows> rows = db.Query(sql);
-        if (!rows) return out;
-        for (const auto& row : *rows) {
-            Row values;
-            for (const auto& v : row.values) values.push_back(v.AsText().value_or("NULL"));
-            out.push_back(values);
-        }
-        return out;
-    }
-
-    fs::path m_root;
-    fs::path m_dir;
-    std::unique_ptr<testing_support::MessageBoxes> m_boxes;
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_savedEnv;
 };
 
 TEST_F(PracticeEndToEnd, ChapterOneIsPractisedRecordedAndShownAfterARestart) {
@@ -180,9 +70,8 @@ TEST_F(PracticeEndToEnd, ChapterOneIsPractisedRecordedAndShownAfterARestart) {
         EXPECT_EQ(g_pCurQuestion->m_nId, 1002);
         EXPECT_EQ(g_pCurQuestion->m_nCurFrame, 1);
         EXPECT_EQ(player.m_nCurrent, 2);
-        EXPECT_TRUE(WaitForPage(player,
-                                "document.getElementById('tmno').value == '2' && "
-                                "document.getElementById('autonext').checked"));
+        EXPECT_TRUE(WaitForPage(player, "document.getElementById('tmno').value == '2' && "
+                                        "document.getElementById('autonext').checked"));
 
         // Half a minute on the second, then stop: back to the list.
         testing_support::AdvanceMs(30'000);

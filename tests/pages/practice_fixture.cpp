@@ -11,6 +11,7 @@
 #include "engine/frame_mgr.h"
 #include "engine/templates.h"
 #include "menus.h"
+#include "pages/exam_stage.h"
 #include "pages/resources.h"
 #include "platform/controls.h"
 #include "platform/database.h"
@@ -22,9 +23,10 @@ namespace fs = std::filesystem;
 namespace practicetest {
 
 void MainWindow::ShowPane(CWnd* pane) {
-    calls.push_back(pane == player ? "ShowPane player"
-                    : pane == list ? "ShowPane list"
-                                   : "ShowPane");
+    calls.push_back(pane == player  ? "ShowPane player"
+                    : pane == list  ? "ShowPane list"
+                    : pane == stage ? "ShowPane stage"
+                                    : "ShowPane");
     if (pane) pane->ShowWindow(SW_SHOW);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "pages/exam.h"
 #include "pages/exer_list.h"
 #include "pages/exer_play.h"
 #include "pages/practice.h"
@@ -24,10 +25,16 @@ class AppIdentity;
 
 namespace practicetest {
 
-// The main window as the practice pages see it.
-class MainWindow : public CWnd, public pages::ShellHost, public pages::PracticeHost {
+// The main window as the practice and examination pages see it.
+class MainWindow : public CWnd,
+                   public pages::ShellHost,
+                   public pages::PracticeHost,
+                   public pages::ExamHost {
 public:
     CExerDlg* list = nullptr;
+    CExamDlg* papers = nullptr;
+    CTestPlayDlg* stage = nullptr;
+    CKM* subject = nullptr;
     CExerPlayDlg* player = nullptr;
     CErrorDlg* review = nullptr;  // rewritten when the player returns to it
     CWnd* left = nullptr;
@@ -37,7 +44,7 @@ public:
     std::vector<std::string> calls;
 
     CHtmlDlg* GetRightPane() override { return nullptr; }
-    CKM* GetCurrentSubject() override { return nullptr; }
+    CKM* GetCurrentSubject() override { return subject; }
     void ShowPane(CWnd* pane) override;
     CExerDlg* GetExerList() override { return list; }
     CExerPlayDlg* GetPracticePlayer() override { return player; }
@@ -48,6 +55,8 @@ public:
     void OnButtonExer() override { calls.push_back("OnButtonExer"); }
     void OnButtonTest() override { calls.push_back("OnButtonTest"); }
     void OnButtonErrors() override;
+    CExamDlg* GetPaperList() override { return papers; }
+    CTestPlayDlg* GetExamStage() override { return stage; }
 };
 
 // The generated course, copied once per test binary; each test gets its own

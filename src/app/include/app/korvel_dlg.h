@@ -17,6 +17,7 @@
 
 #include "app/update_check.h"
 #include "pages/lesson_link.h"
+#include "pages/exam.h"
 #include "pages/practice.h"
 #include "pages/random_paper.h"
 #include "pages/settings.h"
@@ -34,6 +35,8 @@ class CExerDlg;
 class CExerPlayDlg;
 class CVideoDlg;
 class CVideoPlayDlg;
+class CExamDlg;
+class CTestPlayDlg;
 class CErrorDlg;
 
 inline constexpr char kNoSubjectText[] = "没有找到指定的科目";
@@ -60,6 +63,7 @@ class CKorvelDlg : public CDHtmlDialog,
                    public pages::PracticeHost,
                    public video::LessonHost,
                    public pages::LessonListLink,
+                   public pages::ExamHost,
                    public pages::PaperListHost,
                    public app::UpdateHost {
 public:
@@ -85,6 +89,11 @@ public:
     CVideoDlg* GetLessonList() override { return m_pVideoDlg; }
     CVideoPlayDlg* GetLessonPlayer() override { return m_pVideoPlayDlg; }
     void OpenLessonChapter(int nChapter) override;
+
+    // pages::ExamHost
+    CExamDlg* GetPaperList() override { return m_pExamDlg; }
+    CTestPlayDlg* GetExamStage() override { return m_pTestPlayDlg; }
+
     // pages::PaperListHost
     void RefreshPaperList() override;
 
@@ -133,8 +142,8 @@ public:
     CExerPlayDlg* m_pExerPlayDlg = nullptr;
     CVideoDlg* m_pVideoDlg = nullptr;
     CVideoPlayDlg* m_pVideoPlayDlg = nullptr;
-    CWnd* m_pExamDlg = nullptr;
-    CWnd* m_pTestPlayDlg = nullptr;
+    CExamDlg* m_pExamDlg = nullptr;
+    CTestPlayDlg* m_pTestPlayDlg = nullptr;
     CStatDlg* m_pStatDlg = nullptr;
     CErrorDlg* m_pErrorDlg = nullptr;
     HBITMAP m_pBmpMinIn = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/htmldialog.h"
 
 class CTM;
+class CTest;
 class CFrameMgr;
 
 inline constexpr UINT IDT_SLIDE = 1125;  // one demonstration step
@@ -48,6 +49,9 @@ struct OpTmRow {
     // The practice row of a question object that is being left: its own
     // record's ids and status, the attempt's times, "op" and the start.
     static OpTmRow PracticeRowOf(const CFrameMgr& question);
+    // The examination row of a question left on the stage: "test_<paper
+    // id>_<paper start>_<question id>", and whether it was solved.
+    static OpTmRow ExamRowOf(const CFrameMgr& question, const CTest& paper);
     // Runs the insert with its values bound (nothing without a database).
     void Insert() const;
     // The insert with its values written in, as the session log keeps it.

@@ -19,6 +19,7 @@ public:
     ~CHtmlDlg() override;
 
     BOOL OnInitDialog() override;
+    void OnTimer(UINT_PTR nIDEvent) override;
 
     // Class events: the leading number of the clicked link's id.
     void OnBtnKSJS(int n);
@@ -45,8 +46,17 @@ public:
     std::string m_strSeat = "12";  // page input "seat"
     std::string m_strIdNo = "123456789012345678";  // page input "sfzid"
     int m_nTicks = 0;                              // seconds counted by the login progress
+    // Set by whoever makes a login host, grid or hint page: ending it (OK or
+    // Cancel) destroys the window and the object goes with it.
+    BOOL m_bDeleteOnEnd = FALSE;
+
+protected:
+    void PostNcDestroy() override;
 
 private:
+    // Ends the window as a dialog's OK or Cancel would (see m_bDeleteOnEnd);
+    // nothing of this object may be touched afterwards.
+    void End(int nResult);
     // Registers a class event whose handler takes the id's leading number;
     // a link without an id does nothing.
     void OnNumberedClass(const char* cls, void (CHtmlDlg::*handler)(int));

@@ -22,8 +22,9 @@ inline constexpr char kEndsTheCell[] = "&nbsp;</TD>\r\n";
 void StartAndHelpButtons(PageText& page, const char* startAlt, const char* helpAlt,
                          const char* helpEnd = kEndsTheCell);
 // Selecting a row of the table puts its index into the start field: the
-// header row is 0, so the n-th row gives n. Ends with </script>.
-void RowSelectionScript(PageText& page, const char* tableId);
+// header row is 0, so the n-th row gives n; without writesSeq the row is only
+// highlighted. Ends with </script>.
+void RowSelectionScript(PageText& page, const char* tableId, bool writesSeq = true);
 
 // The list pages' help button: the skin folder's page in the modal help
 // pop-up over the pane's content area.

@@ -13,6 +13,7 @@
 #include "platform/types.h"
 
 class CWnd;
+struct MSG;
 class CKM;
 class CHtmlDlg;
 
@@ -37,6 +38,10 @@ ShellHost* Shell();
 // Hands a key to the current question's key callback, when a question is
 // current and has one.
 void HandKeyToQuestion(UINT vk);
+// The players' keys (practice player, examination stage and panel), before
+// a message is dispatched: every key-down goes to the current question
+// first; Enter, Esc and system keys are then used up (true).
+bool HandPlayerKeys(const MSG& msg);
 
 // Set at start-up when the program folder has no dat\video: no lessons
 // button, and the reports leave lessons out.

@@ -783,7 +783,36 @@ private:
 
 namespace plat {
 // Registers the dialog-template control classes "BUTTON", "EDIT", "COMBOBOX",
-// "SCROLLBAR", "msctls_trackbar32" and "STATIC". Controls made from a template
+// "SCROLLBAR", "msctls_trackbar32", "msctls_progress32" and "STATIC". Controls made from a template
 // belong to their window and are deleted with it. Call once at start-up.
 void RegisterStandardControls();
 }  // namespace plat
+
+// ---------------------------------------------------------------------------
+// Progress bar
+// ---------------------------------------------------------------------------
+
+// A sunken bar filled from the left in proportion to its position within
+// its range (default 0..100). It takes no input and sends nothing.
+class CProgressCtrl : public CWnd {
+public:
+    CProgressCtrl();
+    ~CProgressCtrl() override;
+
+    virtual BOOL Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID);
+
+    void SetRange(int nLower, int nUpper);
+    void GetRange(int& nLower, int& nUpper) const;
+    // Clamped to the range; returns the previous position.
+    int SetPos(int nPos);
+    int GetPos() const { return m_nPos; }
+
+protected:
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* pDC) override;
+
+private:
+    int m_nLower = 0;
+    int m_nUpper = 100;
+    int m_nPos = 0;
+};

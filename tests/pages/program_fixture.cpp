@@ -1,0 +1,117 @@
+#include "program_fixture.h"
+
+#include <cstdlib>
+
+#include "app/korvel_app.h"
+#include "app/korvel_dlg.h"
+#include "app/splash.h"
+#include "data/globals.h"
+#include "pages/shell.h"
+#include "platform/database.h"
+#include "platform/text.h"
+#include "page_driver.h"
+#include "practice_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace programtest {
+namespace {
+
+class TestApp : public CKorvelApp {
+public:
+    explicit TestApp(std::string folder) : m_folder(std::move(folder)) {}
+
+protected:
+    std::string ProgramFolder() const override { return m_folder; }
+
+private:
+    std::string m_folder;
+};
+
+}  // namespace
+
+std::string Eval(CDHtmlDialog& page, const std::string& script) {
+    return testing_support::EvalIn(*page.GetBrowser(), script);
+}
+
+bool WaitForPage(CDHtmlDialog& page, const std::string& condition) {
+    return testing_support::WaitForPageIn(*page.GetBrowser(), condition);
+}
+
+void Click(CDHtmlDialog& page, const std::string& selector) {
+    testing_support::ClickIn(*page.GetBrowser(), selector);
+}
+
+void ProgramTest::SetUp() {
+    std::string pattern = (fs::temp_directory_path() / "tessaly-e2e-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    m_root = pattern;
+    m_dir = m_root / "program";
+    practicetest::LayOutSampleCourse(m_dir);
+    ResetProgramGlobals();
+    pages::ResetShellGlobals();
+    m_boxes = std::make_unique<testing_support::MessageBoxes>();
+    // The sample course's language, and a folder of its own for the
+    // windows a running copy shows to other copies.
+    Remember("LC_ALL", "zh_CN.UTF-8");
+    Remember("XDG_RUNTIME_DIR", m_root.string());
+}
+
+void ProgramTest::TearDown() {
+    plat::SetModalHook({});
+    for (const auto& [name, value] : m_savedEnv) {
+        if (value) {
+            setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            unsetenv(name.c_str());
+        }
+    }
+    CSplashWnd::EnableSplashScreen(FALSE);
+    pages::ResetShellGlobals();
+    ResetProgramGlobals();
+    m_boxes.reset();
+    std::error_code ec;
+    fs::remove_all(m_root, ec);
+}
+
+void ProgramTest::Remember(const std::string& name, const std::string& value) {
+    const char* old = std::getenv(name.c_str());
+    m_savedEnv.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    setenv(name.c_str(), value.c_str(), 1);
+}
+
+void ProgramTest::RunProgram(const std::function<void(CKorvelDlg&)>& during) {
+    bool ran = false;
+    plat::SetModalHook([&](CDialog& dialog) {
+        auto* main = dynamic_cast<CKorvelDlg*>(&dialog);
+        if (!main) return;
+        ran = true;
+        // The splash goes with its timer.
+        testing_support::AdvanceMs(1'000);
+        during(*main);
+        testing_support::ClickAt(*main, main->QuitButtonRect().CenterPoint().x,
+                                 main->QuitButtonRect().CenterPoint().y);
+    });
+    {
+        TestApp app(m_dir.string());
+        app.Run();
+    }
+    plat::SetModalHook({});
+    EXPECT_TRUE(ran);
+}
+
+std::vector<ProgramTest::Row> ProgramTest::Rows(const std::string& sql) const {
+    std::vector<Row> out;
+    plat::Database db;
+    if (!db.Open((m_dir / "oprecord.mdb").string())) return out;
+    std::optional<plat::DbRows> rows = db.Query(sql);
+    if (!rows) return out;
+    for (const auto& row : *rows) {
+        Row values;
+        for (const auto& v : row.values) values.push_back(v.AsText().value_or("NULL"));
+        out.push_back(values);
+    }
+    return out;
+}
+
+}  // namespace programtest
