@@ -145,8 +145,8 @@ int main(int argc, char** argv) {
     Globals::SetProgramFolder(ProgramFolder().string());
     AppIdentity identity;
     Globals::OpenConnection();
-    Globals::LoadKMFromXML();
-    Globals::loadTMStatus();
+    AfxMessageBoxes(Globals::LoadKMFromXML());
+    AfxMessageBoxes(Globals::loadTMStatus());
 
     benchmark::RunSpecifiedBenchmarks();
     delete g_pCurQuestion;

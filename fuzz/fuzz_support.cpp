@@ -8,19 +8,10 @@
 #include <memory>
 
 #include "data/globals.h"
-#include "platform/app.h"
 #include "platform/files.h"
-#include "platform/msgbox.h"
 
 namespace fuzz {
 namespace {
-
-class QuietBoxes : public plat::MessageBoxService {
-public:
-    int Show(CWnd*, const std::string&, const std::string&, UINT type) override {
-        return plat::DefaultButtonOf(type);
-    }
-};
 
 std::string g_folder;
 std::unique_ptr<AppIdentity> g_app;
@@ -35,10 +26,6 @@ void RemoveFolder() {
 }  // namespace
 
 void SetUpProgramFolder() {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static char arg0[] = "fuzz";
-    static char* argv[] = {arg0, nullptr};
-    plat::InitPlatform(1, argv, {true, 0});
     std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     g_folder = pattern;
@@ -46,7 +33,6 @@ void SetUpProgramFolder() {
         std::filesystem::create_directories(std::filesystem::path(g_folder) / sub);
     }
     Globals::SetProgramFolder(g_folder);
-    plat::SetMessageBoxService(std::make_shared<QuietBoxes>());
     g_app = std::make_unique<AppIdentity>();
     std::atexit(RemoveFolder);
 }

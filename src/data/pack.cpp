@@ -8,7 +8,6 @@
 
 #include "data/globals.h"
 #include "platform/files.h"
-#include "platform/msgbox.h"
 #include "platform/text.h"
 
 namespace {
@@ -171,6 +170,7 @@ BOOL CExtractFiles::ReadDirectory(const FileInfo& dir, std::vector<FileInfo>& ta
 }
 
 BOOL CExtractFiles::ExtractFiles(const std::vector<FileInfo>& table, const std::string& prefix) {
+    m_arrReports.clear();
     if (m_strPackFile.empty()) return FALSE;
     PackStream pack;
     if (!pack.Open(m_strPackFile)) return FALSE;
@@ -203,13 +203,13 @@ bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix
         bool complete = false;
         const std::vector<unsigned char> bytes = pack.ReadMember(entry, complete);
         if (!complete) {
-            AfxMessageBox("读取course.ini失败，请与技术支持联系！");
+            m_arrReports.push_back("读取course.ini失败，请与技术支持联系！");
             return false;
         }
         plat::TextFile out;
         if (!out.Open(Globals::SkinPath(".course.dat"), plat::TextFile::Mode::Write,
                       plat::TextEncoding::Bytes)) {
-            AfxMessageBox("创建course.dat失败，请与技术支持联系！");
+            m_arrReports.push_back("创建course.dat失败，请与技术支持联系！");
             return false;
         }
         // The frame script is copied as it is in the pack (GBK), line ends

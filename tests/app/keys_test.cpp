@@ -7,6 +7,7 @@
 
 #include "engine/frame_mgr.h"
 #include "harness.h"
+#include "page_script.h"
 #include "pages/htmldlg.h"
 #include "platform/htmldialog.h"
 #include "platform/input.h"
@@ -38,14 +39,7 @@ protected:
         g_pCurQuestion->m_pfnKey = RecordKey;
     }
     static std::string Eval(CKorvelDlg& dlg, const std::string& script) {
-        bool done = false;
-        std::string result;
-        dlg.GetBrowser()->EvaluateScript(script, [&](const std::string& r) {
-            result = r;
-            done = true;
-        });
-        EXPECT_TRUE(plat::WaitForBrowser([&] { return done; }));
-        return result;
+        return testing_support::RunInPage(dlg.GetBrowser(), script);
     }
     // The home page shown and done loading.
     static bool WaitForHomePage(CKorvelDlg& dlg) {

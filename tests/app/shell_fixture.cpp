@@ -10,6 +10,7 @@
 #include "platform/gdi.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "study_rows.h"
 
 namespace apptest {
 
@@ -105,17 +106,7 @@ std::vector<std::string> ShellTest::LogLines() const {
 }
 
 std::vector<std::vector<std::string>> ShellTest::Rows(const std::string& sql) const {
-    std::vector<std::vector<std::string>> out;
-    plat::Database db;
-    if (!db.Open(Native("oprecord.mdb"))) return out;
-    std::optional<plat::DbRows> rows = db.Query(sql);
-    if (!rows) return out;
-    for (const auto& row : *rows) {
-        std::vector<std::string> values;
-        for (const auto& v : row.values) values.push_back(v.AsText().value_or("NULL"));
-        out.push_back(values);
-    }
-    return out;
+    return testing_support::StudyRows(Native("oprecord.mdb"), sql);
 }
 
 void ShellTest::PutMarker(const std::string& bytes) const {

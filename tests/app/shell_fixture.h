@@ -15,6 +15,7 @@
 #include "app/korvel_app.h"
 #include "app/korvel_dlg.h"
 #include "data_fixture.h"
+#include "harness.h"
 
 namespace apptest {
 

@@ -10,6 +10,7 @@
 #include "engine/factory.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
+#include "harness.h"
 
 namespace enginetest {
 

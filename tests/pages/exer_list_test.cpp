@@ -15,6 +15,7 @@
 #include "data/records.h"
 #include "engine/frame_mgr.h"
 #include "harness.h"
+#include "page_script.h"
 #include "pages/htmldlg.h"
 #include "platform/text.h"
 #include "practice_fixture.h"
@@ -165,14 +166,7 @@ protected:
 
     // Runs a script in the list's page and returns its result as text.
     std::string Eval(const std::string& script) {
-        bool done = false;
-        std::string result;
-        m_list->GetBrowser()->EvaluateScript(script, [&](const std::string& r) {
-            result = r;
-            done = true;
-        });
-        EXPECT_TRUE(plat::WaitForBrowser([&] { return done; }));
-        return result;
+        return testing_support::RunInPage(m_list->GetBrowser(), script);
     }
 
     // Waits until the page last navigated to has loaded and the condition

@@ -9,6 +9,7 @@
 
 #include "data_fixture.h"
 #include "harness.h"
+#include "page_script.h"
 #include "pages/home_page.h"
 #include "pages/info_panes.h"
 #include "pages/page_text.h"
@@ -72,14 +73,7 @@ protected:
     }
 
     std::string Eval(const std::string& script) {
-        bool done = false;
-        std::string result;
-        m_left.GetBrowser()->EvaluateScript(script, [&](const std::string& r) {
-            result = r;
-            done = true;
-        });
-        EXPECT_TRUE(plat::WaitForBrowser([&] { return done; }));
-        return result;
+        return testing_support::RunInPage(m_left.GetBrowser(), script);
     }
 
     bool WaitForPage(const std::string& condition) {

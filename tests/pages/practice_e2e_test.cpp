@@ -20,6 +20,7 @@
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
 #include "harness.h"
+#include "page_script.h"
 #include "pages/exer_list.h"
 #include "pages/exer_play.h"
 #include "pages/htmldlg.h"
@@ -46,14 +47,7 @@ private:
 };
 
 std::string Eval(CDHtmlDialog& page, const std::string& script) {
-    bool done = false;
-    std::string result;
-    page.GetBrowser()->EvaluateScript(script, [&](const std::string& r) {
-        result = r;
-        done = true;
-    });
-    EXPECT_TRUE(plat::WaitForBrowser([&] { return done; }));
-    return result;
+    return testing_support::RunInPage(page.GetBrowser(), script);
 }
 
 // Waits until the page last navigated to has loaded (the one before it may

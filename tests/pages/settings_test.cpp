@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
+#include "harness.h"
 #include "platform/text.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "data/records.h"
+#include "data/reports.h"
 #include "platform/types.h"
 
 inline constexpr char PACK_FILE_LIST_MARKER[] = "This is a file list .";
@@ -45,7 +46,8 @@ public:
     // (a name holding ".ini") becomes <g_strAppDir>\<g_strSkinFolder>\.course.dat,
     // a picture (a name holding ".jpg") becomes an image record, anything else
     // is skipped; directories are walked. FALSE at the first member that fails;
-    // members handled before it stay handled.
+    // members handled before it stay handled. What the learner is to be told
+    // ("读取course.ini失败，请与技术支持联系！", ...) is left in m_arrReports.
     BOOL ExtractFiles(const std::vector<FileInfo>& table, const std::string& prefix);
 
     // The nested table of a directory entry, offsets made absolute (for
@@ -65,6 +67,8 @@ public:
     int m_bKeepRaw = 0;
     CDBImageMap* m_pMapImages = nullptr;
     CDBImageList* m_pArrImages = nullptr;
+    // The texts of the last ExtractFiles, for the caller to show.
+    Reports m_arrReports;
 
 private:
     class PackStream;
