@@ -15,7 +15,7 @@
 namespace apptest {
 
 void ShellTest::SetUp() {
-    ProgramFolderTest::SetUp();
+    WindowedFolderTest::SetUp();
     MakeTemplate();
     WriteCatalogue({kSubject, "<type:zj><kmid:1><zjid:1><name:基本操作>",
                     "<type:zj><kmid:1><zjid:2><name:绘图>",
@@ -64,7 +64,7 @@ void ShellTest::TearDown() {
     delete g_pCurQuestion;
     g_pCurQuestion = nullptr;
     pages::ResetShellGlobals();
-    ProgramFolderTest::TearDown();
+    WindowedFolderTest::TearDown();
 }
 
 void ShellTest::WriteCatalogue(const std::vector<std::string>& lines) {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data_fixture.h"
 #include "harness.h"
+#include "windowed_fixture.h"
 #include "platform/text.h"
 
 namespace {
@@ -22,7 +22,7 @@ void PrintTo(const SettingCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SettingRead : public datatest::ProgramFolderTest,
+class SettingRead : public datatest::WindowedFolderTest,
                     public ::testing::WithParamInterface<SettingCase> {};
 
 TEST_P(SettingRead, GivesTheFilesNumberOrTheDefault) {
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0}),
     [](const ::testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
 
-using SettingWrite = datatest::ProgramFolderTest;
+using SettingWrite = datatest::WindowedFolderTest;
 
 TEST_F(SettingWrite, AsDecimalNumbersInTheirSection) {
     WriteFile("cfg.ini",
