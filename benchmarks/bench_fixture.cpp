@@ -10,13 +10,12 @@
 #include "pack_writer.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
+#include "platform/picture.h"
 #include "platform/text.h"
 
 namespace bench {
 
 namespace fs = std::filesystem;
-
-
 
 Fixture& TheFixture() {
     static Fixture f;
@@ -86,10 +85,24 @@ void SetUpFixture() {
     f.packPath = g_strAppDir + "\\dat\\tmdb\\1001.dat";
 }
 
+void DecodeFloor(benchmark::State& state, const std::vector<std::string>& jpegs) {
+    plat::JpegDecodeFloor floor;
+    for (auto _ : state) {
+        for (const std::string& jpeg : jpegs) {
+            if (!floor.Decode(jpeg.data(), jpeg.size())) {
+                state.SkipWithError("a picture did not decode");
+                return;
+            }
+        }
+    }
+    state.counters["pictures"] = static_cast<double>(jpegs.size());
+}
+
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         if (run.error_occurred) continue;
-        const std::string name = run.run_name.function_name;
+        std::string name = run.run_name.function_name;
+        if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
         if (run.run_type == Run::RT_Iteration && !m_medians.count(name)) m_times[name] = run.GetAdjustedRealTime();
         if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
             m_times[name] = run.GetAdjustedRealTime();

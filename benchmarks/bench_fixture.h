@@ -29,12 +29,19 @@ void SetUpFixture();
 // Peak resident memory of the process so far, in MiB.
 double PeakMemoryMiB();
 
+// The floor every picture-loading benchmark is measured against: the same
+// JPEG pictures decoded one after another on this thread, by one decoder
+// into one buffer it keeps, the way the decoding library's own benchmark
+// measures it. One iteration decodes them all.
+void DecodeFloor(benchmark::State& state, const std::vector<std::string>& jpegs);
+
 // The console table, keeping each benchmark's time (the median when runs
 // are repeated) so that main can print their ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
-    // The time of a benchmark by its name; 0 when it did not run.
+    // The time of a benchmark by its name and arguments ("BM_Create/1"); 0
+    // when it did not run.
     double TimeOf(const std::string& name) const;
 
 private:

@@ -1,12 +1,16 @@
 // Building a question of 30 frames (pack reading, decoding, 30 hidden frame
-// windows) against decoding its pictures alone, and stepping from frame to
-// frame. Targets: creation within 1.5 times the bare decoding; a frame step
-// under 2 ms. Run with the release preset:
+// windows) against the floor of decoding its pictures on one thread, and
+// stepping from frame to frame. Targets: creation at most 1.25 times the
+// floor with one decoding thread and at most 0.75 times it with one per core
+// (two or more); a frame step under 2 ms; the peak memory no higher than
+// before the pictures were decoded on worker threads. Run with the release
+// preset:
 //   engine_benchmarks --benchmark_repetitions=5
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
 
 #include "bench_fixture.h"
 #include "data/globals.h"
@@ -17,6 +21,7 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/gdi.h"
+#include "platform/picture.h"
 
 namespace {
 
@@ -37,17 +42,14 @@ void DeleteCurrent() {
     g_pCurFrameWnd = nullptr;
 }
 
-void BM_DecodePicturesAlone(benchmark::State& state) {
-    for (auto _ : state) {
-        std::vector<HBITMAP> bitmaps;
-        for (const std::string& jpeg : TheFixture().jpegs) bitmaps.push_back(DecodePicture(jpeg.data(), jpeg.size()));
-        benchmark::DoNotOptimize(bitmaps.data());
-        for (HBITMAP b : bitmaps) DeleteBitmap(b);
-    }
+void BM_DecodeFloor(benchmark::State& state) {
+    DecodeFloor(state, TheFixture().jpegs);
 }
-BENCHMARK(BM_DecodePicturesAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeFloor)->Unit(benchmark::kMillisecond);
 
+// The argument is the number of decoding threads; 0: one per core.
 void BM_CreateQuestion(benchmark::State& state) {
+    plat::SetPictureDecodeThreads(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         CFrameMgr* q = CreateQuestion(&Host(), 0, 2, TRUE, 1001);
         if (!q || q->m_nFrameCount != FRAMES) {
@@ -58,9 +60,11 @@ void BM_CreateQuestion(benchmark::State& state) {
         DeleteCurrent();
         state.ResumeTiming();
     }
+    state.counters["threads"] = plat::PictureDecodeThreads();
     state.counters["peak_MiB"] = PeakMemoryMiB();
+    plat::SetPictureDecodeThreads(0);
 }
-BENCHMARK(BM_CreateQuestion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateQuestion)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_FrameStep(benchmark::State& state) {
     CFrameMgr* q = CreateQuestion(&Host(), 0, 2, TRUE, 1001);
@@ -80,7 +84,6 @@ void BM_FrameStep(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,14 +96,26 @@ int main(int argc, char** argv) {
     engine::RegisterDialogTemplates();
     plat::RegisterStandardControls();
     engine::RegisterQuestionClass(1001, [] { return new BareQuestion(); });
+    // The first question of a process also loads fonts and styles: that is
+    // not what is measured.
+    CreateQuestion(&Host(), 0, 2, TRUE, 1001);
+    DeleteCurrent();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double bare = reporter.TimeOf("BM_DecodePicturesAlone");
-    const double create = reporter.TimeOf("BM_CreateQuestion");
-    if (bare > 0 && create > 0) {
-        std::printf("create %.2f ms / bare decoding %.2f ms = %.2f (target at most 1.5); peak %.1f MiB\n", create,
-                    bare, create / bare, PeakMemoryMiB());
+    const double floor = reporter.TimeOf("BM_DecodeFloor");
+    const double one = reporter.TimeOf("BM_CreateQuestion/1");
+    const double all = reporter.TimeOf("BM_CreateQuestion/0");
+    const double step = reporter.TimeOf("BM_FrameStep");
+    if (floor > 0 && one > 0) {
+        std::printf("create, 1 thread: %.2f ms / floor %.2f ms = %.2f (target at most 1.25)\n", one,
+                    floor, one / floor);
     }
+    if (floor > 0 && all > 0) {
+        std::printf("create, %d threads: %.2f ms / floor %.2f ms = %.2f (target at most 0.75)\n",
+                    plat::PictureDecodeThreads(), all, floor, all / floor);
+    }
+    if (step > 0) std::printf("frame step %.3f ms (target under 2 ms)\n", step / 1000.0);
+    std::printf("peak %.1f MiB\n", PeakMemoryMiB());
     benchmark::Shutdown();
     return 0;
 }

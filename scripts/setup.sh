@@ -10,9 +10,10 @@ packages=(
   qt6-webchannel-dev
   qt6-multimedia-dev libqt6multimedia6 qml6-module-qtmultimedia
   qt6-image-formats-plugins
+  libturbojpeg0-dev
   libsqlite3-dev sqlite3
   libcurl4-openssl-dev
-  libssl-dev
+  libssl-dev openssl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools gstreamer1.0-libav

@@ -181,8 +181,11 @@ tr.bgOut { background: #ffffff; }
                     CrLf(R"(body { font-family: 宋体; font-size: 10pt; margin: 8px; }
 table { border-collapse: collapse; }
 td { padding: 2px 4px; }
+th { background: #dde7f5; font-weight: normal; border: 1px solid #a8bcd9; height: 22px; }
+.spec { background: #f4f7fb; text-align: center; }
 .row td { border-bottom: 1px solid #e1e7ef; }
 u { color: #0b4a8f; }
+a { color: #0b4a8f; }
 )"));
 }
 

@@ -16,6 +16,7 @@
 #include "pages/info_panes.h"
 #include "pages/page_text.h"
 #include "pages/resources.h"
+#include "pages/review_page.h"
 #include "platform/msgbox.h"
 #include "platform/paintdc.h"
 #include "platform/text.h"
@@ -34,7 +35,6 @@ constexpr int kButtonGap = 4;
 constexpr WPARAM kAboutCommand = 0x0010;
 // Play mode leaves this much of the caption band above the screen.
 constexpr int kPlayModeCaptionHidden = 42;
-constexpr char kUpdateInitFailedText[] = "更新初始化失败，请与技术支持联系!";
 // Set in the environment, the program says when its home page is shown and
 // closes (the start-up benchmark).
 constexpr char kStartupProbeVariable[] = "TESSALY_STARTUP_PROBE";
@@ -149,10 +149,7 @@ BOOL CKorvelDlg::OnInitDialog() {
         AfxMessageBox(kNotChineseText, MB_OK);
     }
     if (!OpenInternet()) return TRUE;
-    if (m_bUpdating == 0) {
-        m_bUpdating = 1;
-        StartUpdateCheck(true);
-    }
+    m_update.StartStartupCheck();
     Globals::AppendLog("Globals::loadTestStatus();!");
     return TRUE;
 }
@@ -205,7 +202,8 @@ void CKorvelDlg::CreatePanes() {
     m_pStatDlg->Create(pages::IDD_STAT, this);
     AddPane(m_pStatDlg, 4, 42, 1013, 562, "Globals::m_pStatDlg();!");
 
-    m_pErrorDlg = new CEmptyPane(this);
+    m_pErrorDlg = new CErrorDlg;
+    m_pErrorDlg->Create(pages::IDD_REVIEW, this);
     AddPane(m_pErrorDlg, 4, 42, 1013, 562, "Globals::m_pErrorDlg();!");
 }
 
@@ -268,8 +266,8 @@ void CKorvelDlg::ShowPane(CWnd* pPane) {
     for (CWnd* pane :
          {static_cast<CWnd*>(m_pRightHtmlDlg), static_cast<CWnd*>(m_pIndexDlg),
           static_cast<CWnd*>(m_pPlanDlg), static_cast<CWnd*>(m_pExerDlg),
-          static_cast<CWnd*>(m_pExerPlayDlg), m_pVideoDlg, m_pVideoPlayDlg,
-          m_pExamDlg, m_pTestPlayDlg, static_cast<CWnd*>(m_pStatDlg), m_pErrorDlg}) {
+          static_cast<CWnd*>(m_pExerPlayDlg), m_pVideoDlg, m_pVideoPlayDlg, m_pExamDlg,
+          m_pTestPlayDlg, static_cast<CWnd*>(m_pStatDlg), static_cast<CWnd*>(m_pErrorDlg)}) {
         if (pane && pane != pPane) pane->ShowWindow(SW_HIDE);
     }
     if (!pPane) return;
@@ -280,31 +278,14 @@ void CKorvelDlg::ShowPane(CWnd* pPane) {
 // ---- toolbar -------------------------------------------------------------------
 
 void CKorvelDlg::OnButtonUpdate() {
-    if (!OpenInternet()) {
-        AfxMessageBox(kUpdateInitFailedText, MB_OK);
-        return;
-    }
-    // A click while a check runs does nothing.
-    if (m_bUpdating != 0) return;
-    m_bUpdating = 1;
-    StartUpdateCheck(false);
+    m_update.OnButtonUpdate();
 }
 
-// The update check is not part of the program yet: a check ends as soon as
-// it starts, finding nothing, and clears the busy flag as a check does.
-void CKorvelDlg::StartUpdateCheck(bool) {
-    m_bUpdating = 0;
+// The hand-over to the updater ends the main loop without the settings a
+// close writes back.
+void CKorvelDlg::QuitForUpdate() {
+    EndDialog(IDCANCEL);
 }
-
-// The update check's HTTP session belongs to the update check, which is not
-// part of the program yet; until then it counts as open.
-BOOL CKorvelDlg::OpenInternet() {
-    m_hInternet = 1;
-    return TRUE;
-}
-
-void CKorvelDlg::OnUpdateError(WPARAM) {}
-void CKorvelDlg::OnUpdateResult(WPARAM) {}
 
 void CKorvelDlg::OnButtonKSDG() {
     ShowPane(m_pRightHtmlDlg);
@@ -340,8 +321,11 @@ void CKorvelDlg::OnButtonTest() {
 
 void CKorvelDlg::OnButtonErrors() {
     ShowPane(m_pErrorDlg);
-    // The review page rewrites .error.htm here once it exists.
+    if (m_pErrorDlg) m_pErrorDlg->Refresh();
 }
+
+// The paper list rewrites .test.htm here once it exists.
+void CKorvelDlg::RefreshPaperList() {}
 
 void CKorvelDlg::OnButtonStat() {
     if (m_pStatDlg) m_pStatDlg->ShowStat();
@@ -548,13 +532,8 @@ LRESULT CKorvelDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SYSCOMMAND:
             OnSysCommand(static_cast<UINT>(wParam), lParam);
             return 0;
-        case WM_UPDATE_ERROR:
-            OnUpdateError(wParam);
-            return 0;
-        case WM_UPDATE_RESULT:
-            OnUpdateResult(wParam);
-            return 0;
         default:
+            if (m_update.OnMessage(message, wParam)) return 0;
             return CDHtmlDialog::OnMessage(message, wParam, lParam);
     }
 }
@@ -580,6 +559,8 @@ void CKorvelDlg::OnClose() {
 }
 
 void CKorvelDlg::OnDestroy() {
+    // A download still running ends now, before anything it reports to goes.
+    m_update.Close();
     CKorvelApp* app = KorvelApp();
     // The current question's frame windows live in this window's panes: the
     // question goes (after the study state is saved) while they still exist.

@@ -5,9 +5,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "data/globals.h"
 #include "platform/files.h"
+#include "platform/picture.h"
 #include "platform/text.h"
 
 namespace {
@@ -99,6 +101,28 @@ private:
     std::int64_t m_size = 0;
 };
 
+// What the walk through the table hands over, in table order. Reading the
+// members and decoding the pictures run ahead; the hand-over comes after and
+// stops at the first member that fails, just as if every member had been
+// handled completely before the next one was read.
+class CExtractFiles::Deliveries {
+public:
+    void Add(std::function<bool()> step) { m_steps.push_back(std::move(step)); }
+    plat::PictureBatch& Pictures() { return m_pictures; }
+    bool HandOver() {
+        for (const auto& step : m_steps) {
+            if (!step()) return false;
+        }
+        return true;
+    }
+
+private:
+    // Declared first, so that it goes last: pictures not handed over are
+    // released with it.
+    plat::PictureBatch m_pictures;
+    std::vector<std::function<bool()>> m_steps;
+};
+
 CExtractFiles::CExtractFiles(std::string strPackFile) : m_strPackFile(std::move(strPackFile)) {}
 
 bool CExtractFiles::ReadString(PackStream& pack, std::int64_t& pos, std::string& bytes) {
@@ -175,14 +199,16 @@ BOOL CExtractFiles::ExtractFiles(const std::vector<FileInfo>& table, const std::
     PackStream pack;
     if (!pack.Open(m_strPackFile)) return FALSE;
     pack.nestedBudget = pack.Size() / MIN_ENTRY_BYTES;
-    return ExtractEntries(table, prefix, pack, 0) ? TRUE : FALSE;
+    Deliveries out;
+    const bool walked = ExtractEntries(table, prefix, pack, 0, out);
+    return out.HandOver() && walked ? TRUE : FALSE;
 }
 
 bool CExtractFiles::ExtractEntries(const std::vector<FileInfo>& table, const std::string& prefix,
-                                   PackStream& pack, int depth) {
+                                   PackStream& pack, int depth, Deliveries& out) {
     for (const FileInfo& entry : table) {
-        const bool ok = entry.IsDirectory() ? ExtractDirectory(entry, prefix, pack, depth)
-                                            : ExtractFile(entry, prefix, pack);
+        const bool ok = entry.IsDirectory() ? ExtractDirectory(entry, prefix, pack, depth, out)
+                                            : ExtractFile(entry, prefix, pack, out);
         if (!ok) return false;
     }
     return true;
@@ -193,30 +219,33 @@ std::string CExtractFiles::PackBaseName() const {
     return file.size() >= 4 ? file.substr(0, file.size() - 4) : std::string();
 }
 
-bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix,
-                                PackStream& pack) {
+bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix, PackStream& pack,
+                                Deliveries& out) {
     if (prefix.empty() || entry.IsDirectory()) return false;
     const std::string name = plat::AsciiLower(entry.m_strName);
 
     if (name.find(".ini") != std::string::npos) {
         if (entry.m_nSize < 0) return false;
         bool complete = false;
-        const std::vector<unsigned char> bytes = pack.ReadMember(entry, complete);
-        if (!complete) {
-            m_arrReports.push_back("读取course.ini失败，请与技术支持联系！");
-            return false;
-        }
-        plat::TextFile out;
-        if (!out.Open(Globals::SkinPath(".course.dat"), plat::TextFile::Mode::Write,
-                      plat::TextEncoding::Bytes)) {
-            m_arrReports.push_back("创建course.dat失败，请与技术支持联系！");
-            return false;
-        }
-        // The frame script is copied as it is in the pack (GBK), line ends
-        // written the text-mode way.
-        out.WriteString(
-            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-        out.Close();
+        std::vector<unsigned char> bytes = pack.ReadMember(entry, complete);
+        out.Add([this, bytes = std::move(bytes), complete] {
+            if (!complete) {
+                m_arrReports.push_back("读取course.ini失败，请与技术支持联系！");
+                return false;
+            }
+            plat::TextFile file;
+            if (!file.Open(Globals::SkinPath(".course.dat"), plat::TextFile::Mode::Write,
+                           plat::TextEncoding::Bytes)) {
+                m_arrReports.push_back("创建course.dat失败，请与技术支持联系！");
+                return false;
+            }
+            // The frame script is copied as it is in the pack (GBK), line ends
+            // written the text-mode way.
+            file.WriteString(
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            file.Close();
+            return true;
+        });
         return true;
     }
 
@@ -227,23 +256,30 @@ bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix
         // A short read leaves the rest of the picture as zero bytes.
         std::string key = PackBaseName() + "\\" + name;
         if (m_bKeepRaw) {
-            if (g_pCurKM == nullptr) return false;
-            g_pCurKM->AddRawImage(std::make_unique<CDBImage>(std::move(key), std::move(bytes)));
+            out.Add([key = std::move(key), bytes = std::move(bytes)]() mutable {
+                if (g_pCurKM == nullptr) return false;
+                g_pCurKM->AddRawImage(std::make_unique<CDBImage>(std::move(key), std::move(bytes)));
+                return true;
+            });
             return true;
         }
         if (m_pMapImages == nullptr || m_pArrImages == nullptr) return false;
-        HBITMAP bitmap = DecodePicture(bytes.data(), bytes.size());
-        if (bitmap == nullptr) return false;
-        auto image = std::make_unique<CDBImage>(key, bitmap);
-        (*m_pMapImages)[key] = image.get();
-        m_pArrImages->push_back(std::move(image));
+        const std::size_t picture = out.Pictures().Add(std::move(bytes));
+        out.Add([this, &out, picture, key = std::move(key)] {
+            HBITMAP bitmap = out.Pictures().Take(picture);
+            if (bitmap == nullptr) return false;
+            auto image = std::make_unique<CDBImage>(key, bitmap);
+            (*m_pMapImages)[key] = image.get();
+            m_pArrImages->push_back(std::move(image));
+            return true;
+        });
         return true;
     }
     return true;
 }
 
 bool CExtractFiles::ExtractDirectory(const FileInfo& entry, const std::string& prefix,
-                                     PackStream& pack, int depth) {
+                                     PackStream& pack, int depth, Deliveries& out) {
     if (depth >= MAX_DIRECTORY_DEPTH) return false;
     std::string folder = prefix;
     if (folder.empty() || folder.back() != '\\') folder += '\\';
@@ -254,12 +290,15 @@ bool CExtractFiles::ExtractDirectory(const FileInfo& entry, const std::string& p
     // written into it; the callers' prefix names a folder that normally does
     // not exist, so normally nothing is created at all.
     if (!g_strAppDir.empty() && plat::IsSafeRelativeName(folder)) {
-        plat::CreateDirectory(g_strAppDir + "\\" + folder);
+        out.Add([path = g_strAppDir + "\\" + folder] {
+            plat::CreateDirectory(path);
+            return true;
+        });
     }
     std::vector<FileInfo> nested;
     int base = 0;
     const std::int64_t end = static_cast<std::int64_t>(entry.m_nOffset) + entry.m_nSize;
     if (!ReadTable(pack, end, nested, base, &pack.nestedBudget)) return false;
     for (FileInfo& n : nested) n.m_nOffset = AddBase(n.m_nOffset, base);
-    return ExtractEntries(nested, folder, pack, depth + 1);
+    return ExtractEntries(nested, folder, pack, depth + 1, out);
 }

@@ -4,6 +4,7 @@
 #include "data/records.h"
 #include "pages/exer_play.h"
 #include "pages/info_panes.h"
+#include "pages/list_page.h"
 #include "pages/page_text.h"
 #include "pages/practice.h"
 #include "platform/msgbox.h"
@@ -15,26 +16,14 @@ namespace {
 // Height of the list's scrolling area in the two layouts of the main window.
 constexpr int kTableHeightLow = 382;
 constexpr int kTableHeightFull = 470;
+constexpr char kStartAlt[] = "开始练习";
+constexpr char kHelpAlt[] = "软件使用说明";
 
 void SearchButton(PageText& page) {
     page.Piece(
         "<input class=\"ButtonReview\" type=\"image\"  ID=\"ButtonSearch\"   "
         "src=\"img/btn_search_out.png\" onMouseMove=\"this.src='img/btn_search_in.png'\" "
         "onMouseOut=\"this.src='img/btn_search_out.png'\"alt=\"查找题目\" />\r\n");
-}
-
-// The start and help buttons; their pictures in one of the two copies' forms.
-void StartAndHelpButtons(PageText& page, const char* ext) {
-    page.Piece(
-        "<input class=\"btnStart\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnStart\"   "
-        "src=\"img/btn_start_out.%s\" onMouseMove=\"this.src='img/btn_start_in.%s'\" "
-        "onMouseOut=\"this.src='img/btn_start_out.%s'\" alt=\"开始练习\" />&nbsp;\r\n",
-        ext, ext, ext);
-    page.Piece(
-        "<input class=\"btnHelp\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnHelp\"   "
-        "src=\"img/btn_czsm_out.%s\" onMouseMove=\"this.src='img/btn_czsm_in.%s'\" "
-        "onMouseOut=\"this.src='img/btn_czsm_out.%s'\"alt=\"软件使用说明\" />&nbsp;</TD>\r\n",
-        ext, ext, ext);
 }
 
 // The status column's picture; none for a question not done.
@@ -106,12 +95,7 @@ bool IsListed(const CTM& tm, const ExerListQuery& query) {
 
 std::string ExerListPageBytes(const ExerListPage& data) {
     PageText page;
-    page.Piece("<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n</head>\r\n");
-    page.Piece(
-        "<style type=\"text/css\">.bgOver{background-color: yellow} .bgOut {background-color: "
-        "white} .bgSelect {background-color: blue}</style>\r\n");
-    page.Piece("<style type=\"text/css\" media=\"all\">@import \"css/css_list.css\";</style>\r\n");
-    page.Piece("<body  style=\"overflow:hidden\" >\r\n");
+    ListPageHead(page);
     page.Piece("<TABLE width=730px   cellpadding=\"0\" cellspacing=\"0\" >\r\n");
     page.Piece("<TR width=100%%\r\n>");
     page.Piece("<TD width=50%% align=\"left\"    class=\"t1\">\r\n");
@@ -132,7 +116,8 @@ std::string ExerListPageBytes(const ExerListPage& data) {
         "/><label>掌握</label>\r\n");
     page.Piece(
         "&nbsp &nbsp &nbsp &nbsp &nbsp &nbsp &nbsp&nbsp &nbsp &nbsp &nbsp&nbsp "
-        "&nbsp<label>关键字</label> &nbsp <input  style=\"width:150px\"  type=\"text\" id=\"match\" "
+        "&nbsp<label>关键字</label> &nbsp <input  style=\"width:150px\"  type=\"text\" "
+        "id=\"match\" "
         "name=\"match\">");
     page.Piece("<!--[if lte IE 6]>\r\n");
     SearchButton(page);
@@ -143,8 +128,7 @@ std::string ExerListPageBytes(const ExerListPage& data) {
     page.Piece("</TD></TR></TABLE>\r\n");
     page.Piece("<div style=\"overflow-y:auto; height:%dpx;\">",
                data.lowWindow ? kTableHeightLow : kTableHeightFull);
-    page.Piece(
-        "<table id =\"tmtable\" width=730px  cellpadding=\"0\" cellspacing=\"0\">\r\n");
+    page.Piece("<table id =\"tmtable\" width=730px  cellpadding=\"0\" cellspacing=\"0\">\r\n");
     page.Piece(
         "<tr><th align=\"center\" width=\"50\" class=\"thl\">状态</th>    <th align=\"center\"  "
         "width=\"50\">编号</th>    <th align=\"center\" width=\"100\">知识点</th>    <th "
@@ -153,31 +137,10 @@ std::string ExerListPageBytes(const ExerListPage& data) {
     page.Piece("</table></div>");
     page.Piece("<TABLE   width=730px cellpadding=\"0\" cellspacing=\"0\" >\r\n");
     page.Piece("<TR width=100%% >\r\n");
-    page.Piece(
-        "<TD ALIGN=\"RIGHT\" VALIGN=\"CENTER\"  class=\"t2\" width=630px >从第<input  "
-        "style=\"width:50px;color:red\"  value = \"1\" type=\"text\" id=\"seq\" "
-        "name=\"seq\">题");
-    page.Piece("<!--[if lte IE 6]>\r\n");
-    StartAndHelpButtons(page, "jpg");
-    page.Piece("<![endif]-->\r\n");
-    page.Piece("<!--[if gte IE 7]>\r\n");
-    StartAndHelpButtons(page, "png");
-    page.Piece("<![endif]-->\r\n");
+    StartNumberField(page);
+    StartAndHelpButtons(page, kStartAlt, kHelpAlt);
     page.Piece("</TD></TR></TABLE>\r\n");
-    // Selecting a row puts its index into the start field: the header row
-    // is 0, so the n-th question row gives n.
-    page.Piece("<script language=\"javascript\" type=\"text/javascript\">");
-    page.Piece("var rows=document[\"getElementById\"](\"tmtable\").rows;");
-    page.Piece("var seq=document[\"getElementById\"](\"seq\");");
-    page.Piece("var selectIndex=-1;");
-    page.Piece("for(var i=0;i<rows.length;i++) {");
-    page.Piece("var row=rows[i];");
-    page.Piece("row.onclick=function(){");
-    page.Piece("this.className=\"bgSelect\";");
-    page.Piece("if(selectIndex!=-1)rows[selectIndex].className=\"bgOut\";");
-    page.Piece("selectIndex=this.rowIndex; seq.value=selectIndex;};");
-    page.Piece("} ");
-    page.Piece("</script>");
+    RowSelectionScript(page, "tmtable");
     page.Piece("</body></html>");
     return page.FileBytes();
 }
@@ -225,8 +188,8 @@ void CExerDlg::Refresh(int nChapter) {
             AfxMessageBox(pages::kNoKnowledgePointText, MB_OK);
             return;
         }
-        page.rows.push_back({tm->m_nTmId, tm->m_strCode, tm->m_pZSD->m_strDesc,
-                             tm->m_strZsdDesc, tm->m_strTmDesc, tm->m_nStatus});
+        page.rows.push_back({tm->m_nTmId, tm->m_strCode, tm->m_pZSD->m_strDesc, tm->m_strZsdDesc,
+                             tm->m_strTmDesc, tm->m_nStatus});
         m_arrShown.push_back(tm.get());
     }
 
@@ -277,10 +240,5 @@ void CExerDlg::OnBtnStart() {
 }
 
 void CExerDlg::OnBtnHelp() {
-    const std::string url =
-        plat::Format("%s\\%s\\help_exer.htm", g_strAppDir.c_str(), g_strSkinFolder.c_str());
-    CPoint origin(0, 0);
-    ClientToScreen(&origin);
-    CHtmlPopupDlg popup(url, origin.x, origin.y, nullptr, 1);
-    popup.DoModal();
+    pages::ShowListHelp(*this, "help_exer.htm");
 }

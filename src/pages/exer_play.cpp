@@ -82,8 +82,8 @@ std::string OpTmRow::LogText() const {
         "insert into tb_op_tm "
         "(f_userid,f_sessionid,f_opid,f_kmid,f_zjid,f_zsdid,f_id,f_start,f_end,f_jifen,f_result) "
         "values(%s,%s,%s,%d,%d,%d,%d,%s,%s,%d,%d)",
-        Quoted(userId).c_str(), Quoted(sessionId).c_str(), Quoted(opId).c_str(), kmId, zjId,
-        zsdId, id, Quoted(Globals::DateTimeText(start)).c_str(),
+        Quoted(userId).c_str(), Quoted(sessionId).c_str(), Quoted(opId).c_str(), kmId, zjId, zsdId,
+        id, Quoted(Globals::DateTimeText(start)).c_str(),
         Quoted(Globals::DateTimeText(end)).c_str(), jifen, result);
 }
 
@@ -200,8 +200,8 @@ void CExerPlayDlg::GotoQuestion(int n) {
     g_pCurFrameWnd = nullptr;
 
     // No question class for the id: nothing shows, the player still works.
-    if (CFrameMgr* question = CreateQuestion(this, pages::kFrameX, pages::kFrameY, TRUE,
-                                             m_pCurTM->m_nTmId)) {
+    if (CFrameMgr* question =
+            CreateQuestion(this, pages::kFrameX, pages::kFrameY, TRUE, m_pCurTM->m_nTmId)) {
         question->m_tStart = plat::Clock::NowSeconds();
         question->SetHostWnd(this);
         question->SetShowHelpButton(TRUE);
@@ -256,8 +256,7 @@ void CExerPlayDlg::OnButtonGoto() {
     if (k >= 1 && k <= static_cast<int>(m_arrTM.size())) {
         GotoQuestion(k);
     } else {
-        MessageBox(this, pages::kGotoOutOfRangeText, pages::kImportantCaption,
-                   MB_ICONINFORMATION);
+        MessageBox(this, pages::kGotoOutOfRangeText, pages::kImportantCaption, MB_ICONINFORMATION);
     }
 }
 

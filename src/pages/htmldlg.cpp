@@ -3,8 +3,10 @@
 #include "data/globals.h"
 #include "pages/exer_list.h"
 #include "pages/practice.h"
+#include "pages/random_paper.h"
 #include "pages/resources.h"
 #include "pages/shell.h"
+#include "pages/study_reports.h"
 #include "platform/text.h"
 
 CHtmlDlg::CHtmlDlg(CWnd* pParent, BOOL bScroll)
@@ -92,10 +94,17 @@ void CHtmlDlg::OnBtnAna(int n) {
     }
 }
 
-// The study reports are written by the report pages, which do not exist yet.
-void CHtmlDlg::BuildTimeReport() {}
-void CHtmlDlg::BuildActivityReport() {}
-void CHtmlDlg::BuildProgressReport() {}
+void CHtmlDlg::BuildTimeReport() {
+    pages::ShowTimeReport();
+}
+
+void CHtmlDlg::BuildActivityReport() {
+    pages::ShowActivityReport();
+}
+
+void CHtmlDlg::BuildProgressReport() {
+    pages::ShowProgressReport();
+}
 
 // The examination panel shows item n once it exists; the grid then goes.
 void CHtmlDlg::OnBtnSelTM(int) {
@@ -114,5 +123,7 @@ void CHtmlDlg::OnBtnSelectTM() {
     EndDialog(IDCANCEL);
 }
 
-// The random mock paper is built by its own page once it exists.
-void CHtmlDlg::OnBtnRandom() {}
+void CHtmlDlg::OnBtnRandom() {
+    static pages::PaperRandom random;
+    pages::BuildRandomPaper(random);
+}

@@ -9,7 +9,8 @@
 namespace pages {
 namespace {
 
-// What the exercise list shows until it writes its first page.
+// What the exercise list and the review page show until they write their
+// first page.
 constexpr char kPlaceholderPage[] =
     "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">"
     "</head><body id=\"CExerDlg\" style=\"background-color:#085ac0\"></body></html>";
@@ -53,7 +54,9 @@ void EndPractice() {
 void RegisterPracticeResources() {
     plat::RegisterDialogTemplate(IDD_EXER_PLAY, Pane());
     plat::RegisterDialogTemplate(IDD_EXER_LIST, Pane());
+    plat::RegisterDialogTemplate(IDD_REVIEW, Pane());
     plat::RegisterHtmlResource(IDR_EXER_LIST, kPlaceholderPage);
+    plat::RegisterHtmlResource(IDR_REVIEW, kPlaceholderPage);
 }
 
 }  // namespace pages

@@ -14,6 +14,11 @@ constexpr SettingRow kSettings[] = {
     {Setting::NeedLogin, "Test", "NeedLogin", "0", true},
     {Setting::ShowHelp, "Test", "ShowHelp", "0", true},
     {Setting::CustomerID, "Home", "CustomerID", "0", false},
+    // No default reaches a real host: whoever publishes updates names them.
+    {Setting::UpdateServer1, "Update", "Server1", "", false},
+    {Setting::UpdateServer2, "Update", "Server2", "", false},
+    {Setting::UpdateServer3, "Update", "Server3", "", false},
+    {Setting::UpdatePublicKey, "Update", "PublicKey", "", false},
 };
 
 }  // namespace
@@ -33,11 +38,15 @@ std::string SettingsFilePath() {
     return g_strAppDir + "\\cfg.ini";
 }
 
-int ReadSetting(Setting setting) {
+std::string ReadSettingText(Setting setting) {
     const SettingRow& row = RowOf(setting);
     std::string value;
     GetPrivateProfileString(row.section, row.key, row.defaultValue, value, SettingsFilePath());
-    return plat::ToInt(value);
+    return value;
+}
+
+int ReadSetting(Setting setting) {
+    return plat::ToInt(ReadSettingText(setting));
 }
 
 bool WriteSetting(Setting setting, int value) {

@@ -21,6 +21,7 @@
 
 #include "gdi_internal.h"
 #include "platform/files.h"
+#include "platform/picture.h"
 
 using namespace plat::detail;
 
@@ -185,14 +186,40 @@ HBITMAP CreateBitmap32(int w, int h, COLORREF fill) {
     return new Bitmap(std::move(img));
 }
 
-HBITMAP DecodePicture(const void* data, std::size_t len) {
+namespace {
+
+// The picture's format when the bytes can be one, else nullptr.
+const char* PictureFormatOf(const void* data, std::size_t len) {
     if (data == nullptr || len == 0 || len > static_cast<std::size_t>(INT_MAX)) return nullptr;
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    const char* format = SniffPictureFormat(bytes, len);
-    if (format == nullptr) return nullptr;
+    return SniffPictureFormat(static_cast<const unsigned char*>(data), len);
+}
+
+HBITMAP DecodeWithToolkit(const void* data, std::size_t len, const char* format) {
     QImage img;
-    if (!img.loadFromData(bytes, static_cast<int>(len), format)) return nullptr;
+    if (!img.loadFromData(static_cast<const uchar*>(data), static_cast<int>(len), format)) {
+        return nullptr;
+    }
     return AdoptImage(std::move(img));
+}
+
+}  // namespace
+
+HBITMAP DecodePicture(const void* data, std::size_t len) {
+    const char* format = PictureFormatOf(data, len);
+    if (format == nullptr) return nullptr;
+    // JPEG goes straight into the bitmap's own pixel format; only what that
+    // decoder cannot take (four-colour pictures) goes to the toolkit's reader.
+    if (std::strcmp(format, "JPEG") == 0) {
+        if (HBITMAP bitmap = DecodeJpeg(static_cast<const unsigned char*>(data), len)) {
+            return bitmap;
+        }
+    }
+    return DecodeWithToolkit(data, len, format);
+}
+
+HBITMAP plat::DecodePictureWithGeneralReader(const void* data, std::size_t len) {
+    const char* format = PictureFormatOf(data, len);
+    return format ? DecodeWithToolkit(data, len, format) : nullptr;
 }
 
 HBITMAP LoadPictureFile(const std::string& winPath) {

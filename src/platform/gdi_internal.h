@@ -29,6 +29,10 @@ QImage& ImageOf(HBITMAP hBitmap);
 // A new owned bitmap from an image (converted to one of the two formats above).
 HBITMAP AdoptImage(QImage&& img);
 
+// JPEG bytes decoded straight into a new Format_RGB32 bitmap; nullptr for
+// data the JPEG decoder cannot take. Safe on any thread.
+HBITMAP DecodeJpeg(const unsigned char* data, std::size_t len);
+
 // Makes `dc` draw into `target` (which must outlive the DC's use), clipped to
 // `clip` in target pixels (an empty region means no clip), with the logical
 // origin at `origin` of the target. The DC starts from the default state

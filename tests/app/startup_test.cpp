@@ -6,12 +6,13 @@
 
 #include "app/splash.h"
 #include "engine/frame_mgr.h"
+#include "golden.h"
 #include "harness.h"
 #include "pages/exer_list.h"
 #include "pages/exer_play.h"
-#include "pages/home_page.h"
 #include "pages/htmldlg.h"
 #include "pages/info_panes.h"
+#include "pages/review_page.h"
 #include "platform/instance.h"
 #include "platform/text.h"
 #include "shell_fixture.h"
@@ -20,6 +21,8 @@ namespace apptest {
 namespace {
 
 using Table = std::vector<std::vector<std::string>>;
+
+using pagetest::Golden;
 
 const std::vector<std::string> kStartUpLog = {
     "Globals::OpenConnection()!",
@@ -81,7 +84,7 @@ TEST_F(ShellTest, StartUpLogsItsStepsAndExitRecordsTheRunAndTheStudyState) {
     EXPECT_EQ(m_sessionId, "vrx20260302-093000");
     EXPECT_EQ(marker.size(), 4u);
     EXPECT_EQ(window, CRect(131, 56, 131 + 1017, 56 + 688));
-    EXPECT_EQ(home, pages::HomePageBytes({true, true, 688, 0, 20120302}));
+    EXPECT_EQ(home, Golden("home_full.htm"));
     EXPECT_EQ(
         Rows("SELECT f_sessionid, f_kmid, f_userid, f_start, f_end, f_jifen FROM tb_op_login"),
         (Table{{"vrx20260302-093000", "1", "default", "2026-03-02 09:30:00", "2026-03-02 09:30:00",
@@ -185,8 +188,8 @@ TEST_P(NoCurrentSubject, IsReportedAndTheMenusHoldOnlyAllChapters) {
         EXPECT_TRUE(dlg.m_pLeftHtmlDlg->IsWindowVisible());
     }));
     EXPECT_EQ(Boxes(), std::vector<std::string>{kNoSubjectText});
-    EXPECT_EQ(exerciseMenu, pages::MenuPageBytes(pages::kClassExer, {{0, "全部章节"}}));
-    EXPECT_EQ(lessonMenu, pages::MenuPageBytes(pages::kClassVideo, {{0, "全部章节"}}));
+    EXPECT_EQ(exerciseMenu, Golden("left_exercise_chapters_no_subject.htm"));
+    EXPECT_EQ(lessonMenu, Golden("left_lesson_chapters_no_subject.htm"));
     EXPECT_EQ(Rows("SELECT f_kmid FROM tb_op_login"), GetParam().sessionRows);
 }
 
@@ -213,9 +216,9 @@ TEST_F(ShellTest, PanesLieInTheClientAreaAndOneShowsAtATime) {
         EXPECT_EQ(placeOf(dlg.m_pLeftHtmlDlg), CRect(4, 42, 4 + 248, 42 + 562));
         EXPECT_EQ(placeOf(dlg.m_pRightHtmlDlg), CRect(250, 42, 250 + 763, 42 + 562));
         EXPECT_EQ(placeOf(static_cast<CWnd*>(dlg.m_pExerPlayDlg)), CRect(4, 0, 4 + 1013, 600));
-        for (CWnd* pane : {static_cast<CWnd*>(dlg.m_pLeftHtmlDlg),
-                           static_cast<CWnd*>(dlg.m_pRightHtmlDlg),
-                           static_cast<CWnd*>(dlg.m_pExerDlg)}) {
+        for (CWnd* pane :
+             {static_cast<CWnd*>(dlg.m_pLeftHtmlDlg), static_cast<CWnd*>(dlg.m_pRightHtmlDlg),
+              static_cast<CWnd*>(dlg.m_pExerDlg)}) {
             EXPECT_FALSE(pane->IsWindowVisible());
         }
         dlg.OnButtonHelp();
@@ -226,8 +229,10 @@ TEST_F(ShellTest, PanesLieInTheClientAreaAndOneShowsAtATime) {
         EXPECT_FALSE(dlg.m_pRightHtmlDlg->IsWindowVisible());
         // The left pane stays whatever pane is shown.
         EXPECT_TRUE(dlg.m_pLeftHtmlDlg->IsWindowVisible());
+        // The review pane writes its page when its button shows it.
         dlg.OnButtonErrors();
         EXPECT_TRUE(dlg.m_pErrorDlg->IsWindowVisible());
+        EXPECT_FALSE(dlg.m_pErrorDlg->m_arrShown.empty());
         EXPECT_FALSE(dlg.m_pStatDlg->IsWindowVisible());
     }));
 }

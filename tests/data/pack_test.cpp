@@ -8,8 +8,10 @@
 #include <filesystem>
 
 #include "data_fixture.h"
+#include "decode_threads.h"
 #include "pack_writer.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -238,6 +240,38 @@ TEST_F(PackTest, UndecodablePictureStopsTheExtraction) {
     EXPECT_FALSE(Exists("pf_blue/.course.dat"));
     EXPECT_TRUE(Shown().empty());
 }
+
+// The pictures are decoded side by side, but they still reach the question in
+// table order and stop at the first one that does not decode, whatever the
+// number of threads: nothing after it, not even the frame script, is handed on.
+using PackDecodeThreads = testing_support::WithDecodeThreads<PackTest>;
+
+TEST_P(PackDecodeThreads, UndecodablePictureInTheMiddleStopsTheExtractionThere) {
+    std::vector<Member> members;
+    for (int i = 0; i < 16; ++i) {
+        const std::string name = plat::Format("f%02d.jpg", i);
+        members.push_back(Member::File(name, i == 9
+                                                 ? std::string("\xFF\xD8\xFF\xE0 damaged", 12)
+                                                 : testpack::SolidJpeg(32, 24, RGB(i * 15, 0, 0))));
+    }
+    members.push_back(Member::File("course.ini", "[Course]\n"));
+    const std::string path = Pack(BuildPack(members));
+    for (int round = 0; round < 5; ++round) {
+        m_map.clear();
+        m_list.clear();
+        EXPECT_FALSE(Extract(path));
+        ASSERT_EQ(m_list.size(), 9u);
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_EQ(m_list[i]->m_strKey, plat::Format("1001\\f%02d.jpg", i));
+            EXPECT_NEAR(GetRValue(GetBitmapPixel(m_list[i]->m_hBitmap, 4, 4)), i * 15, 3);
+        }
+        EXPECT_EQ(m_map.size(), 9u);
+        EXPECT_FALSE(Exists("pf_blue/.course.dat"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, PackDecodeThreads, testing::Values(1, 2, 8),
+                         testing_support::DecodeThreadsName);
 
 TEST_F(PackTest, LaterPictureWithTheSameKeyReplacesTheMapEntryAndBothStayOwned) {
     ASSERT_TRUE(Extract(Pack(BuildPack(

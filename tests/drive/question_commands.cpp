@@ -65,6 +65,9 @@ public:
         Prepare();
         DeleteQuestion();
         m_methods.clear();
+        // A choice queued for a popup that never opened is not the new question's.
+        m_popups = std::make_shared<plat::QueuedPopupChoices>();
+        plat::SetPopupMenuService(m_popups);
         CFrameMgr* q = CreateQuestion(&m_host, 0, 2, TRUE, id);
         if (!q) return plat::Format("no question %d", id);
         q->m_tStart = plat::Clock::NowSeconds();

@@ -54,7 +54,9 @@ void EngineTest::WritePack(int id, const std::vector<FrameSpec>& frames, const s
             script += plat::Format("TISHI_%d_LINE_%d=(255,0,0),第%d帧方法%d\n", n, k, n, k);
         }
         if (f.picture) {
-            members.push_back(testpack::Member::File(pic, testpack::SolidJpeg(80, 60, RGB(10 * n, 20, 30))));
+            members.push_back(testpack::Member::File(
+                pic, f.decodable ? testpack::SolidJpeg(80, 60, RGB(10 * n, 20, 30))
+                                 : std::string("\xFF\xD8\xFF\xE0 damaged", 12)));
         }
     }
     script += extraScript;

@@ -21,6 +21,7 @@ struct FrameSpec {
     std::string focus;       // focus_N value
     std::string tishi;       // TISHI_N value
     bool picture = true;     // false: the frame's picture is missing from the pack
+    bool decodable = true;   // false: the picture is there but damaged
 };
 
 // Records what the engine asks of the script.

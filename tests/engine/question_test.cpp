@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "decode_threads.h"
 #include "engine/buttonst.h"
 #include "engine/constants.h"
 #include "engine/helpdlg.h"
@@ -45,6 +46,28 @@ TEST_F(Questions, FrameListStopsAtTheFirstMissingPictureAndAtThirtyFrames) {
     WritePack(kTestId, std::vector<FrameSpec>(31));
     EXPECT_EQ(Build()->m_nFrameCount, 30);
 }
+
+// A question's pictures are decoded side by side; the frames still load in
+// order and end at the first picture that does not decode.
+using QuestionDecodeThreads = WithDecodeThreads<Questions>;
+
+TEST_P(QuestionDecodeThreads, UndecodablePictureInTheMiddleEndsTheFramesThere) {
+    std::vector<FrameSpec> frames(24);
+    frames[13].decodable = false;
+    WritePack(kTestId, frames);
+    for (int round = 0; round < 3; ++round) {
+        TestQuestion* q = Build();
+        ASSERT_EQ(q->m_nFrameCount, 13);
+        for (int n = 1; n <= 13; ++n) {
+            CFrame* wnd = q->m_arrFrames[n - 1]->m_pFrameWnd;
+            EXPECT_EQ(GetBitmapPixel(wnd->m_hBkBitmap, 40, 30) & 0xFF, COLORREF(10 * n)) << n;
+        }
+        EXPECT_EQ(Shown(), std::vector<std::string>(round + 1, "Extra files error ."));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, QuestionDecodeThreads, testing::Values(1, 4, 8),
+                         DecodeThreadsName);
 
 TEST_F(Questions, MissingPackShowsItsMessageAndTheQuestionHasNoFrames) {
     AddRecord(kTestId);

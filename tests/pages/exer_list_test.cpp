@@ -14,6 +14,7 @@
 #include "data/globals.h"
 #include "data/records.h"
 #include "engine/frame_mgr.h"
+#include "golden.h"
 #include "harness.h"
 #include "page_script.h"
 #include "pages/htmldlg.h"
@@ -25,12 +26,7 @@ namespace {
 using practicetest::CurrentId;
 using practicetest::PracticeTest;
 
-std::string Golden(const std::string& name) {
-    std::ifstream in(std::string(TESSALY_GOLDEN_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using pagetest::Golden;
 
 // ---------------------------------------------------------------------------
 // Which questions are listed
@@ -111,8 +107,7 @@ TEST(ExerListPage, RowsOfEveryStatusMatchTheGoldenFile) {
         {1002, "1-2", "启动与退出", "退出", "请退出程序。", -1},
         {1003, "1-3", "启动与退出", "保存后退出",
          "请用“文件”菜单退出程序，并在退出前保存当前图形。", 1},
-        {1004, "1-4", "工具栏的显示与定制", "工具栏", "请用工具栏的右键菜单打开“视图”工具栏。",
-         2},
+        {1004, "1-4", "工具栏的显示与定制", "工具栏", "请用工具栏的右键菜单打开“视图”工具栏。", 2},
         // Longer than a row ever was: written whole.
         {1005, "1-5", "工具栏的显示与定制", "工具栏", longTask, 0},
     };
@@ -287,9 +282,8 @@ TEST_P(ExerListStart, StartsThePlayerOnTheListAtItsNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     ExerList, ExerListStart,
-    ::testing::Values(StartCase{"EmptyStartsAtTheFirst", "", 1},
-                      StartCase{"ChosenRow", "3", 3}, StartCase{"LastRow", "6", 6},
-                      StartCase{"HeaderRowStartsAtTheFirst", "0", 1},
+    ::testing::Values(StartCase{"EmptyStartsAtTheFirst", "", 1}, StartCase{"ChosenRow", "3", 3},
+                      StartCase{"LastRow", "6", 6}, StartCase{"HeaderRowStartsAtTheFirst", "0", 1},
                       StartCase{"BeyondTheListStartsAtTheFirst", "7", 1},
                       StartCase{"NotANumberStartsAtTheFirst", "第二", 1},
                       StartCase{"LeadingNumber", " 2题", 2}),
@@ -338,10 +332,10 @@ TEST_F(ExerListTest, FilterClickedInThePageRewritesItKeepingTheChoices) {
     ASSERT_TRUE(plat::WaitForBrowser([&] { return ShownIds().size() == 2; }));
     EXPECT_EQ(ShownIds(), (std::vector<int>{1003, 1079}));
     EXPECT_EQ(m_list->m_nFilter, pages::kFilterNotFinished);
-    EXPECT_TRUE(WaitForPage(
-        "document.querySelectorAll('#tmtable tr').length == 3 && "
-        "document.querySelector('input[name=filter][value=\"2\"]').checked && "
-        "document.getElementById('match').value == '请'"));
+    EXPECT_TRUE(
+        WaitForPage("document.querySelectorAll('#tmtable tr').length == 3 && "
+                    "document.querySelector('input[name=filter][value=\"2\"]').checked && "
+                    "document.getElementById('match').value == '请'"));
 }
 
 // A row clicked in the page becomes the start number.

@@ -24,6 +24,7 @@ namespace {
 
 using practicetest::CurrentFrame;
 using practicetest::CurrentId;
+using practicetest::PlayQuestion1001ToItsEnd;
 using practicetest::PracticeTest;
 using testing_support::AdvanceMs;
 using testing_support::ClickAt;
@@ -37,16 +38,6 @@ constexpr char kOpTmColumns[] =
     "f_jifen, f_result FROM tb_op_tm ORDER BY rowid";
 constexpr char kStTmColumns[] =
     "SELECT f_userid, f_kmid, f_zjid, f_zsdid, f_id, f_status FROM tb_st_tm ORDER BY rowid";
-
-// CTM1001: a click on the desktop icon, then a double click on it, reach its
-// third and last frame.
-void PlayQuestion1001ToItsEnd() {
-    ASSERT_EQ(CurrentId(), 1001);
-    ClickAt(*g_pCurFrameWnd, 40, 440);
-    ASSERT_EQ(CurrentFrame(), 2);
-    DoubleClickAt(*g_pCurFrameWnd, 40, 440);
-    ASSERT_EQ(CurrentFrame(), 3);
-}
 
 class PlayerTest : public PracticeTest {
 protected:
@@ -63,9 +54,10 @@ TEST_F(PlayerTest, ChangingQuestionRecordsTheQuestionLeftFromItsOwnRecord) {
     m_player->OnButtonNext();
     ASSERT_EQ(CurrentId(), 1015);
 
-    EXPECT_EQ(Rows(kOpTmColumns),
-              (std::vector<Row>{{"default", SessionId(), "op2026-03-02 09:30:00", "1", "1", "1",
-                                 "1001", "2026-03-02 09:30:00", "2026-03-02 09:31:05", "1", "-1"}}));
+    EXPECT_EQ(
+        Rows(kOpTmColumns),
+        (std::vector<Row>{{"default", SessionId(), "op2026-03-02 09:30:00", "1", "1", "1", "1001",
+                           "2026-03-02 09:30:00", "2026-03-02 09:31:05", "1", "-1"}}));
     EXPECT_EQ(Rows(kStTmColumns), (std::vector<Row>{{"default", "1", "1", "1", "1001", "-1"}}));
     ASSERT_FALSE(LogLines().empty());
     EXPECT_EQ(LogLines().back(),
@@ -118,9 +110,9 @@ TEST_F(PlayerTest, AStoredUnchangedRecordWritesNoStudyState) {
     {
         plat::Database db;
         ASSERT_TRUE(db.Open((m_dir / "oprecord.mdb").string()));
-        ASSERT_TRUE(db.Execute(
-            "INSERT INTO tb_st_tm (f_userid, f_kmid, f_zjid, f_zsdid, f_id, f_status) "
-            "VALUES ('default', 1, 1, 1, 1001, 1)"));
+        ASSERT_TRUE(
+            db.Execute("INSERT INTO tb_st_tm (f_userid, f_kmid, f_zjid, f_zsdid, f_id, f_status) "
+                       "VALUES ('default', 1, 1, 1, 1001, 1)"));
     }
     CTM* tm = Record(1001);
     tm->m_bLoaded = 1;
@@ -140,7 +132,7 @@ struct CommandCase {
     const char* name;
     int start;  // position shown first, list 1001, 1002, 1003
     void (*command)(CExerPlayDlg&);
-    int position;  // position afterwards
+    int position;         // position afterwards
     std::string text;     // message shown, "" for none
     std::string caption;  // its caption
 };
@@ -190,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"GotoBeyondTheList", 2, [](CExerPlayDlg& p) { Goto(p, "4"); }, 2,
                     "您要跳转到的题目超出范围!", "重要提示"},
         CommandCase{"GotoInRange", 1, [](CExerPlayDlg& p) { Goto(p, "3"); }, 3, "", ""},
-        CommandCase{"GotoReadsTheLeadingNumber", 1, [](CExerPlayDlg& p) { Goto(p, "2题"); }, 2,
-                    "", ""},
+        CommandCase{"GotoReadsTheLeadingNumber", 1, [](CExerPlayDlg& p) { Goto(p, "2题"); }, 2, "",
+                    ""},
         CommandCase{"BackOnTheFirstStep", 2, [](CExerPlayDlg& p) { p.OnButtonBack(); }, 2,
                     "当前是第一步，不能后退!", ""},
         CommandCase{"OpenItemOfTheList", 1,
@@ -243,7 +235,8 @@ TEST_F(PlayerTest, ThePageShowsTheQuestionAndItsPlace) {
         plat::WaitForBrowser([&] { return done; });
         // Shown as three lines.
         return shown == "2|3|1-2.第一行\n第二行\n第三行";
-    })) << shown << " " << m_player->GetBrowser()->GetLocationURL();
+    })) << shown
+        << " " << m_player->GetBrowser()->GetLocationURL();
 }
 
 // ---------------------------------------------------------------------------
@@ -331,11 +324,11 @@ TEST_P(PlayerStop, RecordsTheAttemptAndReturnsToItsPage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Player, PlayerStop,
-    ::testing::Values(StopCase{"ToTheExerciseList", 0, 688, {"OnButtonExer"}},
-                      StopCase{"ToThePaperList", 1, 688, {"OnButtonTest"}},
-                      StopCase{"ToTheReview", 2, 688, {"OnButtonErrors"}},
-                      StopCase{"LowWindowLeavesPlayModeFirst", 0, 600,
-                               {"LeavePlayMode", "OnButtonExer"}}),
+    ::testing::Values(
+        StopCase{"ToTheExerciseList", 0, 688, {"OnButtonExer"}},
+        StopCase{"ToThePaperList", 1, 688, {"OnButtonTest"}},
+        StopCase{"ToTheReview", 2, 688, {"OnButtonErrors"}},
+        StopCase{"LowWindowLeavesPlayModeFirst", 0, 600, {"LeavePlayMode", "OnButtonExer"}}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------

@@ -8,17 +8,13 @@
 #include <sstream>
 
 #include "data/records.h"
+#include "golden.h"
 #include "pages/home_page.h"
 #include "pages/page_text.h"
 
 namespace {
 
-std::string Golden(const std::string& name) {
-    std::ifstream in(std::string(TESSALY_GOLDEN_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using pagetest::Golden;
 
 // A subject whose chapters are numbered 1, 2 and 12, in that catalogue order.
 std::unique_ptr<CKM> SubjectWithChapters() {
@@ -78,6 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                                                  pages::ChapterLinks(SubjectWithChapters().get()));
                  },
                  "left_exercise_chapters.htm"},
+        PageCase{
+            "ExerciseChaptersWithoutASubject",
+            [] { return pages::MenuPageBytes(pages::kClassExer, pages::ChapterLinks(nullptr)); },
+            "left_exercise_chapters_no_subject.htm"},
         PageCase{
             "LessonChaptersWithoutASubject",
             [] { return pages::MenuPageBytes(pages::kClassVideo, pages::ChapterLinks(nullptr)); },

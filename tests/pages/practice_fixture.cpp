@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "data/globals.h"
+#include "engine/frame.h"
 #include "engine/frame_mgr.h"
 #include "engine/templates.h"
 #include "menus.h"
@@ -22,8 +23,23 @@ namespace fs = std::filesystem;
 namespace practicetest {
 
 void MainWindow::ShowPane(CWnd* pane) {
-    calls.push_back(pane == player ? "ShowPane player" : pane == list ? "ShowPane list" : "ShowPane");
+    calls.push_back(pane == player ? "ShowPane player"
+                    : pane == list ? "ShowPane list"
+                                   : "ShowPane");
     if (pane) pane->ShowWindow(SW_SHOW);
+}
+
+void MainWindow::OnButtonErrors() {
+    calls.push_back("OnButtonErrors");
+    if (review) review->Refresh();
+}
+
+void PlayQuestion1001ToItsEnd() {
+    ASSERT_EQ(CurrentId(), 1001);
+    testing_support::ClickAt(*g_pCurFrameWnd, 40, 440);
+    ASSERT_EQ(CurrentFrame(), 2);
+    testing_support::DoubleClickAt(*g_pCurFrameWnd, 40, 440);
+    ASSERT_EQ(CurrentFrame(), 3);
 }
 
 namespace {
@@ -46,8 +62,7 @@ fs::path SampleCourse() {
         // Working files of earlier runs of the program in the build's folder.
         for (const auto& entry : fs::directory_iterator(to / "pf_blue")) {
             const std::string name = entry.path().filename().string();
-            if (name.rfind(".", 0) == 0 || name.rfind("vrx", 0) == 0 ||
-                name.rfind("tm", 0) == 0) {
+            if (name.rfind(".", 0) == 0 || name.rfind("vrx", 0) == 0 || name.rfind("tm", 0) == 0) {
                 fs::remove_all(entry.path());
             }
         }
@@ -65,7 +80,8 @@ void LayOutSampleCourse(const fs::path& to) {
     const fs::path from = SampleCourse();
     fs::create_directories(to);
     // The packs are only read: one copy serves every test.
-    fs::copy(from / "dat", to / "dat", fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    fs::copy(from / "dat", to / "dat",
+             fs::copy_options::recursive | fs::copy_options::create_hard_links);
     fs::copy(from / "pf_blue", to / "pf_blue", fs::copy_options::recursive);
     fs::copy_file(from / "cfg.ini", to / "cfg.ini");
 }
@@ -99,8 +115,8 @@ void PracticeTest::SetUp() {
     AfxMessageBoxes(Globals::LoadKMFromXML());
     AfxMessageBoxes(Globals::loadTMStatus());
 
-    ASSERT_TRUE(m_main.CreateEx(0, "Tessaly", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1017, 688),
-                                nullptr, 0));
+    ASSERT_TRUE(
+        m_main.CreateEx(0, "Tessaly", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1017, 688), nullptr, 0));
     m_app.m_pMainWnd = &m_main;
     ASSERT_TRUE(m_left.CreateEx(0, "", WS_CHILD | WS_VISIBLE, CRect(4, 42, 252, 604), &m_main, 0));
     m_main.left = &m_left;
@@ -116,10 +132,12 @@ void PracticeTest::TearDown() {
     g_pCurFrameWnd = nullptr;
     m_app.m_pMainWnd = nullptr;
     if (m_list) m_list->DestroyWindow();
+    if (m_review) m_review->DestroyWindow();
     m_player->DestroyWindow();
     m_left.DestroyWindow();
     m_main.DestroyWindow();
     m_list.reset();
+    m_review.reset();
     m_player.reset();
     pages::ResetShellGlobals();
     ResetProgramGlobals();

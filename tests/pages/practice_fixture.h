@@ -16,6 +16,7 @@
 #include "pages/exer_list.h"
 #include "pages/exer_play.h"
 #include "pages/practice.h"
+#include "pages/review_page.h"
 #include "pages/shell.h"
 #include "platform/app.h"
 
@@ -28,6 +29,7 @@ class MainWindow : public CWnd, public pages::ShellHost, public pages::PracticeH
 public:
     CExerDlg* list = nullptr;
     CExerPlayDlg* player = nullptr;
+    CErrorDlg* review = nullptr;  // rewritten when the player returns to it
     CWnd* left = nullptr;
     int height = 688;
     // What the pages asked for, in order: "EnterPlayMode", "LeavePlayMode",
@@ -45,7 +47,7 @@ public:
     void LeavePlayMode() override { calls.push_back("LeavePlayMode"); }
     void OnButtonExer() override { calls.push_back("OnButtonExer"); }
     void OnButtonTest() override { calls.push_back("OnButtonTest"); }
-    void OnButtonErrors() override { calls.push_back("OnButtonErrors"); }
+    void OnButtonErrors() override;
 };
 
 // The generated course, copied once per test binary; each test gets its own
@@ -57,6 +59,10 @@ std::filesystem::path SampleCourse();
 void LayOutSampleCourse(const std::filesystem::path& to);
 // Registers the controls, templates, menus, pages and question classes.
 void RegisterProgramResources();
+
+// CTM1001 played from frame 1 to its last frame without a hint: a click on
+// the desktop icon, then a double click on it.
+void PlayQuestion1001ToItsEnd();
 
 // The current question's id and frame, 0 when there is none.
 int CurrentId();
@@ -89,6 +95,7 @@ protected:
     MainWindow m_main;
     CWnd m_left;
     std::unique_ptr<CExerDlg> m_list;
+    std::unique_ptr<CErrorDlg> m_review;
     std::unique_ptr<CExerPlayDlg> m_player;
 };
 

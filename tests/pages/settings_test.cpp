@@ -45,6 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
                     0}),
     [](const ::testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
 
+using SettingText = datatest::WindowedFolderTest;
+
+TEST_F(SettingText, IsTheWholeValueOrAnEmptyDefault) {
+    EXPECT_EQ(pages::ReadSettingText(pages::Setting::UpdateServer1), "");
+    WriteFile("cfg.ini", "[Update]\r\nServer2=updates.example.org\r\nPublicKey=ab+/cd==\r\n");
+    EXPECT_EQ(pages::ReadSettingText(pages::Setting::UpdateServer1), "");
+    EXPECT_EQ(pages::ReadSettingText(pages::Setting::UpdateServer2), "updates.example.org");
+    EXPECT_EQ(pages::ReadSettingText(pages::Setting::UpdatePublicKey), "ab+/cd==");
+}
+
 using SettingWrite = datatest::WindowedFolderTest;
 
 TEST_F(SettingWrite, AsDecimalNumbersInTheirSection) {

@@ -135,60 +135,75 @@ TEST(ModulePath, IsTheRunningTestInWindowsStyle) {
 // --- path pieces ---------------------------------------------------------------------
 
 struct PiecesCase {
+    const char* name;
     const char* path;
     const char* fileName;
     const char* folder;
     const char* extension;
 };
+// Quoted: a path printed bare with a backslash at its end joins two lines of
+// the test list the runner reads.
 void PrintTo(const PiecesCase& c, std::ostream* os) {
-    *os << c.path;
+    *os << '"' << c.path << '"';
 }
 
 class PathPieces : public testing::TestWithParam<PiecesCase> {};
 
 TEST_P(PathPieces, SplitAtLastSeparator) {
     const PiecesCase& c = GetParam();
-    EXPECT_EQ(plat::FileNameOf(c.path), c.fileName);
-    EXPECT_EQ(plat::FolderOf(c.path), c.folder);
-    EXPECT_EQ(plat::ExtensionOf(c.path), c.extension);
+    EXPECT_EQ(plat::FileNameOf(c.path), c.fileName) << c.path;
+    EXPECT_EQ(plat::FolderOf(c.path), c.folder) << c.path;
+    EXPECT_EQ(plat::ExtensionOf(c.path), c.extension) << c.path;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PathPieces,
-                         testing::Values(PiecesCase{"\\app\\dat\\tmdb\\0000.DAT", "0000.DAT",
-                                                    "\\app\\dat\\tmdb", ".dat"},
-                                         PiecesCase{"\\app/b.c\\.course.dat", ".course.dat",
-                                                    "\\app/b.c", ".dat"},
-                                         PiecesCase{"pf_blue\\.tm.st", ".tm.st", "pf_blue", ".st"},
-                                         PiecesCase{"noext", "noext", "", ""},
-                                         PiecesCase{"dir.d\\file", "file", "dir.d", ""},
-                                         PiecesCase{"a/b\\", "", "a/b", ""},
-                                         PiecesCase{"科目\\图.JPG", "图.JPG", "科目", ".jpg"}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, PathPieces,
+    testing::Values(
+        PiecesCase{"ProgramFolderPack", "\\app\\dat\\tmdb\\0000.DAT", "0000.DAT", "\\app\\dat\\tmdb", ".dat"},
+        PiecesCase{"DottedFolderAndName", "\\app/b.c\\.course.dat", ".course.dat", "\\app/b.c", ".dat"},
+        PiecesCase{"NameStartingWithADot", "pf_blue\\.tm.st", ".tm.st", "pf_blue", ".st"},
+        PiecesCase{"NoSeparatorNoExtension", "noext", "noext", "", ""},
+        PiecesCase{"DotOnlyInTheFolder", "dir.d\\file", "file", "dir.d", ""},
+        PiecesCase{"SeparatorAtTheEnd", "a/b\\", "", "a/b", ""},
+        PiecesCase{"ChineseNames", "科目\\图.JPG", "图.JPG", "科目", ".jpg"}),
+    [](const testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
 
 struct SafeNameCase {
     const char* name;
+    const char* path;
     bool safe;
 };
 void PrintTo(const SafeNameCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << '"' << c.path << '"';
 }
 
 class SafeRelativeName : public testing::TestWithParam<SafeNameCase> {};
 
 TEST_P(SafeRelativeName, RejectsEscapes) {
-    EXPECT_EQ(plat::IsSafeRelativeName(GetParam().name), GetParam().safe) << GetParam().name;
+    EXPECT_EQ(plat::IsSafeRelativeName(GetParam().path), GetParam().safe) << GetParam().path;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SafeRelativeName,
-    testing::Values(SafeNameCase{"bg1.jpg", true}, SafeNameCase{"sub\\frames.ini", true},
-                    SafeNameCase{"a/b/c.jpg", true}, SafeNameCase{"...", true},
-                    SafeNameCase{"..a", true}, SafeNameCase{"a..\\b", true},
-                    SafeNameCase{".\\x", true}, SafeNameCase{"图片.jpg", true},
-                    SafeNameCase{"", false}, SafeNameCase{"\\x", false},
-                    SafeNameCase{"/etc/passwd", false}, SafeNameCase{"C:x.jpg", false},
-                    SafeNameCase{"c:\\x.jpg", false}, SafeNameCase{"..", false},
-                    SafeNameCase{"..\\x", false}, SafeNameCase{"a\\..\\..\\x", false},
-                    SafeNameCase{"a/../x", false}, SafeNameCase{"a\\..", false}));
+    testing::Values(SafeNameCase{"PlainName", "bg1.jpg", true},
+                    SafeNameCase{"InASubFolder", "sub\\frames.ini", true},
+                    SafeNameCase{"ForwardSlashes", "a/b/c.jpg", true},
+                    SafeNameCase{"ThreeDots", "...", true},
+                    SafeNameCase{"TwoDotsStartAName", "..a", true},
+                    SafeNameCase{"TwoDotsEndAFolderName", "a..\\b", true},
+                    SafeNameCase{"CurrentFolder", ".\\x", true},
+                    SafeNameCase{"ChineseName", "图片.jpg", true},
+                    SafeNameCase{"Empty", "", false},
+                    SafeNameCase{"FromTheRootBackslash", "\\x", false},
+                    SafeNameCase{"FromTheRootSlash", "/etc/passwd", false},
+                    SafeNameCase{"DriveRelative", "C:x.jpg", false},
+                    SafeNameCase{"DriveAbsolute", "c:\\x.jpg", false},
+                    SafeNameCase{"ParentOnly", "..", false},
+                    SafeNameCase{"ParentFirst", "..\\x", false},
+                    SafeNameCase{"UpPastTheStart", "a\\..\\..\\x", false},
+                    SafeNameCase{"UpWithSlashes", "a/../x", false},
+                    SafeNameCase{"ParentLast", "a\\..", false}),
+    [](const testing::TestParamInfo<SafeNameCase>& info) { return std::string(info.param.name); });
 
 // --- text-mode files ----------------------------------------------------------------------
 

@@ -601,8 +601,9 @@ struct FaceCase {
     const char* family;
 };
 
+// Quoted, so that no name ends its line of the test list with a backslash.
 void PrintTo(const FaceCase& c, std::ostream* os) {
-    *os << c.face;
+    *os << '"' << c.face << '"';
 }
 
 class FaceNames : public ::testing::TestWithParam<FaceCase> {};

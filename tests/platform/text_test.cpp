@@ -151,8 +151,9 @@ struct IntCase {
     const char* text;
     int expected;
 };
+// Quoted, so that no text ends its line of the test list with a backslash.
 void PrintTo(const IntCase& c, std::ostream* os) {
-    *os << c.text;
+    *os << '"' << c.text << '"';
 }
 
 class ToIntCases : public testing::TestWithParam<IntCase> {};

@@ -257,51 +257,6 @@ std::vector<std::string> Player::CommandsFor(int frame, const questions::Accept&
     return cmds;
 }
 
-std::vector<std::vector<std::string>> Player::Probes(int frame) {
-    using namespace questions;
-    std::vector<std::vector<std::string>> probes;
-    TableQuestion* q = Question();
-    if (!q) return probes;
-    const FrameRow* row = q->Table().Row(frame);
-    if (!row) return probes;
-    Hots all;
-    for (const Accept& a : row->accept) {
-        if (const auto* c = std::get_if<Click>(&a.event)) all.insert(all.end(), c->where.begin(), c->where.end());
-        if (const auto* p = std::get_if<Popup>(&a.event)) all.insert(all.end(), p->where.begin(), p->where.end());
-    }
-    auto inAny = [&](CPoint p) {
-        return std::any_of(all.begin(), all.end(), [&](const Hot& h) { return h.Contains(p); });
-    };
-    CRect client = q->FrameWnd(frame)->GetClientRect();
-    for (const Accept& a : row->accept) {
-        const Hots* hots = nullptr;
-        std::string cmd, before;
-        if (const auto* c = std::get_if<Click>(&a.event)) {
-            hots = &c->where;
-            cmd = c->button == Mouse::Left ? "click" : c->button == Mouse::Right ? "rclick" : "dblclick";
-        } else if (const auto* p = std::get_if<Popup>(&a.event)) {
-            hots = &p->where;
-            cmd = p->button == Mouse::Right ? "rclick" : "click";
-            before = plat::Format("popup-choose %u", p->command);
-        } else {
-            continue;
-        }
-        for (const Hot& h : *hots) {
-            const CPoint mid = h.Center();
-            for (CPoint out : {CPoint(h.l - 1, mid.y), CPoint(h.r + 1, mid.y), CPoint(mid.x, h.t - 1), CPoint(mid.x, h.b + 1)}) {
-                if (!client.PtInRect(out) || inAny(out)) continue;
-                std::vector<std::string> probe;
-                if (!before.empty()) probe.push_back(before);
-                probe.push_back(At(cmd.c_str(), out));
-                // A queued popup answer that no popup took must not stay for the next one.
-                if (!before.empty()) probe.push_back("popup-choose 0");
-                probes.push_back(std::move(probe));
-            }
-        }
-    }
-    return probes;
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
     std::string s;
     for (const auto& l : lines) s += l + " | ";

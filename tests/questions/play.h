@@ -27,9 +27,6 @@ public:
 
     // The commands that perform an accepted action, its conditions first.
     std::vector<std::string> CommandsFor(int frame, const questions::Accept& accept, bool space = false);
-    // Points one pixel outside each rectangle of the frame's mouse actions
-    // that lie in no rectangle of the frame; each with the command that tries it.
-    std::vector<std::vector<std::string>> Probes(int frame);
     // The frame the question shows now.
     int CurrentFrame() const;
 

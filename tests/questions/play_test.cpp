@@ -1,11 +1,14 @@
 // The automatic play test: every method of every question table, played
 // through the learner's input routes on a fresh question object, records its
-// method and reaches its frame; one pixel outside each rectangle records nothing.
+// method and reaches its frame; its near misses record nothing.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 
+#include "near_miss.h"
 #include "play.h"
 #include "platform/text.h"
 #include "questions/catalog.h"
@@ -17,7 +20,22 @@ namespace {
 using playtest::Joined;
 using playtest::RecordedAny;
 
-class PlayEveryMethod : public testing::TestWithParam<int> {};
+std::map<int, int>& NearMissCounts() {
+    static std::map<int, int> counts;
+    return counts;
+}
+
+class PlayEveryMethod : public testing::TestWithParam<int> {
+public:
+    // The fewest near misses of a question among those this run played.
+    static void TearDownTestSuite() {
+        const auto& counts = NearMissCounts();
+        if (counts.empty()) return;
+        auto fewest = std::min_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+        std::printf("near misses: %zu questions, fewest %d (CTM%d)\n", counts.size(), fewest->second, fewest->first);
+    }
+};
 
 bool Printed(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -42,22 +60,40 @@ TEST_P(PlayEveryMethod, EachMethodRecordsAndMovesOn) {
     }
 }
 
-TEST_P(PlayEveryMethod, OnePixelOutsideEveryRectangleRecordsNothing) {
+bool PrintedError(const std::vector<std::string>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("error", 0) == 0; });
+}
+
+// Every accepted action has near misses, and none of them records a method or
+// leaves its frame. A near miss the driver cannot play checks nothing: it fails.
+TEST_P(PlayEveryMethod, NearMissesRecordNothingAndKeepTheFrame) {
     const QuestionTable& table = *TableFor(GetParam());
     playtest::Player player;
+    int total = 0;
+    std::string perFrame;
     for (const FrameRow& row : table.frames) {
-        player.StartAt(table.id, row.frame);
-        // Each probe on a fresh question: one must not open what the next one hits.
-        for (const auto& probe : player.Probes(row.frame)) {
+        int frameTotal = 0;
+        for (const Accept& accept : row.accept) {
+            SCOPED_TRACE(plat::Format("question %d frame %d method %d", table.id, row.frame, accept.method));
             player.StartAt(table.id, row.frame);
-            auto printed = player.Run(probe);
-            EXPECT_FALSE(std::any_of(printed.begin(), printed.end(),
-                                     [](const std::string& l) { return l.rfind("method", 0) == 0; }))
-                << "question " << table.id << " frame " << row.frame << ": " << Joined(probe) << " printed "
-                << Joined(printed);
-            EXPECT_EQ(player.CurrentFrame(), row.frame) << Joined(probe);
+            const std::vector<playtest::NearMiss> misses = playtest::NearMisses(player, row.frame, accept);
+            EXPECT_FALSE(misses.empty()) << "an accepted action without a near miss";
+            // Each on a fresh question: one must not open what the next one hits.
+            for (const playtest::NearMiss& miss : misses) {
+                player.StartAt(table.id, row.frame);
+                const auto printed = player.Run(miss.commands);
+                EXPECT_FALSE(RecordedAny(printed) || PrintedError(printed))
+                    << miss.what << ": " << Joined(miss.commands) << " printed " << Joined(printed);
+                EXPECT_EQ(player.CurrentFrame(), row.frame) << miss.what << ": " << Joined(miss.commands);
+            }
+            frameTotal += static_cast<int>(misses.size());
         }
+        total += frameTotal;
+        perFrame += plat::Format(" %d:%d", row.frame, frameTotal);
     }
+    std::printf("near misses of CTM%d: %d (frame:count%s)\n", table.id, total, perFrame.c_str());
+    EXPECT_GE(total, 1) << "a question without a near miss checks nothing";
+    NearMissCounts()[table.id] = total;
 }
 
 std::vector<int> AllIds() {

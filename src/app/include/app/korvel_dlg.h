@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "app/update_check.h"
 #include "pages/practice.h"
+#include "pages/random_paper.h"
 #include "pages/settings.h"
 #include "pages/shell.h"
 #include "platform/gdi.h"
@@ -28,6 +30,7 @@ class CPlanDlg;
 class CStatDlg;
 class CExerDlg;
 class CExerPlayDlg;
+class CErrorDlg;
 
 inline constexpr char kNoSubjectText[] = "没有找到指定的科目";
 inline constexpr char kLowResolutionText[] =
@@ -37,9 +40,6 @@ inline constexpr char kNotChineseText[] =
     "“区域和语言”中设置语言和区域为“中文”！";
 inline constexpr char kHomePageFailedText[] = "文件创建失败!";
 inline constexpr char kLeftPageFailedText[] = "创建文件失败！";
-
-inline constexpr UINT WM_UPDATE_ERROR = WM_USER + 100;
-inline constexpr UINT WM_UPDATE_RESULT = WM_USER + 101;
 
 // Sizes of the main window and its painted frame.
 inline constexpr int kMainWidth = 1017;
@@ -51,7 +51,11 @@ inline constexpr int kCaptionHeight = 47;   // the painted caption band
 inline constexpr int kMinScreenWidth = 1024;
 inline constexpr int kMinScreenHeight = 600;
 
-class CKorvelDlg : public CDHtmlDialog, public pages::ShellHost, public pages::PracticeHost {
+class CKorvelDlg : public CDHtmlDialog,
+                   public pages::ShellHost,
+                   public pages::PracticeHost,
+                   public pages::PaperListHost,
+                   public app::UpdateHost {
 public:
     explicit CKorvelDlg(CWnd* pParent = nullptr);
     ~CKorvelDlg() override;
@@ -71,6 +75,9 @@ public:
     CWnd* GetLeftPane() override;
     int RememberedWindowHeight() override { return m_rcWindow.Height(); }
 
+    // pages::PaperListHost
+    void RefreshPaperList() override;
+
     // Writes the home page and shows it.
     void Refresh();
     void EnterPlayMode() override;
@@ -89,10 +96,11 @@ public:
     void OnCategoryChange();
 
     // The HTTP client session of the update check.
-    BOOL OpenInternet();
-    // Starts the update check's worker: the start-up check or the one the
-    // learner asked for. m_bUpdating is set while it runs.
-    void StartUpdateCheck(bool atStartUp);
+    BOOL OpenInternet() { return m_update.OpenInternet(); }
+
+    // app::UpdateHost
+    HWND UpdateWindow() override { return m_hWnd; }
+    void QuitForUpdate() override;
 
     // The client area (inside the painted frame and caption) in window
     // coordinates, and a client point in window coordinates.
@@ -118,15 +126,14 @@ public:
     CWnd* m_pExamDlg = nullptr;
     CWnd* m_pTestPlayDlg = nullptr;
     CStatDlg* m_pStatDlg = nullptr;
-    CWnd* m_pErrorDlg = nullptr;
+    CErrorDlg* m_pErrorDlg = nullptr;
     HBITMAP m_pBmpMinIn = nullptr;
     HBITMAP m_pBmpMinOut = nullptr;
     HBITMAP m_pBmpQuitIn = nullptr;
     HBITMAP m_pBmpQuitOut = nullptr;
     HBITMAP m_pBmpTitle = nullptr;
     CRect m_rcWindow;
-    int m_hInternet = 0;  // the update check's session: nonzero once opened
-    int m_bUpdating = 0;
+    app::CUpdateCheck m_update{*this};
 
 protected:
     int OnCreate() override;
@@ -143,8 +150,6 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void OnSysCommand(UINT nID, LPARAM lParam);
-    void OnUpdateError(WPARAM code);
-    void OnUpdateResult(WPARAM newer);
 
 private:
     enum class CaptionButton { None, Min, Quit };

@@ -46,7 +46,10 @@ public:
     // (a name holding ".ini") becomes <g_strAppDir>\<g_strSkinFolder>\.course.dat,
     // a picture (a name holding ".jpg") becomes an image record, anything else
     // is skipped; directories are walked. FALSE at the first member that fails;
-    // members handled before it stay handled. What the learner is to be told
+    // members handled before it stay handled. The pictures of a question pack
+    // are decoded side by side on worker threads while the pack is read; they
+    // still reach the question in table order, and nothing after the first
+    // failure reaches it. What the learner is to be told
     // ("读取course.ini失败，请与技术支持联系！", ...) is left in m_arrReports.
     BOOL ExtractFiles(const std::vector<FileInfo>& table, const std::string& prefix);
 
@@ -72,17 +75,21 @@ public:
 
 private:
     class PackStream;
+    class Deliveries;
     bool ReadString(PackStream& pack, std::int64_t& pos, std::string& bytes);
     bool ReadEntry(PackStream& pack, std::int64_t& pos, FileInfo& entry);
     // `budget`, when given, counts down the entries read and fails the table
     // when it runs out.
     bool ReadTable(PackStream& pack, std::int64_t pos, std::vector<FileInfo>& table, int& base,
                    std::int64_t* budget = nullptr);
+    // The walk through the table: reads each member and says what becomes of
+    // it; FALSE where the walk cannot go on.
     bool ExtractEntries(const std::vector<FileInfo>& table, const std::string& prefix,
-                        PackStream& pack, int depth);
-    bool ExtractFile(const FileInfo& entry, const std::string& prefix, PackStream& pack);
+                        PackStream& pack, int depth, Deliveries& out);
+    bool ExtractFile(const FileInfo& entry, const std::string& prefix, PackStream& pack,
+                     Deliveries& out);
     bool ExtractDirectory(const FileInfo& entry, const std::string& prefix, PackStream& pack,
-                          int depth);
+                          int depth, Deliveries& out);
     // The pack's file name without its folder and its last four characters:
     // the folder part of every picture key.
     std::string PackBaseName() const;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/page_text.h"
 #include "platform/htmldialog.h"
 
 class CTM;
@@ -20,7 +21,6 @@ namespace pages {
 
 inline constexpr char kExerListFile[] = ".exer.htm";
 
-inline constexpr char kPageFailedText[] = "文件创建失败!";
 inline constexpr char kNoKnowledgePointText[] = "知识点为空!";
 inline constexpr char kEmptyPracticeText[] = "当前习题集为空，请重新选择！";
 
@@ -82,7 +82,7 @@ public:
     std::vector<CTM*> m_arrShown;  // the rows of the page last written (not owned)
     int m_nStart = -1;             // start number taken at the last start
     int m_nChapter = 0;
-    std::string m_strSeq;  // page field "seq": the start number
+    std::string m_strSeq;               // page field "seq": the start number
     int m_nFilter = pages::kFilterAll;  // radio group "filter"
     std::string m_strMatch;             // page field "match": the keyword
 };

@@ -13,6 +13,9 @@
 
 namespace pages {
 
+// Shown when a generated page cannot be created.
+inline constexpr char kPageFailedText[] = "文件创建失败!";
+
 class PageText {
 public:
     // Appends one piece.

@@ -55,10 +55,12 @@ bool TryBeginPractice();
 // Clears g_bPracticeRunning under the practice-start lock.
 void EndPractice();
 
-// Dialog templates and placeholder pages of the two practice pages.
+// Dialog templates and placeholder pages of the practice pages.
 inline constexpr UINT IDD_EXER_PLAY = 105;
 inline constexpr UINT IDD_EXER_LIST = 109;
 inline constexpr UINT IDR_EXER_LIST = 110;
+inline constexpr UINT IDD_REVIEW = 121;
+inline constexpr UINT IDR_REVIEW = 122;
 // Registers them (again: replaces them).
 void RegisterPracticeResources();
 

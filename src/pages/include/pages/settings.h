@@ -1,7 +1,8 @@
 #pragma once
 // The program's settings file cfg.ini, in one table: every key with its
 // section, its default and whether the main window writes it back when it
-// closes. The values are numbers ("%d" when written).
+// closes. Most values are numbers ("%d" when written); the update check's
+// are text.
 
 #include <span>
 #include <string>
@@ -15,6 +16,13 @@ enum class Setting {
     NeedLogin,      // paper list: quick examination (0 shows the login page first)
     ShowHelp,       // examination panel: hint panel instead of the tips page
     CustomerID,     // home page: which footer text
+    // The update check: host names of the three update servers, in the order
+    // they are tried (empty: no server), and the public key (base64 of its
+    // 32 raw bytes) that the updater's signature is checked against.
+    UpdateServer1,
+    UpdateServer2,
+    UpdateServer3,
+    UpdatePublicKey,
 };
 
 struct SettingRow {
@@ -32,6 +40,8 @@ const SettingRow& RowOf(Setting setting);
 std::string SettingsFilePath();
 // The value read as a number (atoi rules), the default when the key is missing.
 int ReadSetting(Setting setting);
+// The value as text, the default when the key is missing.
+std::string ReadSettingText(Setting setting);
 // Writes the value formatted "%d"; false when the file could not be written.
 bool WriteSetting(Setting setting, int value);
 

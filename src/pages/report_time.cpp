@@ -1,0 +1,202 @@
+// The time report: the study time of each chapter (lessons, practice) and of
+// each paper, from the operation log.
+
+#include <algorithm>
+
+#include "data/globals.h"
+#include "data/records.h"
+#include "pages/shell.h"
+#include "pages/study_reports.h"
+#include "platform/text.h"
+
+namespace pages {
+namespace {
+
+constexpr char kTitle[] = "学习用时分析报告";
+constexpr char kPracticePrefix[] = "op";
+constexpr char kRowStart[] = "<tr style=\"font-size:12.0pt;font-family:宋体;color:black\">";
+constexpr char kNbsp[] = "&nbsp;";
+
+// Seconds of a grouped sum; nullopt for a NULL sum.
+std::optional<double> DaysOf(const plat::DbRows& rows, std::size_t i) {
+    const std::optional<std::int64_t> seconds = rows.Get(i, "diff").AsInt64();
+    if (!seconds) return std::nullopt;
+    return static_cast<double>(*seconds) / 86400.0;
+}
+
+// The rows of one grouped query, each handed the group key and the days.
+template <class Set>
+void ForEachSum(const std::optional<plat::DbRows>& rows, const char* key, Set set) {
+    if (!rows) return;
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        const std::optional<std::int64_t> id = rows->Get(i, key).AsInt64();
+        const std::optional<double> days = DaysOf(*rows, i);
+        if (id && days) set(*id, *days);
+    }
+}
+
+}  // namespace
+
+TimeReport GatherTimeReport(CKM* subject) {
+    TimeReport report;
+    report.lessons = !g_bNoVideo;
+    report.summary = GatherSessionSummary();
+
+    // Every build starts from nothing, so a query that fails contributes
+    // nothing rather than what an earlier build found.
+    if (subject) {
+        for (const auto& zj : subject->m_arrZhangjie) {
+            zj->m_spanVideo = {};
+            zj->m_spanPractice = {};
+        }
+        for (const auto& test : subject->m_arrTest) test->m_spanTest = {};
+    }
+    const auto chapterAt = [subject](std::int64_t position) -> CZhangjie* {
+        if (!subject || position < 1 ||
+            position > static_cast<std::int64_t>(subject->m_arrZhangjie.size())) {
+            return nullptr;
+        }
+        return subject->m_arrZhangjie[static_cast<std::size_t>(position - 1)].get();
+    };
+
+    ForEachSum(ReportQuery("SELECT f_zjid, sum(strftime('%s', f_end) - strftime('%s', f_start)) "
+                           "AS diff FROM tb_op_video GROUP BY f_zjid"),
+               "f_zjid", [&](std::int64_t zj, double days) {
+                   if (CZhangjie* chapter = chapterAt(zj)) chapter->m_spanVideo.m_dDays = days;
+               });
+    ForEachSum(ReportQuery("SELECT f_zjid, sum(strftime('%s', f_end) - strftime('%s', f_start)) "
+                           "AS diff FROM tb_op_tm WHERE substr(f_opid, 1, 2) = ? GROUP BY f_zjid",
+                           kPracticePrefix),
+               "f_zjid", [&](std::int64_t zj, double days) {
+                   if (CZhangjie* chapter = chapterAt(zj)) chapter->m_spanPractice.m_dDays = days;
+               });
+    ForEachSum(ReportQuery("SELECT f_id, sum(strftime('%s', f_end) - strftime('%s', f_start)) "
+                           "AS diff FROM tb_op_test GROUP BY f_id"),
+               "f_id", [&](std::int64_t id, double days) {
+                   if (!subject) return;
+                   for (const auto& test : subject->m_arrTest) {
+                       if (test->m_nTestId == id) {
+                           test->m_spanTest.m_dDays = days;
+                           break;
+                       }
+                   }
+               });
+
+    if (subject) {
+        for (const auto& zj : subject->m_arrZhangjie) {
+            report.chapters.push_back(
+                {zj->m_nZjId, zj->m_spanVideo.m_dDays, zj->m_spanPractice.m_dDays});
+        }
+        for (const auto& test : subject->m_arrTest) {
+            report.papers.push_back({test->m_nTestId, test->m_spanTest.m_dDays});
+        }
+    }
+    return report;
+}
+
+std::string TimeReportBytes(const TimeReport& report) {
+    PageText page;
+    ReportFrame(page);
+    SessionSummaryPieces(page, kTitle, report.summary);
+    SectionHeading(page, "时间分布", "14.0pt");
+    page.Piece("<div style=\"overflow-y:auto; height:470px;\">");
+    page.Piece(
+        "<table id =\"table\" width=730px  style=\"font-size:12.0pt;font-family:宋体;color:black\" "
+        "cellpadding=\"0\" cellspacing=\"0\">\r\n");
+    if (!report.lessons) {
+        page.Piece(
+            "<tr><th align=\"center\" valign=\"middle\" width=\"70\" class=\"thl\">章节</th><th "
+            "align=\"center\"  valign=\"middle\"  width=\"100\">练习</th> <th align=\"center\"  "
+            "valign=\"middle\"  width=\"70\">考试</th><th align=\"center\"  valign=\"middle\"  "
+            "width=\"100\">用时</th></tr>\r\n");
+    } else {
+        page.Piece(
+            "<tr><th align=\"center\" valign=\"middle\" width=\"70\" class=\"thl\">章节</th><th "
+            "align=\"center\"   valign=\"middle\"  width=\"100\">听课</th><th align=\"center\"  "
+            "valign=\"middle\"  width=\"100\">练习</th><th align=\"center\"  valign=\"middle\"  "
+            "width=\"100\">总计</th> <th align=\"center\"  valign=\"middle\"  "
+            "width=\"70\">考试</th><th align=\"center\"  valign=\"middle\"  "
+            "width=\"100\">用时</th></tr>\r\n");
+    }
+
+    double lessonTotal = 0;
+    double practiceTotal = 0;
+    double paperTotal = 0;
+    const std::size_t n = std::max(report.chapters.size(), report.papers.size());
+    for (std::size_t j = 0; j < n; ++j) {
+        if (j < report.chapters.size()) {
+            const ChapterTime& c = report.chapters[j];
+            lessonTotal += c.lessonDays;
+            practiceTotal += c.practiceDays;
+            const std::string practice = DurationText(c.practiceDays, DurationForm::Full);
+            if (!report.lessons) {
+                page.Piece(
+                    "%s<td align=\"center\" width=\"100\">第%d章</td><td align=\"center\" "
+                    "width=\"100\">%s</td>",
+                    kRowStart, c.id, practice.c_str());
+            } else {
+                page.Piece(
+                    "%s<td align=\"center\" width=\"100\">第%d章</td><td align=\"center\" "
+                    "width=\"100\">%s</td><td align=\"center\" width=\"100\">%s</td><td "
+                    "align=\"center\" width=\"100\">%s</td>",
+                    kRowStart, c.id, DurationText(c.lessonDays, DurationForm::Full).c_str(),
+                    practice.c_str(),
+                    DurationText(c.lessonDays + c.practiceDays, DurationForm::Full).c_str());
+            }
+        } else if (!report.lessons) {
+            page.Piece(
+                "%s<td align=\"center\" width=\"100\">&nbsp;</td><td align=\"center\" "
+                "width=\"100\">%s</td>",
+                kRowStart, kNbsp);
+        } else {
+            page.Piece(
+                "%s<td align=\"center\" width=\"100\">&nbsp;</td><td align=\"center\" "
+                "width=\"100\">%s</td><td align=\"center\" width=\"100\">%s</td><td "
+                "align=\"center\" width=\"100\">%s</td>",
+                kRowStart, kNbsp, kNbsp, kNbsp);
+        }
+        if (j < report.papers.size()) {
+            const PaperTime& p = report.papers[j];
+            paperTotal += p.days;
+            page.Piece(
+                "<td align=\"center\" width=\"100\">考卷%d</td><td align=\"center\" "
+                "width=\"100\">%s</td></tr>\r\n",
+                p.id, DurationText(p.days, DurationForm::Full).c_str());
+        } else {
+            page.Piece(
+                "<td align=\"center\" width=\"100\">&nbsp;</td><td align=\"center\" "
+                "width=\"100\">%s</td></tr>\r\n",
+                kNbsp);
+        }
+    }
+
+    const std::string practice = DurationText(practiceTotal, DurationForm::FullMinutes);
+    const std::string papers = DurationText(paperTotal, DurationForm::Full);
+    if (report.lessons) {
+        page.Piece(
+            "<tr  style=\"font-size:12.0pt;font-family:宋体;color:black\"><td align=\"center\" "
+            "width=\"100\">合计</td><td align=\"center\" width=\"100\">%s</td><td "
+            "align=\"center\" width=\"100\">%s</td><td align=\"center\" width=\"100\">%s</td><td "
+            "align=\"center\" width=\"100\">&nbsp;</td><td align=\"center\" "
+            "width=\"100\">%s</td></tr>\r\n",
+            DurationText(lessonTotal, DurationForm::Full).c_str(), practice.c_str(),
+            DurationText(lessonTotal + practiceTotal, DurationForm::Full).c_str(), papers.c_str());
+    } else {
+        page.Piece(
+            "<tr  style=\"font-size:12.0pt;font-family:宋体;color:black\"><td align=\"center\" "
+            "width=\"100\">合计</td><td align=\"center\" width=\"100\">%s</td><td "
+            "align=\"center\" width=\"100\">&nbsp;</td><td align=\"center\" "
+            "width=\"100\">%s</td></tr>\r\n",
+            practice.c_str(), papers.c_str());
+    }
+    page.Piece("</table></div>");
+    page.Piece("</body></html>");
+    return page.FileBytes();
+}
+
+void ShowTimeReport() {
+    if (!CreateReportFile()) return;
+    ShowReport(TimeReportBytes(GatherTimeReport(g_pCurKM)));
+}
+
+}  // namespace pages

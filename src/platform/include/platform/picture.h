@@ -1,0 +1,64 @@
+#pragma once
+// Decoding many pictures at once: a question's frames are decoded by a small
+// pool of worker threads while the caller goes on reading its pack, and the
+// caller takes the bitmaps back in the order it added the pictures.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/gdi.h"
+
+namespace plat {
+
+// How many threads decode one batch, the caller's own included: one per core
+// this process may run on, at most eight.
+int PictureDecodeThreads();
+// Fixes that number (tests and benchmarks); 0 goes back to one per core. Call
+// it while no batch is alive.
+void SetPictureDecodeThreads(int threads);
+
+// Pictures decoded in the background. Add queues a picture and returns its
+// index (0, 1, ...); Take waits for the picture of an index and hands its
+// bitmap to the caller, who owns it (nullptr for bytes that do not decode).
+// Once a picture turns out undecodable, the pictures added after it are no
+// longer decoded: a caller stops at the first failure anyway. Use a batch
+// from one thread; whatever was not taken is released with the batch.
+class PictureBatch {
+public:
+    PictureBatch();
+    ~PictureBatch();
+    PictureBatch(const PictureBatch&) = delete;
+    PictureBatch& operator=(const PictureBatch&) = delete;
+
+    std::size_t Add(std::vector<unsigned char> bytes);
+    HBITMAP Take(std::size_t index);
+
+    struct State;
+
+private:
+    std::shared_ptr<State> m_state;
+};
+
+// The picture decoded by the general reader that takes every format, never by
+// the JPEG decoder DecodePicture prefers: what that decoder is compared with.
+HBITMAP DecodePictureWithGeneralReader(const void* data, std::size_t len);
+
+// The floor that picture loading is measured against: JPEG bytes decoded on
+// the calling thread by one decoder into one buffer it keeps, the way the
+// decoding library's own benchmark measures it. For benchmarks only.
+class JpegDecodeFloor {
+public:
+    JpegDecodeFloor();
+    ~JpegDecodeFloor();
+    JpegDecodeFloor(const JpegDecodeFloor&) = delete;
+    JpegDecodeFloor& operator=(const JpegDecodeFloor&) = delete;
+    // False when the bytes are no JPEG picture.
+    bool Decode(const void* data, std::size_t len);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_d;
+};
+
+}  // namespace plat

@@ -1,0 +1,191 @@
+// JPEG decoding into the bitmaps' own pixel format, checked against the
+// general picture reader, and batches of pictures decoded on worker threads.
+
+#include "platform/picture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "decode_threads.h"
+#include "platform/gdi.h"
+#include "platform/text.h"
+
+namespace {
+
+// A schematic screen like a course frame: title bar, menu texts, toolbar
+// buttons, a drawing area with thin lines and an ellipse, a command line.
+HBITMAP ScreenPicture(int w, int h) {
+    HBITMAP bmp = CreateBitmap32(w, h, RGB(212, 208, 200));
+    CDC dc;
+    dc.CreateCompatibleDC();
+    dc.SelectObject(bmp);
+    dc.FillSolidRect(0, 0, w, 24, RGB(10, 36, 106));
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(255, 255, 255));
+    dc.TextOut(8, 4, "Plotvane 2004 - [Drawing1.dwg]");
+    dc.SetTextColor(RGB(0, 0, 0));
+    dc.TextOut(8, 30, "File  Edit  View  Insert  Format  Tools  Draw");
+    for (int i = 0; i * 26 + 28 < w; ++i) {
+        dc.Draw3dRect(4 + i * 26, 52, 24, 24, RGB(255, 255, 255), RGB(128, 128, 128));
+    }
+    dc.FillSolidRect(20, 84, w - 40, h - 140, RGB(0, 0, 0));
+    CPen yellow(PS_SOLID, 1, RGB(255, 255, 0));
+    dc.SelectObject(&yellow);
+    for (int i = 0; i < 30; ++i) {
+        dc.MoveTo(24 + (i * 37) % (w - 48), 90 + (i * 53) % (h - 150));
+        dc.LineTo(24 + (i * 71) % (w - 48), 90 + (i * 29) % (h - 150));
+    }
+    CPen cyan(PS_SOLID, 2, RGB(0, 255, 255));
+    dc.SelectObject(&cyan);
+    dc.Ellipse(w / 4, h / 3, w / 2, h * 2 / 3);
+    dc.FillSolidRect(0, h - 50, w, 50, RGB(255, 255, 255));
+    dc.TextOut(6, h - 44, "命令: LINE 指定第一点:");
+    dc.SelectObject(static_cast<HBITMAP>(nullptr));
+    return bmp;
+}
+
+// Every pixel a different colour: the hardest case for the inverse transform
+// and the colour upsampling, at a size that is no multiple of the blocks.
+HBITMAP NoisePicture(int w, int h) {
+    HBITMAP bmp = CreateBitmap32(w, h, 0);
+    CDC dc;
+    dc.CreateCompatibleDC();
+    dc.SelectObject(bmp);
+    unsigned seed = 12345;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            dc.SetPixel(x, y, RGB(seed >> 8, seed >> 16, seed >> 24));
+        }
+    }
+    dc.SelectObject(static_cast<HBITMAP>(nullptr));
+    return bmp;
+}
+
+std::string Jpeg(HBITMAP bmp, int quality) {
+    std::string bytes = EncodeJpeg(bmp, quality);
+    DeleteBitmap(bmp);
+    return bytes;
+}
+
+struct SameCase {
+    const char* name;
+    std::string (*bytes)();
+};
+
+class JpegAgainstGeneralReader : public ::testing::TestWithParam<SameCase> {};
+
+// Both decoders run the same library with the same inverse transform and
+// upsampling, so the pictures must agree pixel for pixel, not just within
+// rounding.
+TEST_P(JpegAgainstGeneralReader, DecodesEveryPixelTheSame) {
+    const std::string bytes = GetParam().bytes();
+    ASSERT_FALSE(bytes.empty());
+    HBITMAP ours = DecodePicture(bytes.data(), bytes.size());
+    HBITMAP general = plat::DecodePictureWithGeneralReader(bytes.data(), bytes.size());
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(general, nullptr);
+    const CSize size = GetBitmapSize(general);
+    ASSERT_EQ(GetBitmapSize(ours), size);
+    int differing = 0;
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            if (GetBitmapPixel(ours, x, y) != GetBitmapPixel(general, x, y) && ++differing <= 5) {
+                ADD_FAILURE() << "pixel (" << x << "," << y
+                              << "): " << plat::Format("%06X", GetBitmapPixel(ours, x, y))
+                              << " against " << plat::Format("%06X", GetBitmapPixel(general, x, y));
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    DeleteBitmap(ours);
+    DeleteBitmap(general);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, JpegAgainstGeneralReader,
+    ::testing::Values(
+        SameCase{"Screen800x600Quality85", [] { return Jpeg(ScreenPicture(800, 600), 85); }},
+        SameCase{"Screen333x201Quality100", [] { return Jpeg(ScreenPicture(333, 201), 100); }},
+        SameCase{"Noise101x37Quality50", [] { return Jpeg(NoisePicture(101, 37), 50); }},
+        SameCase{"Noise1x1Quality90", [] { return Jpeg(NoisePicture(1, 1), 90); }},
+        // A file cut off in its middle still shows, its missing part filled.
+        SameCase{"CutOffScreen",
+                 [] {
+                     std::string bytes = Jpeg(ScreenPicture(320, 240), 85);
+                     bytes.resize(bytes.size() / 2);
+                     return bytes;
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JpegDecoder, RefusesDamagedPicturesLikeTheGeneralReader) {
+    std::string headerOnly = Jpeg(ScreenPicture(64, 64), 85).substr(0, 40);
+    const std::vector<std::string> damaged = {
+        std::string("\xFF\xD8\xFF\xE0 not really", 15),
+        headerOnly,
+    };
+    for (const std::string& bytes : damaged) {
+        EXPECT_EQ(DecodePicture(bytes.data(), bytes.size()), nullptr) << bytes.size() << " bytes";
+        EXPECT_EQ(plat::DecodePictureWithGeneralReader(bytes.data(), bytes.size()), nullptr);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Batches
+// ---------------------------------------------------------------------------
+
+class PictureBatchThreads : public testing_support::WithDecodeThreads<testing::Test> {
+protected:
+    static std::vector<unsigned char> Solid(int shade) {
+        const std::string jpeg = Jpeg(CreateBitmap32(16, 16, RGB(shade, 0, 255 - shade)), 95);
+        return {jpeg.begin(), jpeg.end()};
+    }
+    static int RedOf(HBITMAP bmp) { return GetRValue(GetBitmapPixel(bmp, 8, 8)); }
+};
+
+TEST_P(PictureBatchThreads, HandsThePicturesBackInTheOrderTheyWereAdded) {
+    constexpr int kPictures = 40;
+    plat::PictureBatch batch;
+    for (int i = 0; i < kPictures; ++i) EXPECT_EQ(batch.Add(Solid(i * 6)), std::size_t(i));
+    for (int i = 0; i < kPictures; ++i) {
+        HBITMAP bmp = batch.Take(i);
+        ASSERT_NE(bmp, nullptr) << i;
+        EXPECT_NEAR(RedOf(bmp), i * 6, 3) << i;
+        DeleteBitmap(bmp);
+    }
+    EXPECT_EQ(batch.Take(0), nullptr);  // taken already
+    EXPECT_EQ(batch.Take(kPictures), nullptr);
+}
+
+TEST_P(PictureBatchThreads, StopsAtTheFirstUndecodablePictureAndReleasesWhatWasNotTaken) {
+    for (int round = 0; round < 10; ++round) {
+        plat::PictureBatch batch;
+        for (int i = 0; i < 12; ++i) {
+            batch.Add(i == 5 ? std::vector<unsigned char>{0xFF, 0xD8, 0xFF, 0x00} : Solid(i * 20));
+        }
+        for (int i = 0; i < 5; ++i) {
+            HBITMAP bmp = batch.Take(i);
+            ASSERT_NE(bmp, nullptr) << "round " << round << ", picture " << i;
+            EXPECT_NEAR(RedOf(bmp), i * 20, 3);
+            DeleteBitmap(bmp);
+        }
+        EXPECT_EQ(batch.Take(5), nullptr);
+        // Pictures 6 to 11 go with the batch, decoded or not.
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, PictureBatchThreads, ::testing::Values(1, 2, 8),
+                         testing_support::DecodeThreadsName);
+
+TEST(PictureDecodeThreads, OnePerCoreAtMostEight) {
+    plat::SetPictureDecodeThreads(0);
+    EXPECT_GE(plat::PictureDecodeThreads(), 1);
+    EXPECT_LE(plat::PictureDecodeThreads(), 8);
+    plat::SetPictureDecodeThreads(3);
+    EXPECT_EQ(plat::PictureDecodeThreads(), 3);
+    plat::SetPictureDecodeThreads(0);
+}
+
+}  // namespace
