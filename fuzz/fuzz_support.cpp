@@ -38,8 +38,10 @@ void SetUpProgramFolder() {
 }
 
 void WriteInput(const std::string& relative, const std::uint8_t* data, std::size_t size) {
-    plat::WriteFileBytes(g_strAppDir + "\\" + relative,
-                         std::string_view(reinterpret_cast<const char*>(data), size));
+    // A plain write: the program's own writer makes every file durable
+    // (fsync), which would cost more than reading the input does.
+    std::ofstream(plat::NativePath(g_strAppDir + "\\" + relative), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 }  // namespace fuzz
