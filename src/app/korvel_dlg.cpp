@@ -20,6 +20,8 @@
 #include "platform/msgbox.h"
 #include "platform/paintdc.h"
 #include "platform/text.h"
+#include "video/lesson_list.h"
+#include "video/lesson_player.h"
 
 namespace {
 
@@ -61,6 +63,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 CKorvelDlg::CKorvelDlg(CWnd* pParent) : CDHtmlDialog(app::IDD_MAIN, 0, pParent) {
     m_nCustomerID = pages::ReadSetting(pages::Setting::CustomerID);
+    if (CWinApp* app = AfxGetApp()) m_hIcon = app->LoadIcon(app::IDR_MAINFRAME);
     BindField("category", &m_strCategory);
     auto on = [this](const char* id, void (CKorvelDlg::*handler)()) {
         OnClickId(id, [this, handler](const std::string&) { (this->*handler)(); });
@@ -107,8 +110,10 @@ int CKorvelDlg::OnCreate() {
 
 BOOL CKorvelDlg::OnInitDialog() {
     CDHtmlDialog::OnInitDialog();
-    // The window has no system menu to add an about item to, and the window
-    // layer no window icons: the frame and caption are painted.
+    // The window has no system menu to add an about item to: the frame and
+    // caption are painted. The task bar shows the program's icon.
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     if (screenWidth < kMinScreenWidth || screenHeight < kMinScreenHeight) {
@@ -183,9 +188,11 @@ void CKorvelDlg::CreatePanes() {
     m_pPlanDlg->Create(pages::IDD_PLAN, this);
     AddPane(m_pPlanDlg, 2, 42, 1013, 562, "Globals::m_pPlanDlg();!");
 
-    m_pVideoDlg = new CEmptyPane(this);
+    m_pVideoDlg = new CVideoDlg;
+    m_pVideoDlg->Create(video::IDD_VIDEO_LIST, this);
     AddPane(m_pVideoDlg, 250, 42, 763, 562, "Globals::m_pVideoDlg();!");
-    m_pVideoPlayDlg = new CEmptyPane(this);
+    m_pVideoPlayDlg = new CVideoPlayDlg;
+    m_pVideoPlayDlg->Create(video::IDD_VIDEO_PLAY, this);
     AddPane(m_pVideoPlayDlg, 4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!");
     m_pExerDlg = new CExerDlg;
     m_pExerDlg->Create(pages::IDD_EXER_LIST, this);
@@ -263,11 +270,11 @@ std::string CKorvelDlg::SkinUrl(const char* fileName) const {
 }
 
 void CKorvelDlg::ShowPane(CWnd* pPane) {
-    for (CWnd* pane :
-         {static_cast<CWnd*>(m_pRightHtmlDlg), static_cast<CWnd*>(m_pIndexDlg),
-          static_cast<CWnd*>(m_pPlanDlg), static_cast<CWnd*>(m_pExerDlg),
-          static_cast<CWnd*>(m_pExerPlayDlg), m_pVideoDlg, m_pVideoPlayDlg, m_pExamDlg,
-          m_pTestPlayDlg, static_cast<CWnd*>(m_pStatDlg), static_cast<CWnd*>(m_pErrorDlg)}) {
+    for (CWnd* pane : {static_cast<CWnd*>(m_pRightHtmlDlg), static_cast<CWnd*>(m_pIndexDlg),
+                       static_cast<CWnd*>(m_pPlanDlg), static_cast<CWnd*>(m_pExerDlg),
+                       static_cast<CWnd*>(m_pExerPlayDlg), static_cast<CWnd*>(m_pVideoDlg),
+                       static_cast<CWnd*>(m_pVideoPlayDlg), m_pExamDlg, m_pTestPlayDlg,
+                       static_cast<CWnd*>(m_pStatDlg), static_cast<CWnd*>(m_pErrorDlg)}) {
         if (pane && pane != pPane) pane->ShowWindow(SW_HIDE);
     }
     if (!pPane) return;
@@ -303,6 +310,14 @@ void CKorvelDlg::OnButtonVideo() {
     ShowPane(m_pVideoDlg);
     ShowLeftPane();
     ShowLeftPage(pages::MenuPageBytes(pages::kClassVideo, pages::ChapterLinks(m_pKM)));
+}
+
+// The left pane's lesson chapter menu: the list starts over on the chapter.
+void CKorvelDlg::OpenLessonChapter(int nChapter) {
+    if (!m_pVideoDlg) return;
+    m_pVideoDlg->m_strSeq = "1";
+    m_pVideoDlg->UpdateData(FALSE);
+    m_pVideoDlg->BuildPage(nChapter);
 }
 
 void CKorvelDlg::OnButtonExer() {

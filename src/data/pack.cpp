@@ -233,17 +233,15 @@ bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix
                 m_arrReports.push_back("读取course.ini失败，请与技术支持联系！");
                 return false;
             }
-            plat::TextFile file;
-            if (!file.Open(Globals::SkinPath(".course.dat"), plat::TextFile::Mode::Write,
-                           plat::TextEncoding::Bytes)) {
+            // The frame script is copied as it is in the pack (GBK) through a
+            // text-mode stream: every LF byte gains a CR, even one after a CR.
+            const std::string_view script(reinterpret_cast<const char*>(bytes.data()),
+                                          bytes.size());
+            if (!plat::WriteFileBytes(Globals::SkinPath(".course.dat"),
+                                      plat::TextModeBytes(script))) {
                 m_arrReports.push_back("创建course.dat失败，请与技术支持联系！");
                 return false;
             }
-            // The frame script is copied as it is in the pack (GBK), line ends
-            // written the text-mode way.
-            file.WriteString(
-                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-            file.Close();
             return true;
         });
         return true;

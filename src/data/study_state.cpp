@@ -269,17 +269,24 @@ void Globals::saveVideoStatus() {
         for (auto& km : g_arrKM) {
             for (auto& video : km->m_arrVideo) {
                 if (!video->m_bDirty) continue;
-                // One row per lesson file, whoever wrote the old one.
-                ExecuteSQL("DELETE FROM tb_st_video WHERE f_filename = ?", video->m_strFileName);
-                ExecuteSQL(
-                    "INSERT INTO tb_st_video (f_userid, f_kmid, f_zjid, f_zsdid, f_filename, "
-                    "f_lastchange, "
-                    "f_timeused, f_startpos, f_endpos, f_status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-                    "?, ?)",
-                    study_ids::UserId(), video->m_nKmId, video->m_nZjId, video->m_nZsdId,
-                    video->m_strFileName, ToStored32(video->m_tLastChange), video->m_nTimeUsed,
-                    video->m_nStartPos, video->m_nEndPos, video->m_nStatus);
-                video->m_bDirty = 0;
+                // One row per lesson file, whoever wrote the old one. The old
+                // row goes only with its replacement: when the insert fails
+                // the old one stays, and so does the flag, for the next save.
+                plat::Database& db = *g_pConnection;
+                if (!db.Execute("SAVEPOINT video_state")) continue;
+                const bool saved =
+                    db.Execute("DELETE FROM tb_st_video WHERE f_filename = ?",
+                               video->m_strFileName) &&
+                    db.Execute(
+                        "INSERT INTO tb_st_video (f_userid, f_kmid, f_zjid, f_zsdid, f_filename, "
+                        "f_lastchange, f_timeused, f_startpos, f_endpos, f_status) VALUES (?, ?, "
+                        "?, ?, ?, ?, ?, ?, ?, ?)",
+                        study_ids::UserId(), video->m_nKmId, video->m_nZjId, video->m_nZsdId,
+                        video->m_strFileName, ToStored32(video->m_tLastChange), video->m_nTimeUsed,
+                        video->m_nStartPos, video->m_nEndPos, video->m_nStatus);
+                if (!saved) db.Execute("ROLLBACK TO video_state");
+                db.Execute("RELEASE video_state");
+                if (saved) video->m_bDirty = 0;
             }
         }
         return;

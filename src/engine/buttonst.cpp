@@ -63,14 +63,23 @@ void CButtonST::SizeToContent() {
     SetWindowPos(&CWnd::wndTop, 0, 0, m_sizeIn.cx, m_sizeIn.cy, SWP_NOMOVE | SWP_NOACTIVATE);
 }
 
+void CButtonST::EnsureTooltip() {
+    if (m_tooltip || !m_hWnd) return;
+    m_tooltip = std::make_unique<CToolTipCtrl>();
+    m_tooltip->Create(this);
+    m_tooltip->SetMaxTipWidth(kTooltipWidth);
+    m_tooltip->Activate(FALSE);
+}
+
+BOOL CButtonST::PreTranslateMessage(MSG* pMsg) {
+    EnsureTooltip();
+    if (m_tooltip) m_tooltip->RelayEvent(pMsg);
+    return CButton::PreTranslateMessage(pMsg);
+}
+
 void CButtonST::SetTooltipText(const std::string& text, BOOL bActivate) {
     if (!m_hWnd) return;
-    if (!m_tooltip) {
-        m_tooltip = std::make_unique<CToolTipCtrl>();
-        m_tooltip->Create(this);
-        m_tooltip->SetMaxTipWidth(kTooltipWidth);
-        m_tooltip->Activate(FALSE);
-    }
+    EnsureTooltip();
     if (m_tooltip->GetToolCount() == 0) {
         CRect rc = GetClientRect();
         m_tooltip->AddTool(this, text, &rc, 1);

@@ -158,9 +158,7 @@ void CFrameMgr::ReadFrames() {
     plat::IniFile ini;
     ini.Load(script);
     auto value = [&](const std::string& key) {
-        std::string v = ini.Get("Course", key).value_or("");
-        if (v.size() > engine::kMaxScriptValue) v.resize(engine::kMaxScriptValue);
-        return v;
+        return engine::KeptScriptValue(ini.Get("Course", key).value_or(""));
     };
     m_nFrameCount = 0;
     for (int n = 1; n <= kMaxFrames; ++n) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/text.h"
+
 namespace engine {
 namespace {
 
@@ -34,6 +36,21 @@ bool Expect(std::string_view s, std::size_t& pos, char c) {
 }
 
 }  // namespace
+
+std::string KeptScriptValue(std::string utf8) {
+    // Every character that is not ASCII takes two bytes in GBK, so a short
+    // value needs no conversion.
+    if (utf8.size() <= kMaxScriptValue) return utf8;
+    const std::string gbk = plat::Utf8ToGbk(utf8);
+    if (gbk.size() <= kMaxScriptValue) return utf8;
+    std::size_t cut = 0;
+    while (cut < gbk.size()) {
+        const std::size_t width = static_cast<unsigned char>(gbk[cut]) >= 0x81 ? 2 : 1;
+        if (cut + width > kMaxScriptValue) break;
+        cut += width;
+    }
+    return plat::GbkToUtf8(std::string_view(gbk).substr(0, cut));
+}
 
 HintPlacement ParseHintPlacement(std::string_view value) {
     HintPlacement h;

@@ -173,14 +173,15 @@ void CExerDlg::Refresh(int nChapter) {
     m_nStart = -1;
     m_strSeq.clear();
     UpdateData(TRUE);
-    m_arrShown.clear();
-    m_nChapter = nChapter;
     const std::string match = m_strMatch;
 
+    // The list and the chapter change only with the page: when no new page
+    // is shown, Start still plays the rows on screen.
     pages::PracticeHost* host = pages::Practice();
     pages::ExerListPage page;
     page.lowWindow = host && host->RememberedWindowHeight() < pages::kFullLayoutHeight;
-    const pages::ExerListQuery query{m_nChapter, m_nFilter, m_strMatch};
+    const pages::ExerListQuery query{nChapter, m_nFilter, m_strMatch};
+    std::vector<CTM*> shown;
     for (const auto& tm : g_arrTM) {
         if (!pages::IsListed(*tm, query)) continue;
         if (!tm->m_pZSD) {
@@ -190,15 +191,16 @@ void CExerDlg::Refresh(int nChapter) {
         }
         page.rows.push_back({tm->m_nTmId, tm->m_strCode, tm->m_pZSD->m_strDesc, tm->m_strZsdDesc,
                              tm->m_strTmDesc, tm->m_nStatus});
-        m_arrShown.push_back(tm.get());
+        shown.push_back(tm.get());
     }
 
     const std::string path = Globals::SkinPath(pages::kExerListFile);
     if (!pages::WritePageFile(path, pages::ExerListPageBytes(page))) {
-        m_arrShown.clear();
         AfxMessageBox(pages::kPageFailedText, MB_OK);
         return;
     }
+    m_arrShown = std::move(shown);
+    m_nChapter = nChapter;
     Navigate(path);
     m_strMatch = match;
     UpdateData(FALSE);

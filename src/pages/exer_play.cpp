@@ -22,6 +22,9 @@ namespace {
 constexpr int kFrameX = 0;
 constexpr int kFrameY = 2;
 constexpr int kMsPerSecond = 1000;
+// Posted to the player itself each time it leaves a question, behind any
+// completion that question posted.
+constexpr UINT WM_QUESTION_LEFT = WM_USER + 1102;
 
 // Quoted as a text value of a statement: single quotes doubled.
 std::string Quoted(const std::string& text) {
@@ -167,7 +170,15 @@ BOOL CExerPlayDlg::PreTranslateMessage(MSG* pMsg) {
 
 LRESULT CExerPlayDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_QUESTION_DONE) {
+        // Completions are posted with no sign of their question: one that
+        // arrives before the mark of the last question left belongs to a
+        // question left, and counts for none.
+        if (wParam == 0 && m_nLeftMarksPending > 0) return 0;
         OnQuestionDone(wParam);
+        return 0;
+    }
+    if (message == pages::WM_QUESTION_LEFT) {
+        if (m_nLeftMarksPending > 0) --m_nLeftMarksPending;
         return 0;
     }
     return CDHtmlDialog::OnMessage(message, wParam, lParam);
@@ -188,6 +199,7 @@ void CExerPlayDlg::LeaveQuestion(bool recordState) {
     g_pCurQuestion = nullptr;
     g_pCurFrameWnd = nullptr;
     ++m_nQuestionSerial;
+    if (PostMessage(pages::WM_QUESTION_LEFT)) ++m_nLeftMarksPending;
 }
 
 void CExerPlayDlg::GotoQuestion(int n) {

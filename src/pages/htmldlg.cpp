@@ -2,6 +2,7 @@
 
 #include "data/globals.h"
 #include "pages/exer_list.h"
+#include "pages/lesson_link.h"
 #include "pages/practice.h"
 #include "pages/random_paper.h"
 #include "pages/resources.h"
@@ -62,8 +63,9 @@ void CHtmlDlg::OnBtnHelp(int n) {
     ShowInRightPane(plat::Format("help_%d.htm", n));
 }
 
-// The lesson list page rebuilds itself for chapter n once it exists.
-void CHtmlDlg::OnBtnVideo(int) {}
+void CHtmlDlg::OnBtnVideo(int n) {
+    if (pages::LessonListLink* lessons = pages::LessonList()) lessons->OpenLessonChapter(n);
+}
 
 // The exercise list starts over on chapter n: all its questions, no keyword,
 // from the first.

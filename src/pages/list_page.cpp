@@ -9,7 +9,7 @@ namespace pages {
 namespace {
 
 void StartAndHelpButtonCopy(PageText& page, const char* ext, const char* startAlt,
-                            const char* helpAlt) {
+                            const char* helpAlt, const char* helpEnd) {
     page.Piece(
         "<input class=\"btnStart\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnStart\"   "
         "src=\"img/btn_start_out.%s\" onMouseMove=\"this.src='img/btn_start_in.%s'\" "
@@ -18,8 +18,8 @@ void StartAndHelpButtonCopy(PageText& page, const char* ext, const char* startAl
     page.Piece(
         "<input class=\"btnHelp\" type=\"image\"  style=\"margin-top:3px\"    ID=\"btnHelp\"   "
         "src=\"img/btn_czsm_out.%s\" onMouseMove=\"this.src='img/btn_czsm_in.%s'\" "
-        "onMouseOut=\"this.src='img/btn_czsm_out.%s'\"alt=\"%s\" />&nbsp;</TD>\r\n",
-        ext, ext, ext, helpAlt);
+        "onMouseOut=\"this.src='img/btn_czsm_out.%s'\"alt=\"%s\" />%s",
+        ext, ext, ext, helpAlt, helpEnd);
 }
 
 }  // namespace
@@ -33,19 +33,21 @@ void ListPageHead(PageText& page) {
     page.Piece("<body  style=\"overflow:hidden\" >\r\n");
 }
 
-void StartNumberField(PageText& page) {
+void StartNumberField(PageText& page, const char* unit) {
     page.Piece(
         "<TD ALIGN=\"RIGHT\" VALIGN=\"CENTER\"  class=\"t2\" width=630px >从第<input  "
         "style=\"width:50px;color:red\"  value = \"1\" type=\"text\" id=\"seq\" "
-        "name=\"seq\">题");
+        "name=\"seq\">%s",
+        unit);
 }
 
-void StartAndHelpButtons(PageText& page, const char* startAlt, const char* helpAlt) {
+void StartAndHelpButtons(PageText& page, const char* startAlt, const char* helpAlt,
+                         const char* helpEnd) {
     page.Piece("<!--[if lte IE 6]>\r\n");
-    StartAndHelpButtonCopy(page, "jpg", startAlt, helpAlt);
+    StartAndHelpButtonCopy(page, "jpg", startAlt, helpAlt, helpEnd);
     page.Piece("<![endif]-->\r\n");
     page.Piece("<!--[if gte IE 7]>\r\n");
-    StartAndHelpButtonCopy(page, "png", startAlt, helpAlt);
+    StartAndHelpButtonCopy(page, "png", startAlt, helpAlt, helpEnd);
     page.Piece("<![endif]-->\r\n");
 }
 

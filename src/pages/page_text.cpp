@@ -19,14 +19,7 @@ std::string PageText::FileBytes() const {
 }
 
 std::string TextModeGbk(std::string_view utf8) {
-    const std::string gbk = plat::Utf8ToGbk(utf8);
-    std::string out;
-    out.reserve(gbk.size() + gbk.size() / 16);
-    for (char c : gbk) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
+    return plat::TextModeBytes(plat::Utf8ToGbk(utf8));
 }
 
 bool WritePageFile(const std::string& winPath, std::string_view bytes) {

@@ -7,10 +7,14 @@
 namespace pages {
 namespace {
 
+// Seconds between two demonstration steps: at least one (0 would show every
+// frame at once), and few enough that the period fits the timer in ms.
+constexpr int kMaxSlideSeconds = std::numeric_limits<int>::max() / 1000;
+
 constexpr SettingRow kSettings[] = {
     {Setting::AutoNext, "ExerPlay", "AutoNext", "0", true},
     {Setting::AutoHelp, "ExerPlay", "AutoHelp", "0", true},
-    {Setting::SlideInterval, "ExerPlay", "SlideInterval", "5", false},
+    {Setting::SlideInterval, "ExerPlay", "SlideInterval", "5", false, 1, kMaxSlideSeconds},
     {Setting::NeedLogin, "Test", "NeedLogin", "0", true},
     {Setting::ShowHelp, "Test", "ShowHelp", "0", true},
     {Setting::CustomerID, "Home", "CustomerID", "0", false},
@@ -46,7 +50,10 @@ std::string ReadSettingText(Setting setting) {
 }
 
 int ReadSetting(Setting setting) {
-    return plat::ToInt(ReadSettingText(setting));
+    const SettingRow& row = RowOf(setting);
+    const int number = plat::ToInt(ReadSettingText(setting));
+    if (number < row.lowest || number > row.highest) return plat::ToInt(row.defaultValue);
+    return number;
 }
 
 bool WriteSetting(Setting setting, int value) {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 #include <atomic>
 
 #include "platform/app.h"
@@ -391,6 +392,38 @@ void SendToolkitKey(CWnd* target, bool down, UINT vk, const std::string& text) {
     State().synthesizing = false;
 }
 
+// The top-level widget whose toolkit window this is.
+QWidget* WidgetOfWindow(const QWindow* window) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() == window) return top;
+    }
+    return nullptr;
+}
+
+// A press the window system delivers to a toolkit window, seen before the
+// window hands it to the widget under the pointer. A widget that takes its
+// own mouse input (a page of the browser) keeps the press from reaching its
+// window, so the press is pre-translated here, as every other press is by
+// the routing; true when the chain handled it (the widget never sees it).
+bool PreTranslateToolkitPress(QWindow* window, QMouseEvent* me) {
+    if (me->button() != Qt::LeftButton && me->button() != Qt::RightButton) return false;
+    QWidget* top = WidgetOfWindow(window);
+    if (!top) return false;
+    const QPoint global = me->globalPosition().toPoint();
+    CWnd* owner = WindowOf(top->childAt(top->mapFromGlobal(global)));
+    if (!owner || !owner->Impl()->native || CWnd::GetCapture()) return false;
+    const CPoint screen(global.x(), global.y());
+    State().cursor = screen;
+    const bool left = me->button() == Qt::LeftButton;
+    const bool dbl = me->type() == QEvent::MouseButtonDblClick;
+    const UINT message = left ? (dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN)
+                              : (dbl ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN);
+    CPoint client = screen;
+    owner->ScreenToClient(&client);
+    MSG msg{owner->m_hWnd, message, MouseKeyFlags(), MAKELPARAM(client.x, client.y), screen};
+    return PreTranslate(msg);
+}
+
 // Real input from the toolkit enters the same routing as injected input.
 class InputFilter : public QObject {
 public:
@@ -402,6 +435,11 @@ public:
             case QEvent::MouseButtonDblClick:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseMove: {
+                if (auto* window = qobject_cast<QWindow*>(obj)) {
+                    return e->type() != QEvent::MouseButtonRelease &&
+                           e->type() != QEvent::MouseMove &&
+                           PreTranslateToolkitPress(window, static_cast<QMouseEvent*>(e));
+                }
                 auto* w = qobject_cast<QWidget*>(obj);
                 if (!w || !w->isWindow()) return false;  // seen once, at the window
                 auto* me = static_cast<QMouseEvent*>(e);
@@ -525,6 +563,26 @@ void Click(Button button, CPoint screen) {
 void DoubleClick(CPoint screen) {
     Click(Button::Left, screen);
     Click(Button::Left, screen);
+}
+
+void SystemClick(Button button, CPoint screen) {
+    QWidget* top = nullptr;
+    auto& st = State();
+    for (auto it = st.topLevels.rbegin(); it != st.topLevels.rend() && !top; ++it) {
+        WindowImpl* impl = ImplOf(*it);
+        if (!impl || !impl->widget || !impl->widget->isVisible()) continue;
+        if (impl->widget->frameGeometry().contains(QPoint(screen.x, screen.y))) top = impl->widget;
+    }
+    QWindow* window = top ? top->windowHandle() : nullptr;
+    if (!window) return;
+    const QPointF global(screen.x, screen.y);
+    const QPointF local = window->mapFromGlobal(global);
+    const Qt::MouseButton b = button == Button::Left ? Qt::LeftButton : Qt::RightButton;
+    QMouseEvent press(QEvent::MouseButtonPress, local, local, global, b, b, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, b, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
 }
 
 void KeyDown(UINT vk, const std::string& text) {

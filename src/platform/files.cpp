@@ -317,6 +317,16 @@ bool AppendFileBytes(std::string_view winPath, std::string_view bytes) {
     return ::close(fd) == 0 && written;
 }
 
+std::string TextModeBytes(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 16);
+    for (char c : bytes) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
 // --- text-mode files ---------------------------------------------------------
 
 TextFile::~TextFile() {

@@ -68,11 +68,49 @@ void WndWidget::closeEvent(QCloseEvent* e) {
 }
 
 void WndWidget::moveEvent(QMoveEvent*) {
+    if (impl) impl->FitPendingFrame();
     if (impl && isWindow()) impl->wnd->SendMessage(WM_MOVE, 0, MAKELPARAM(x(), y()));
 }
 
 void WndWidget::resizeEvent(QResizeEvent*) {
+    if (impl) impl->FitPendingFrame();
     if (impl) impl->wnd->SendMessage(WM_SIZE, 0, MAKELPARAM(width(), height()));
+}
+
+void WndWidget::showEvent(QShowEvent*) {
+    if (impl) impl->FitPendingFrame();
+}
+
+namespace {
+
+// How far the window system's frame reaches beyond the client area; zero
+// until the window is shown in a frame.
+QMargins FrameMarginsOf(const QWidget* w) {
+    const QRect frame = w->frameGeometry();
+    const QRect client = w->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+}  // namespace
+
+void WindowImpl::PlaceFrame(const QRect& frame) {
+    if (!widget) return;
+    const QMargins m = FrameMarginsOf(widget);
+    // A top-level window's position is its frame's (the toolkit keeps that
+    // even before the frame exists); its size is the client area's.
+    widget->move(frame.topLeft());
+    widget->resize(std::max(0, frame.width() - m.left() - m.right()),
+                   std::max(0, frame.height() - m.top() - m.bottom()));
+    pendingFrame.reset();
+    if (m.isNull()) pendingFrame = frame;
+}
+
+void WindowImpl::FitPendingFrame() {
+    if (!pendingFrame || !widget || FrameMarginsOf(widget).isNull()) return;
+    const QRect frame = *pendingFrame;
+    pendingFrame.reset();
+    PlaceFrame(frame);
 }
 
 QImage& WindowImpl::EnsureSurface() {
@@ -452,6 +490,12 @@ void CWnd::GetWindowRect(CRect* pRect) const {
     QWidget* w = m_impl->widget;
     QPoint o = m_impl->ScreenOrigin();
     if (w->isWindow()) {
+        // Placed before its frame was known: where it was asked to be.
+        if (m_impl->pendingFrame) {
+            const QRect& f = *m_impl->pendingFrame;
+            *pRect = CRect(f.left(), f.top(), f.left() + f.width(), f.top() + f.height());
+            return;
+        }
         QRect f = w->frameGeometry();
         if (f.isValid() && w->isVisible()) {
             *pRect = CRect(f.left(), f.top(), f.left() + f.width(), f.top() + f.height());
@@ -493,12 +537,28 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
 BOOL CWnd::SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT flags) {
     QWidget* w = m_impl->widget;
     if (!w) return FALSE;
-    QRect g = w->geometry();
-    if (!(flags & SWP_NOMOVE)) g.moveTopLeft(QPoint(x, y));
-    if (!(flags & SWP_NOSIZE)) g.setSize(QSize(std::max(0, cx), std::max(0, cy)));
-    if (g != w->geometry()) {
-        w->setGeometry(g);
-        if (!m_impl->native && !(flags & SWP_NOREDRAW)) m_impl->InvalidateAll(true);
+    if (m_impl->HasSystemFrame()) {
+        // The rectangle is the whole window's, frame and caption included.
+        const CRect now = GetWindowRect();
+        const QPoint at = (flags & SWP_NOMOVE) ? QPoint(now.left, now.top) : QPoint(x, y);
+        if (!(flags & SWP_NOSIZE)) {
+            const QSize client = w->size();
+            m_impl->PlaceFrame(QRect(at, QSize(std::max(0, cx), std::max(0, cy))));
+            if (w->size() != client && !m_impl->native && !(flags & SWP_NOREDRAW)) {
+                m_impl->InvalidateAll(true);
+            }
+        } else if (!(flags & SWP_NOMOVE)) {
+            w->move(at);
+            if (m_impl->pendingFrame) m_impl->pendingFrame->moveTopLeft(at);
+        }
+    } else {
+        QRect g = w->geometry();
+        if (!(flags & SWP_NOMOVE)) g.moveTopLeft(QPoint(x, y));
+        if (!(flags & SWP_NOSIZE)) g.setSize(QSize(std::max(0, cx), std::max(0, cy)));
+        if (g != w->geometry()) {
+            w->setGeometry(g);
+            if (!m_impl->native && !(flags & SWP_NOREDRAW)) m_impl->InvalidateAll(true);
+        }
     }
     if (!(flags & SWP_NOZORDER)) {
         if (after == &wndTopMost) {

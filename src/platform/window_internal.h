@@ -34,6 +34,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 };
 
 class WindowImpl {
@@ -66,12 +67,25 @@ public:
     std::map<UINT_PTR, TimerId> timers;
     int classCursor = 32512;  // IDC_ARROW
     bool wantsDoubleClicks = true;
+    HICON bigIcon = nullptr;  // not owned: icons live as long as the process
+    HICON smallIcon = nullptr;
     bool hitTransparent = false;
     DWORD trackFlags = 0;
     DWORD hoverTime = 400;
     TimerId hoverTimer = 0;
 
+    // A window rectangle asked for (SetWindowPos, MoveWindow) before the
+    // window system told the frame's size: the client area is fitted to it
+    // once the frame is known.
+    std::optional<QRect> pendingFrame;
+
     bool IsChild() const { return (style & WS_CHILD) != 0; }
+    // A top-level window the window system frames with a caption.
+    bool HasSystemFrame() const { return !IsChild() && (style & WS_CAPTION) == WS_CAPTION; }
+    // Places the framed window so that its frame covers `frame`.
+    void PlaceFrame(const QRect& frame);
+    // Fits the client area to a pending frame once the frame's size is known.
+    void FitPendingFrame();
     QImage& EnsureSurface();
     void InvalidateAll(bool erase);
     void PaintNow();

@@ -7,7 +7,6 @@
 
 #include "engine/frame_mgr.h"
 #include "harness.h"
-#include "page_script.h"
 #include "pages/htmldlg.h"
 #include "platform/htmldialog.h"
 #include "platform/input.h"
@@ -37,9 +36,6 @@ protected:
     static void OpenQuestion() {
         g_pCurQuestion = new CFrameMgr;
         g_pCurQuestion->m_pfnKey = RecordKey;
-    }
-    static std::string Eval(CKorvelDlg& dlg, const std::string& script) {
-        return testing_support::RunInPage(dlg.GetBrowser(), script);
     }
     // The home page shown and done loading.
     static bool WaitForHomePage(CKorvelDlg& dlg) {

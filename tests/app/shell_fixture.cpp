@@ -1,5 +1,7 @@
 #include "shell_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 #include "app/splash.h"
@@ -8,6 +10,7 @@
 #include "platform/database.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
+#include "platform/htmldialog.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "study_rows.h"
@@ -124,6 +127,17 @@ std::string ShellTest::MarkerOf(HWND hwnd) {
     std::string bytes;
     for (int i = 0; i < 4; ++i) bytes += static_cast<char>((hwnd >> (8 * i)) & 0xFF);
     return bytes;
+}
+
+std::string ShellTest::Eval(CKorvelDlg& dlg, const std::string& script) {
+    bool done = false;
+    std::string result;
+    dlg.GetBrowser()->EvaluateScript(script, [&](const std::string& r) {
+        result = r;
+        done = true;
+    });
+    EXPECT_TRUE(plat::WaitForBrowser([&] { return done; }));
+    return result;
 }
 
 }  // namespace apptest

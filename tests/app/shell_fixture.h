@@ -52,6 +52,8 @@ protected:
     // Puts a marker row holding the given bytes.
     void PutMarker(const std::string& bytes) const;
     static std::string MarkerOf(HWND hwnd);
+    // Runs a script in the main window's page and returns its result as text.
+    static std::string Eval(CKorvelDlg& dlg, const std::string& script);
     // Text of every message box shown so far.
     std::vector<std::string> Boxes() { return Shown(); }
 

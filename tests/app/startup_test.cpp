@@ -16,6 +16,8 @@
 #include "platform/instance.h"
 #include "platform/text.h"
 #include "shell_fixture.h"
+#include "video/lesson_list.h"
+#include "video/lesson_player.h"
 
 namespace apptest {
 namespace {
@@ -297,15 +299,33 @@ TEST_F(ShellTest, CaptionButtonsMinimiseAndQuit) {
 TEST_F(ShellTest, PagesThatCannotBeWrittenAreReported) {
     std::filesystem::remove_all(m_dir / "pf_blue");
     ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
-        // The home page, then the exercise list, which writes its page when
-        // its pane is made.
-        EXPECT_EQ(Boxes(), (std::vector<std::string>{kHomePageFailedText, pages::kPageFailedText}));
+        // The home page, then the lesson list and the exercise list, which
+        // write their pages when their panes are made.
+        const std::vector<std::string> atStart = {kHomePageFailedText, video::kPageFailedText,
+                                                  pages::kPageFailedText};
+        EXPECT_EQ(Boxes(), atStart);
         EXPECT_EQ(dlg.m_strCurrentUrl, "about:blank");
         dlg.OnButtonHelp();
-        EXPECT_EQ(Boxes(), (std::vector<std::string>{kHomePageFailedText, pages::kPageFailedText,
-                                                     kLeftPageFailedText}));
+        std::vector<std::string> afterHelp = atStart;
+        afterHelp.push_back(kLeftPageFailedText);
+        EXPECT_EQ(Boxes(), afterHelp);
         EXPECT_TRUE(dlg.m_pRightHtmlDlg->IsWindowVisible());
         EXPECT_EQ(dlg.m_pRightHtmlDlg->m_strCurrentUrl, "");
+    }));
+}
+
+// The lesson button shows the lesson list; a chapter of the left pane's lesson
+// menu rewrites the list for that chapter, to start from its first lesson.
+TEST_F(ShellTest, TheLessonMenuOpensAChapterOfTheLessonList) {
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
+        dlg.OnButtonVideo();
+        EXPECT_TRUE(dlg.m_pVideoDlg->IsWindowVisible());
+        EXPECT_FALSE(dlg.m_pVideoPlayDlg->IsWindowVisible());
+        dlg.m_pVideoDlg->m_strSeq = "7";
+        CHtmlDlg menu(nullptr, TRUE);
+        menu.OnBtnVideo(2);
+        EXPECT_EQ(dlg.m_pVideoDlg->m_nChapter, 2);
+        EXPECT_EQ(dlg.m_pVideoDlg->m_strSeq, "1");
     }));
 }
 

@@ -224,6 +224,15 @@ TEST_F(PackTest, TableOrderDecidesWhichFrameScriptWins) {
     EXPECT_EQ(ReadFile("pf_blue/.course.dat"), "[Course]\r\nsecond=1\r\n");
 }
 
+// A text-mode stream gives every LF byte its CR, also where the member has
+// one already: a CR LF line of the pack ends in CR CR LF on disk.
+TEST_F(PackTest, FrameScriptGetsACrBeforeEveryLineFeed) {
+    ASSERT_TRUE(Extract(Pack(
+        BuildPack({Member::File("course.ini", "[Course]\r\nbackG_1=a.jpg\nTISHI_1_LC=1\r\n\n")}))));
+    EXPECT_EQ(ReadFile("pf_blue/.course.dat"),
+              "[Course]\r\r\nbackG_1=a.jpg\r\nTISHI_1_LC=1\r\r\n\r\n");
+}
+
 TEST_F(PackTest, PackWithoutFrameScriptLeavesTheOldOne) {
     WriteFile("pf_blue/.course.dat", "old");
     ASSERT_TRUE(Extract(Pack(BuildPack({Member::File("a.jpg", testpack::SolidJpeg(4, 4, 0))}))));

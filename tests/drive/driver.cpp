@@ -132,9 +132,38 @@ std::string QuitCommand(Driver& driver, const Args&) {
 
 }  // namespace
 
+const char* const kHelpText =
+    "usage: tessaly-drive [--appdir DIR] [--screen WIDTHxHEIGHT]\n"
+    "Commands, one a line; each ends with 'ok' or 'error <reason>'. Coordinates are client\n"
+    "coordinates of the current frame window.\n"
+    "  pack <file>                  list a pack's file table\n"
+    "  catalogue                    load the catalogue and count what it holds\n"
+    "  question <id> [exam] [autohelp]\n"
+    "                               delete the current question and start question <id> at\n"
+    "                               frame 1; popup choices still queued are dropped\n"
+    "  click|dblclick|rclick <x> <y>\n"
+    "  down|up|rdown|rup|move <x> <y>\n"
+    "  popup-choose <cmd>           the next popup menu returns <cmd> (0 closes it)\n"
+    "  key <name> [ctrl] [alt] [shift] [hold=<name>]\n"
+    "  type <text>                  type UTF-8 text into the focused control\n"
+    "  menu <path>                  click through the simulated menu bar: menu 06>24>02\n"
+    "  select <x> <y> <index>       choose an item of the combo box at (x,y)\n"
+    "  settext <x> <y> <text>       focus the edit at (x,y), select all, type the text\n"
+    "  slide <x> <y> <position>     drag the slider at (x,y) to the position\n"
+    "  flypick <k>                  press button k of the open toolbar fly-out\n"
+    "  shot <file>                  save a PNG of the host window as it shows now\n"
+    "  wait <ms>                    advance the virtual clock\n"
+    "  state                        print the question's frame, status and methods done\n"
+    "  help                         print this text\n"
+    "  quit                         delete the current question and end\n";
+
 void AddDataCommands(Driver& driver) {
     driver.AddCommand("pack", PackCommand);
     driver.AddCommand("catalogue", CatalogueCommand);
+    driver.AddCommand("help", [](Driver& d, const Args&) -> std::string {
+        for (const std::string& line : plat::Split(plat::TrimRight(kHelpText), '\n')) d.Event(line);
+        return "";
+    });
     driver.AddCommand("quit", QuitCommand);
 }
 

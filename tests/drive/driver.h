@@ -58,7 +58,11 @@ private:
     bool m_quit = false;
 };
 
-// The data-layer commands: pack, catalogue, quit.
+// The data-layer commands: pack, catalogue, help, quit.
 void AddDataCommands(Driver& driver);
+
+// What `tessaly-drive --help` and the command `help` print: the options and
+// every command, one line each.
+extern const char* const kHelpText;
 
 }  // namespace drive

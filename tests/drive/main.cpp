@@ -26,8 +26,11 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "bad --screen %s\n", argv[i]);
                 return 2;
             }
+        } else if (arg == "--help" || arg == "-h") {
+            std::fputs(drive::kHelpText, stdout);
+            return 0;
         } else {
-            std::fprintf(stderr, "usage: %s [--appdir DIR] [--screen WIDTHxHEIGHT]\n", argv[0]);
+            std::fputs(drive::kHelpText, stderr);
             return 2;
         }
     }

@@ -1,21 +1,43 @@
 // The driver plays a question through the learner's input routes and prints
 // what the question does.
 
+#include "question_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "driver.h"
 #include "engine_fixture.h"
-#include "question_commands.h"
+#include "platform/menus.h"
 
 using namespace enginetest;
 
 namespace {
 
-// Accepts a left click in (10,10)-(20,20) on frame 1 and Ctrl+Q on frame 2.
+// Accepts a left click in (10,10)-(20,20) on frame 1 and Ctrl+Q on frame 2;
+// a right press in (10,30)-(20,40) opens a popup whose command 5 counts as
+// the method of frame 1.
 class ClickQuestion : public TestQuestion {
 public:
+    static constexpr UINT kChoice = 5;
+    static int RightDown(CWnd*) {
+        CPoint p;
+        GetCursorPos(&p);
+        g_pCurFrameWnd->ScreenToClient(&p);
+        if (p.x < 10 || p.x > 20 || p.y < 30 || p.y > 40) return 0;
+        CMenu menu;
+        menu.CreatePopupMenu();
+        menu.AppendMenu(MF_STRING, kChoice, "five");
+        CPoint screen = p;
+        g_pCurFrameWnd->ClientToScreen(&screen);
+        const UINT chosen = menu.TrackPopupMenu(TPM_RETURNCMD, screen.x, screen.y, g_pCurFrameWnd);
+        if (chosen == kChoice && g_pCurQuestion->m_nCurFrame == 1) {
+            g_pCurQuestion->SaveMethod(1, 1);
+            g_pCurQuestion->NextFrame();
+        }
+        return 0;
+    }
     static int Down(CWnd*) {
         CPoint p;
         GetCursorPos(&p);
@@ -37,6 +59,7 @@ public:
         if (n < 1 || n > m_nFrameCount) return;
         m_pfnKey = Key;
         m_arrFrames[n - 1]->m_pFrameWnd->m_pfnLButtonDown = Down;
+        m_arrFrames[n - 1]->m_pFrameWnd->m_pfnRButtonDown = RightDown;
     }
 };
 
@@ -77,6 +100,39 @@ TEST_F(DriverQuestions, PlaysAQuestionAndPrintsItsEvents) {
               "state frame=3 frames=3 status=2 done=1:1,2:1\nok\n"
               "error unknown key Nope\n"
               "ok\n");
+}
+
+// A choice that no popup used (the right press missed every popup) does
+// not answer the first popup of the next question.
+TEST_F(DriverQuestions, QuestionDropsPopupChoicesQueuedBeforeIt) {
+    AddRecord(kTestId);
+    WritePack(kTestId, {{.lines = 1}, {.lines = 1}});
+    const std::string out =
+        Run("question 9901\n"
+            "popup-choose 5\n"
+            "rclick 50 50\n"
+            "question 9901\n"
+            "rclick 15 35\n"
+            "wait 1000\n"
+            "popup-choose 5\n"
+            "rclick 15 35\n"
+            "quit\n");
+    EXPECT_EQ(out,
+              "frame 1\nstatus -1\nok\n"
+              "ok\n"
+              "ok\n"
+              "frame 1\nok\n"
+              "popup 0\nok\n"
+              "ok\n"
+              "ok\n"
+              "popup 0\nmethod 1 1\nframe 2\nstatus 2\ndone\nok\n"
+              "ok\n");
+}
+
+TEST_F(DriverQuestions, HelpSaysQuestionDropsQueuedPopupChoices) {
+    const std::string out = Run("help\n");
+    EXPECT_NE(out.find("  question <id> [exam] [autohelp]\n"), std::string::npos);
+    EXPECT_NE(out.find("popup choices still queued are dropped\n"), std::string::npos);
 }
 
 TEST_F(DriverQuestions, AnUnknownQuestionIsAnError) {

@@ -122,6 +122,30 @@ TEST_F(PictureButton, TransparentPixelsShowWhatLiesBelowAndTheHighlightFrameIsDr
     EXPECT_EQ(Pixel(b, 1, 1), RGB(0, 255, 0));
 }
 
+// The start button's tip: the pointer rests on the button, the tip shows its
+// text; a press takes it away.
+TEST_F(PictureButton, TooltipTextShowsWhileThePointerRestsOnIt) {
+    CButtonST* b = Make();
+    b->SetTooltipText("单击这里开始");
+    MoveTo(*frame, 12, 12);
+    AdvanceMs(600);
+    ASSERT_NE(b->Tooltip(), nullptr);
+    EXPECT_TRUE(b->Tooltip()->IsWindowVisible());
+    EXPECT_EQ(b->Tooltip()->GetWindowText(), "单击这里开始");
+    PressAt(*frame, 12, 12);
+    EXPECT_FALSE(b->Tooltip()->IsWindowVisible());
+    ReleaseAt(*frame, 12, 12);
+}
+
+TEST_F(PictureButton, AnEmptyTooltipTextShowsNoTip) {
+    CButtonST* b = Make();
+    b->SetTooltipText("");
+    MoveTo(*frame, 12, 12);
+    AdvanceMs(600);
+    ASSERT_NE(b->Tooltip(), nullptr);
+    EXPECT_FALSE(b->Tooltip()->IsWindowVisible());
+}
+
 TEST_F(PictureButton, PictureEdgeCases) {
     CButtonST* b = Make();
     EXPECT_EQ(b->SetBitmaps(nullptr, 0, out, 0), 0);  // no in picture clears both

@@ -51,7 +51,9 @@ void EngineTest::WritePack(int id, const std::vector<FrameSpec>& frames, const s
         if (!f.tishi.empty()) script += plat::Format("TISHI_%d=%s\n", n, f.tishi.c_str());
         script += plat::Format("TISHI_%d_LC=%d\n", n, f.lines);
         for (int k = 1; k <= f.lines; ++k) {
-            script += plat::Format("TISHI_%d_LINE_%d=(255,0,0),第%d帧方法%d\n", n, k, n, k);
+            script += f.line.empty()
+                          ? plat::Format("TISHI_%d_LINE_%d=(255,0,0),第%d帧方法%d\n", n, k, n, k)
+                          : plat::Format("TISHI_%d_LINE_%d=%s\n", n, k, f.line.c_str());
         }
         if (f.picture) {
             members.push_back(testpack::Member::File(

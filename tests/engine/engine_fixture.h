@@ -22,6 +22,7 @@ struct FrameSpec {
     std::string tishi;       // TISHI_N value
     bool picture = true;     // false: the frame's picture is missing from the pack
     bool decodable = true;   // false: the picture is there but damaged
+    std::string line;        // every TISHI_N_LINE_K value; empty: a red line naming N and K
 };
 
 // Records what the engine asks of the script.

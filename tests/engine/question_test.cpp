@@ -47,6 +47,30 @@ TEST_F(Questions, FrameListStopsAtTheFirstMissingPictureAndAtThirtyFrames) {
     EXPECT_EQ(Build()->m_nFrameCount, 30);
 }
 
+// A value keeps at most 1022 bytes of the file's encoding (GBK: two bytes a
+// Chinese character), cut before a character that would not fit whole.
+TEST_F(Questions, LongHintLinesKeepTheirFirst1022BytesOfGbk) {
+    std::string chinese;
+    for (int i = 0; i < 600; ++i) chinese += "点";
+    std::vector<FrameSpec> frames(3);
+    frames[0].line = "(0,0,255)," + chinese;
+    frames[1].line = "(0,0,255),a" + chinese;
+    frames[2].line = "(0,0,255)," + std::string(1100, 'x');
+    WritePack(kTestId, frames);
+    TestQuestion* q = Build();
+    ASSERT_EQ(q->m_nFrameCount, 3);
+    // What is kept: how many characters, and that they are the value's first ones.
+    const auto kept = [&](int frame) {
+        const std::string text = q->m_arrFrames[frame]->m_HelpInfo.m_arrLines.at(0)->m_strText;
+        const std::string value = frames[frame].line.substr(10);
+        return value.compare(0, text.size(), text) == 0 ? plat::Utf8ToU32(text).size() : 0;
+    };
+    EXPECT_EQ(kept(0), 506u);      // 10 + 1012 bytes
+    EXPECT_EQ(kept(1), 1u + 505);  // 11 + 1010: one more character would need 1023
+    EXPECT_EQ(kept(2), 1012u);
+    EXPECT_EQ(q->m_arrFrames[0]->m_HelpInfo.m_arrLines.at(0)->m_crColor, RGB(0, 0, 255));
+}
+
 // A question's pictures are decoded side by side; the frames still load in
 // order and end at the first picture that does not decode.
 using QuestionDecodeThreads = WithDecodeThreads<Questions>;

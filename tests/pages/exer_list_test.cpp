@@ -16,7 +16,7 @@
 #include "engine/frame_mgr.h"
 #include "golden.h"
 #include "harness.h"
-#include "page_script.h"
+#include "page_driver.h"
 #include "pages/htmldlg.h"
 #include "platform/text.h"
 #include "practice_fixture.h"
@@ -159,29 +159,14 @@ protected:
         m_list->OnButtonSearch();
     }
 
-    // Runs a script in the list's page and returns its result as text.
     std::string Eval(const std::string& script) {
-        return testing_support::RunInPage(m_list->GetBrowser(), script);
+        return testing_support::EvalIn(*m_list->GetBrowser(), script);
     }
-
-    // Waits until the page last navigated to has loaded and the condition
-    // holds in it.
     bool WaitForPage(const std::string& condition) {
-        return plat::WaitForBrowser([&] { return !m_list->GetBrowser()->IsBusy(); }) &&
-               plat::WaitForBrowser([&] { return Eval(condition) == "true"; });
+        return testing_support::WaitForPageIn(*m_list->GetBrowser(), condition);
     }
-
-    // Clicks the middle of the first element a selector finds, once it has
-    // a size (image buttons get theirs from their picture).
     void Click(const std::string& selector) {
-        const std::string box = "(function(){var e=document.querySelector(\"" + selector +
-                                "\");if(!e)return '';var r=e.getBoundingClientRect();"
-                                "return r.width>0&&r.height>0?Math.round(r.left+r.width/2)+','+"
-                                "Math.round(r.top+r.height/2):'';})()";
-        std::string at;
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return !(at = Eval(box)).empty(); })) << selector;
-        const std::vector<std::string> xy = plat::Split(at, ',');
-        testing_support::ClickAt(*m_list->GetBrowser(), plat::ToInt(xy[0]), plat::ToInt(xy[1]));
+        testing_support::ClickIn(*m_list->GetBrowser(), selector);
     }
 };
 
@@ -227,26 +212,34 @@ TEST_F(ExerListTest, SearchAndFilterKeepTheChapter) {
     EXPECT_EQ(m_list->m_nChapter, 1);
 }
 
+// The page on screen stays the old one, and so do the list Start plays and
+// the chapter.
 TEST_F(ExerListTest, AListedQuestionWithoutItsKnowledgePointAbandonsThePage) {
     CHtmlDlg menu(nullptr, TRUE);
     menu.OnBtnExer(1);
+    const std::vector<int> chapterOne = ShownIds();
     const std::string before = ReadSkinFile(pages::kExerListFile);
     m_list->m_strCurrentUrl = "shown before";
-    Record(1003)->m_pZSD = nullptr;
-    m_list->Refresh(1);
+    Record(1017)->m_pZSD = nullptr;  // the third question of chapter 2
+    m_list->Refresh(2);
     EXPECT_EQ(Shown(), std::vector<std::string>{"知识点为空!"});
-    EXPECT_EQ(ShownIds(), (std::vector<int>{1001, 1002}));
+    EXPECT_EQ(ShownIds(), chapterOne);
+    EXPECT_EQ(m_list->m_nChapter, 1);
     EXPECT_EQ(m_list->m_strCurrentUrl, "shown before");
     EXPECT_EQ(ReadSkinFile(pages::kExerListFile), before);
+    m_list->OnBtnStart();
+    EXPECT_EQ(PlayListIds(), chapterOne);
 }
 
 TEST_F(ExerListTest, APageThatCannotBeWrittenIsReported) {
+    const std::vector<int> all = ShownIds();
     std::filesystem::remove(m_dir / "pf_blue" / pages::kExerListFile);
     std::filesystem::create_directory(m_dir / "pf_blue" / pages::kExerListFile);
     m_list->m_strCurrentUrl = "shown before";
     m_list->Refresh(2);
     EXPECT_EQ(Shown(), std::vector<std::string>{"文件创建失败!"});
-    EXPECT_TRUE(ShownIds().empty());
+    EXPECT_EQ(ShownIds(), all);
+    EXPECT_EQ(m_list->m_nChapter, 0);
     EXPECT_EQ(m_list->m_strCurrentUrl, "shown before");
 }
 

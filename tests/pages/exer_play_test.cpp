@@ -272,6 +272,25 @@ TEST_F(PlayerTest, CompletingTheLastQuestionWithAutomaticNextSaysSo) {
     EXPECT_EQ(Shown(), std::vector<std::string>{"已到最后一题!"});
 }
 
+// The completion of question 1 is posted; Next is pressed before it
+// arrives, and it must not move question 2 on.
+TEST_F(PlayerTest, ACompletionFromAQuestionLeftDoesNotMoveOn) {
+    Play({1001, 1002, 1003});
+    m_player->m_bAutoNext = 1;
+    m_player->GotoQuestion(1);
+    PlayQuestion1001ToItsEnd();
+    m_player->OnButtonNext();
+    Pump();
+    EXPECT_EQ(CurrentId(), 1002);
+    EXPECT_EQ(m_player->m_nCurrent, 2);
+    // The current question's own completion still moves on.
+    m_player->OnButtonPrev();
+    PlayQuestion1001ToItsEnd();
+    Pump();
+    EXPECT_EQ(CurrentId(), 1002);
+    EXPECT_TRUE(Shown().empty());
+}
+
 // The completion is posted; the learner stops before it arrives.
 TEST_F(PlayerTest, ACompletionArrivingAfterTheStopIsIgnored) {
     Play({1001, 1002});

@@ -9,7 +9,7 @@
 
 #include "harness.h"
 #include "windowed_fixture.h"
-#include "page_script.h"
+#include "page_driver.h"
 #include "pages/home_page.h"
 #include "pages/info_panes.h"
 #include "pages/page_text.h"
@@ -73,7 +73,7 @@ protected:
     }
 
     std::string Eval(const std::string& script) {
-        return testing_support::RunInPage(m_left.GetBrowser(), script);
+        return testing_support::EvalIn(*m_left.GetBrowser(), script);
     }
 
     bool WaitForPage(const std::string& condition) {
@@ -173,9 +173,8 @@ TEST_F(PageWindowTest, HelpPopUpOpensAtItsPlaceAndClosesWithItsCloseBox) {
     std::string shown;
     plat::SetModalHook([&](CDialog& dialog) {
         auto& popup = dynamic_cast<CHtmlPopupDlg&>(dialog);
-        // The page's area: the pop-up's frame and caption lie around it.
-        placed = popup.GetClientRect();
-        popup.ClientToScreen(&placed);
+        // The whole pop-up, frame and caption included, covers the list's area.
+        placed = popup.GetWindowRect();
         plat::WaitForBrowser([&] {
             shown = popup.GetBrowser()->GetLocationURL();
             return shown == "file://" + Native("pf_blue/help_exer.htm");

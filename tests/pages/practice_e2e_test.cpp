@@ -20,7 +20,7 @@
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
 #include "harness.h"
-#include "page_script.h"
+#include "page_driver.h"
 #include "pages/exer_list.h"
 #include "pages/exer_play.h"
 #include "pages/htmldlg.h"
@@ -47,27 +47,17 @@ private:
 };
 
 std::string Eval(CDHtmlDialog& page, const std::string& script) {
-    return testing_support::RunInPage(page.GetBrowser(), script);
+    return testing_support::EvalIn(*page.GetBrowser(), script);
 }
 
 // Waits until the page last navigated to has loaded (the one before it may
 // still show for a moment) and the condition holds in it.
 bool WaitForPage(CDHtmlDialog& page, const std::string& condition) {
-    return plat::WaitForBrowser([&] { return !page.GetBrowser()->IsBusy(); }) &&
-           plat::WaitForBrowser([&] { return Eval(page, condition) == "true"; });
+    return testing_support::WaitForPageIn(*page.GetBrowser(), condition);
 }
 
-// Clicks the middle of the first element a selector finds, once it shows.
 void Click(CDHtmlDialog& page, const std::string& selector) {
-    const std::string box = "(function(){var e=document.querySelector(\"" + selector +
-                            "\");if(!e)return '';var r=e.getBoundingClientRect();"
-                            "return r.width>0&&r.height>0?Math.round(r.left+r.width/2)+','+"
-                            "Math.round(r.top+r.height/2):'';})()";
-    std::string at;
-    ASSERT_TRUE(plat::WaitForBrowser([&] { return !(at = Eval(page, box)).empty(); }))
-        << selector;
-    const std::vector<std::string> xy = plat::Split(at, ',');
-    testing_support::ClickAt(*page.GetBrowser(), plat::ToInt(xy[0]), plat::ToInt(xy[1]));
+    testing_support::ClickIn(*page.GetBrowser(), selector);
 }
 
 class PracticeEndToEnd : public testing::Test {
@@ -137,11 +127,11 @@ protected:
     static void OpenChapterOne(CKorvelDlg& main) {
         Click(main, "#ButtonExer");
         ASSERT_TRUE(plat::WaitForBrowser([&] { return main.m_pExerDlg->IsWindowVisible(); }));
-        ASSERT_TRUE(WaitForPage(*main.m_pLeftHtmlDlg,
-                                "document.querySelectorAll('li a').length == 17"));
+        ASSERT_TRUE(
+            WaitForPage(*main.m_pLeftHtmlDlg, "document.querySelectorAll('li a').length == 17"));
         Click(*main.m_pLeftHtmlDlg, "li:nth-child(2) a");
-        ASSERT_TRUE(WaitForPage(*main.m_pExerDlg,
-                                "document.querySelectorAll('#tmtable tr').length == 15"));
+        ASSERT_TRUE(
+            WaitForPage(*main.m_pExerDlg, "document.querySelectorAll('#tmtable tr').length == 15"));
     }
 
     std::vector<Row> Rows(const std::string& sql) const {
@@ -190,8 +180,9 @@ TEST_F(PracticeEndToEnd, ChapterOneIsPractisedRecordedAndShownAfterARestart) {
         EXPECT_EQ(g_pCurQuestion->m_nId, 1002);
         EXPECT_EQ(g_pCurQuestion->m_nCurFrame, 1);
         EXPECT_EQ(player.m_nCurrent, 2);
-        EXPECT_TRUE(WaitForPage(player, "document.getElementById('tmno').value == '2' && "
-                                        "document.getElementById('autonext').checked"));
+        EXPECT_TRUE(WaitForPage(player,
+                                "document.getElementById('tmno').value == '2' && "
+                                "document.getElementById('autonext').checked"));
 
         // Half a minute on the second, then stop: back to the list.
         testing_support::AdvanceMs(30'000);

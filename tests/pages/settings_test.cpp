@@ -42,7 +42,21 @@ INSTANTIATE_TEST_SUITE_P(
         SettingCase{"LeadingNumberOfTheValue", "[ExerPlay]\r\nSlideInterval=12s\r\n",
                     pages::Setting::SlideInterval, 12},
         SettingCase{"NoNumberReadsZero", "[Test]\r\nNeedLogin=yes\r\n", pages::Setting::NeedLogin,
-                    0}),
+                    0},
+        // A demonstration step of 0 s, of text or of a negative time is no
+        // step: the default takes its place.
+        SettingCase{"ZeroSlideIntervalIsTheDefault", "[ExerPlay]\r\nSlideInterval=0\r\n",
+                    pages::Setting::SlideInterval, 5},
+        SettingCase{"TextSlideIntervalIsTheDefault", "[ExerPlay]\r\nSlideInterval=slow\r\n",
+                    pages::Setting::SlideInterval, 5},
+        SettingCase{"NegativeSlideIntervalIsTheDefault", "[ExerPlay]\r\nSlideInterval=-3\r\n",
+                    pages::Setting::SlideInterval, 5},
+        SettingCase{"SlideIntervalBeyondTheTimerIsTheDefault",
+                    "[ExerPlay]\r\nSlideInterval=2147484\r\n", pages::Setting::SlideInterval, 5},
+        SettingCase{"OneSecondSlideInterval", "[ExerPlay]\r\nSlideInterval=1\r\n",
+                    pages::Setting::SlideInterval, 1},
+        SettingCase{"NegativeCustomerIdStands", "[Home]\r\nCustomerID=-1\r\n",
+                    pages::Setting::CustomerID, -1}),
     [](const ::testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
 
 using SettingText = datatest::WindowedFolderTest;

@@ -13,8 +13,9 @@
 #include <fstream>
 
 #include "harness.h"
-#include "page_script.h"
+#include "page_driver.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
@@ -100,6 +101,8 @@ public:
     int documents = 0;
     std::string lastUrl;
     std::vector<UINT> keyDownsSeen;  // key-downs that reached the dialog's pre-translation
+    std::vector<HWND> pressesSeen;   // left presses that reached it, by target window
+    bool consumePresses = false;     // the pre-translation handles left presses
 
     void OnDocumentComplete(const std::string& url) override {
         ++documents;
@@ -107,6 +110,10 @@ public:
     }
     BOOL PreTranslateMessage(MSG* pMsg) override {
         if (pMsg->message == WM_KEYDOWN) keyDownsSeen.push_back(static_cast<UINT>(pMsg->wParam));
+        if (pMsg->message == WM_LBUTTONDOWN) {
+            pressesSeen.push_back(pMsg->hwnd);
+            if (consumePresses) return TRUE;
+        }
         return CDHtmlDialog::PreTranslateMessage(pMsg);
     }
 };
@@ -151,7 +158,7 @@ protected:
     }
 
     std::string Eval(const std::string& script) {
-        return testing_support::RunInPage(m_dlg.GetBrowser(), script);
+        return testing_support::EvalIn(*m_dlg.GetBrowser(), script);
     }
 
     // Waits until a script's condition holds in the page. The engine handles
@@ -199,6 +206,30 @@ TEST_F(HtmlDialogTest, GbkPageWithoutCharsetShowsItsNewerBranchAndStaysUnchanged
     EXPECT_EQ(clicked, std::vector<std::string>{"ButtonNew"});
     EXPECT_EQ(plat::ReadFileBytes(path), bytes);
     EXPECT_EQ(m_dlg.lastUrl, "file://" + (m_dir / "home.htm").string());
+}
+
+// A press the window system delivers onto a page goes through the windows'
+// pre-translation first, like every other press; one the chain handles never
+// reaches the page.
+TEST_F(HtmlDialogTest, PressesOnAPageArePreTranslatedFirst) {
+    Load("file://" +
+         WritePage("press.htm",
+                   "<html><body data-downs=\"0\"><script>document.addEventListener("
+                   "'mousedown',function(){var b=document.body;b.setAttribute("
+                   "'data-downs',Number(b.getAttribute('data-downs'))+1);});"
+                   "</script>" +
+                       Placed("div", "id=\"a\"", 10, 60, 80, 30, "a") + "</body></html>"));
+    CPoint at(40, 75);
+    m_dlg.GetBrowser()->ClientToScreen(&at);
+    m_dlg.consumePresses = true;
+    plat::input::SystemClick(plat::input::Button::Left, at);
+    EXPECT_EQ(m_dlg.pressesSeen, std::vector<HWND>{m_dlg.GetBrowser()->m_hWnd});
+    m_dlg.consumePresses = false;
+    plat::input::SystemClick(plat::input::Button::Left, at);
+    EXPECT_EQ(m_dlg.pressesSeen.size(), 2u);
+    // The page saw the second press only.
+    ASSERT_TRUE(WaitForPage("document.body.getAttribute('data-downs') >= 1"));
+    EXPECT_EQ(Eval("document.body.getAttribute('data-downs')"), "1");
 }
 
 // Pages that name no encoding are GBK, however little text they hold; a

@@ -67,6 +67,40 @@ TEST(WindowGeometry, VisibilityFollowsTheParents) {
     EXPECT_FALSE(child.ShowWindow(SW_HIDE));
 }
 
+// A window with a system caption is placed and sized frame included, and its
+// window rectangle is that rectangle, whether it was placed before it was
+// shown or after; the client area is what the frame leaves.
+TEST(WindowGeometry, ACaptionedWindowIsPlacedFrameIncluded) {
+    CWnd framed;
+    framed.CreateEx(0, "help", WS_POPUP | WS_CAPTION | WS_SYSMENU, CRect(0, 0, 50, 50), nullptr, 0);
+    framed.SetWindowPos(nullptr, 120, 60, 763, 562, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(framed.GetWindowRect(), CRect(120, 60, 883, 622));
+    framed.ShowWindow(SW_SHOW);
+    Pump();
+    EXPECT_EQ(framed.GetWindowRect(), CRect(120, 60, 883, 622));
+    const CRect client = framed.GetClientRect();
+    EXPECT_LT(client.Width(), 763);
+    EXPECT_LT(client.Height(), 562);
+    CPoint origin(0, 0);
+    framed.ClientToScreen(&origin);
+    EXPECT_GT(origin.y, 60);  // below the caption
+
+    framed.MoveWindow(200, 80, 400, 300);
+    Pump();
+    EXPECT_EQ(framed.GetWindowRect(), CRect(200, 80, 600, 380));
+    framed.SetWindowPos(nullptr, 10, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Pump();
+    EXPECT_EQ(framed.GetWindowRect(), CRect(10, 20, 410, 320));
+
+    // Without a caption the window rectangle is the client area.
+    CWnd plain;
+    plain.CreateEx(0, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 50, 50), nullptr, 0);
+    plain.SetWindowPos(nullptr, 120, 60, 763, 562, SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    EXPECT_EQ(plain.GetWindowRect(), CRect(120, 60, 883, 622));
+    EXPECT_EQ(plain.GetClientRect(), CRect(0, 0, 763, 562));
+}
+
 TEST(WindowPainting, EraseThenPaintIntoTheWindowsSurface) {
     Painted w;
     w.CreateEx(0, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 40, 30), nullptr, 0);

@@ -6,7 +6,8 @@
 
 namespace app {
 
-inline constexpr UINT IDD_MAIN = 102;  // the main window
+inline constexpr UINT IDD_MAIN = 102;       // the main window
+inline constexpr UINT IDR_MAINFRAME = 267;  // the program's icon, 32 and 16 pixels
 
 // Registers the controls, dialog templates, menus, placeholder pages and
 // question classes of the whole program (again: replaces them).

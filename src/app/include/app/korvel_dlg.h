@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "app/update_check.h"
+#include "pages/lesson_link.h"
 #include "pages/practice.h"
 #include "pages/random_paper.h"
 #include "pages/settings.h"
 #include "pages/shell.h"
 #include "platform/gdi.h"
 #include "platform/htmldialog.h"
+#include "video/lesson_host.h"
 
 class CKM;
 class CHtmlDlg;
@@ -30,6 +32,8 @@ class CPlanDlg;
 class CStatDlg;
 class CExerDlg;
 class CExerPlayDlg;
+class CVideoDlg;
+class CVideoPlayDlg;
 class CErrorDlg;
 
 inline constexpr char kNoSubjectText[] = "没有找到指定的科目";
@@ -54,6 +58,8 @@ inline constexpr int kMinScreenHeight = 600;
 class CKorvelDlg : public CDHtmlDialog,
                    public pages::ShellHost,
                    public pages::PracticeHost,
+                   public video::LessonHost,
+                   public pages::LessonListLink,
                    public pages::PaperListHost,
                    public app::UpdateHost {
 public:
@@ -75,6 +81,10 @@ public:
     CWnd* GetLeftPane() override;
     int RememberedWindowHeight() override { return m_rcWindow.Height(); }
 
+    // video::LessonHost, pages::LessonListLink
+    CVideoDlg* GetLessonList() override { return m_pVideoDlg; }
+    CVideoPlayDlg* GetLessonPlayer() override { return m_pVideoPlayDlg; }
+    void OpenLessonChapter(int nChapter) override;
     // pages::PaperListHost
     void RefreshPaperList() override;
 
@@ -87,7 +97,7 @@ public:
     void OnButtonUpdate();
     void OnButtonKSDG();
     void OnButtonPlan();
-    void OnButtonVideo();
+    void OnButtonVideo() override;
     void OnButtonExer() override;
     void OnButtonTest() override;
     void OnButtonErrors() override;
@@ -121,8 +131,8 @@ public:
     // The panes of the pages that do not exist yet are empty windows.
     CExerDlg* m_pExerDlg = nullptr;
     CExerPlayDlg* m_pExerPlayDlg = nullptr;
-    CWnd* m_pVideoDlg = nullptr;
-    CWnd* m_pVideoPlayDlg = nullptr;
+    CVideoDlg* m_pVideoDlg = nullptr;
+    CVideoPlayDlg* m_pVideoPlayDlg = nullptr;
     CWnd* m_pExamDlg = nullptr;
     CWnd* m_pTestPlayDlg = nullptr;
     CStatDlg* m_pStatDlg = nullptr;
@@ -134,6 +144,7 @@ public:
     HBITMAP m_pBmpTitle = nullptr;
     CRect m_rcWindow;
     app::CUpdateCheck m_update{*this};
+    HICON m_hIcon = nullptr;  // the program's icon (resource 267), big and small
 
 protected:
     int OnCreate() override;

@@ -37,7 +37,10 @@ public:
     bool IsHovered() const { return m_bMouseOnButton; }
     HBITMAP InPicture() const { return m_hIn; }
     HBITMAP OutPicture() const { return m_hOut; }
+    const CToolTipCtrl* Tooltip() const { return m_tooltip.get(); }
 
+    // Every message that passes here is relayed to the tooltip.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
@@ -53,6 +56,8 @@ protected:
 private:
     void LeaveHover();
     void ForgetPictures();
+    // Makes the tooltip (inactive, multi-line) the first time it is needed.
+    void EnsureTooltip();
 
     HBITMAP m_hIn = nullptr;
     HBITMAP m_hOut = nullptr;

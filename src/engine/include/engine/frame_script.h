@@ -10,8 +10,13 @@
 
 namespace engine {
 
-// Frame-script values keep at most this many characters.
+// Frame-script values keep at most this many characters of the file's
+// encoding (GBK bytes).
 inline constexpr std::size_t kMaxScriptValue = 1022;
+
+// A value read from the script as the reader keeps it: its first characters
+// that fit in kMaxScriptValue bytes of GBK (a character is never split).
+std::string KeptScriptValue(std::string utf8);
 
 struct HintPlacement {
     int x = 0, y = 0, width = 0, height = 0;

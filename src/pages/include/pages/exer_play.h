@@ -114,4 +114,8 @@ private:
     // Changes whenever a question is left or started, so that code which
     // waited (a message box) can tell whether its question is still current.
     unsigned m_nQuestionSerial = 0;
+    // Marks posted behind a question left that have not arrived yet: a
+    // completion arriving before them was posted by a question no longer
+    // current.
+    int m_nLeftMarksPending = 0;
 };

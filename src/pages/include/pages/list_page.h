@@ -12,12 +12,15 @@ namespace pages {
 
 // html, head, the row colours, css/css_list.css, body.
 void ListPageHead(PageText& page);
-// "从第 [seq] 题": the start-number field in its table cell.
-void StartNumberField(PageText& page);
+// "从第 [seq] 题": the start-number field in its table cell; the lesson list
+// counts sections ("节").
+void StartNumberField(PageText& page, const char* unit = "题");
 // The start and help buttons with their alt texts, in both copies of their
 // pictures (".jpg" for older browsers, ".png" for newer), each copy ending
-// the cell.
-void StartAndHelpButtons(PageText& page, const char* startAlt, const char* helpAlt);
+// the cell (the lesson list's copies end with the line only).
+inline constexpr char kEndsTheCell[] = "&nbsp;</TD>\r\n";
+void StartAndHelpButtons(PageText& page, const char* startAlt, const char* helpAlt,
+                         const char* helpEnd = kEndsTheCell);
 // Selecting a row of the table puts its index into the start field: the
 // header row is 0, so the n-th row gives n. Ends with </script>.
 void RowSelectionScript(PageText& page, const char* tableId);

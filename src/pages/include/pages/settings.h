@@ -4,6 +4,7 @@
 // closes. Most values are numbers ("%d" when written); the update check's
 // are text.
 
+#include <limits>
 #include <span>
 #include <string>
 
@@ -31,6 +32,9 @@ struct SettingRow {
     const char* key;
     const char* defaultValue;
     bool writtenBack;  // written by the main window when it closes
+    // The values the program can use; any other reads as the default.
+    int lowest = std::numeric_limits<int>::min();
+    int highest = std::numeric_limits<int>::max();
 };
 
 std::span<const SettingRow> SettingsTable();
@@ -38,7 +42,8 @@ const SettingRow& RowOf(Setting setting);
 
 // <program folder>\cfg.ini
 std::string SettingsFilePath();
-// The value read as a number (atoi rules), the default when the key is missing.
+// The value read as a number (atoi rules); the default when the key is
+// missing or the number lies outside the row's range.
 int ReadSetting(Setting setting);
 // The value as text, the default when the key is missing.
 std::string ReadSettingText(Setting setting);

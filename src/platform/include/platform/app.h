@@ -22,6 +22,10 @@ public:
     // InitInstance returned TRUE), then ExitInstance; returns its result.
     int Run();
 
+    // Icon resource nIDResource (registered with plat::RegisterIconResource);
+    // nullptr when there is none. Shared: nobody deletes it.
+    HICON LoadIcon(UINT nIDResource) const;
+
     std::string m_pszAppName;
     CWnd* m_pMainWnd = nullptr;
 };

@@ -80,6 +80,9 @@ std::optional<std::string> ReadFileBytes(std::string_view winPath);
 bool WriteFileBytes(std::string_view winPath, std::string_view bytes);
 // Appends to the file, creating it when missing.
 bool AppendFileBytes(std::string_view winPath, std::string_view bytes);
+// The bytes as the framework's text-mode stream writes them: every LF byte
+// becomes CR LF, also where a CR stands before it already (CR LF -> CR CR LF).
+std::string TextModeBytes(std::string_view bytes);
 
 // --- text-mode files ---------------------------------------------------------
 

@@ -25,6 +25,10 @@ void MouseDown(Button button, CPoint screen);
 void MouseUp(Button button, CPoint screen);
 void Click(Button button, CPoint screen);
 void DoubleClick(CPoint screen);
+// A press and release delivered the way the window system delivers them: to
+// the toolkit window under the point, which hands them to its widgets (a page
+// of the browser among them).
+void SystemClick(Button button, CPoint screen);
 
 // A key press (down and up) or its halves. text is what the key types, if
 // anything (added as WM_CHAR).

@@ -39,6 +39,10 @@ namespace plat::detail {
 class WindowImpl;
 }
 
+// A window icon (see platform/icons.h).
+class Icon;
+using HICON = Icon*;
+
 class CWnd : public CObject {
 public:
     CWnd();
@@ -108,6 +112,10 @@ public:
     BOOL IsWindowEnabled() const;
     BOOL EnableWindow(BOOL bEnable = TRUE);
     BOOL IsIconic() const;
+    // The big (task bar, task switcher) or small (caption) icon of the
+    // window; returns the icon it replaces. The window does not own it.
+    HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+    HICON GetIcon(BOOL bBigIcon) const;
     // Slides or blends the window in or out over dwTime ms; blocks until done
     // (instantly on the virtual clock).
     BOOL AnimateWindow(DWORD dwTime, DWORD dwFlags);

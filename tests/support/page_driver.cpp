@@ -1,0 +1,41 @@
+#include "page_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "harness.h"
+#include "platform/htmldialog.h"
+#include "platform/text.h"
+
+namespace testing_support {
+
+std::string EvalIn(CBrowserCtrl& browser, const std::string& script) {
+    bool done = false;
+    std::string result;
+    browser.EvaluateScript(script, [&](const std::string& r) {
+        result = r;
+        done = true;
+    });
+    EXPECT_TRUE(plat::WaitForBrowser([&] { return done; }));
+    return result;
+}
+
+bool WaitForPageIn(CBrowserCtrl& browser, const std::string& condition) {
+    return plat::WaitForBrowser([&] { return !browser.IsBusy(); }) &&
+           plat::WaitForBrowser([&] { return EvalIn(browser, condition) == "true"; });
+}
+
+void ClickIn(CBrowserCtrl& browser, const std::string& selector) {
+    const std::string box = "(function(){var e=document.querySelector(\"" + selector +
+                            "\");if(!e)return '';var r=e.getBoundingClientRect();"
+                            "return r.width>0&&r.height>0?Math.round(r.left+r.width/2)+','+"
+                            "Math.round(r.top+r.height/2):'';})()";
+    std::string at;
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return !(at = EvalIn(browser, box)).empty(); }))
+        << selector;
+    const std::vector<std::string> xy = plat::Split(at, ',');
+    ClickAt(browser, plat::ToInt(xy[0]), plat::ToInt(xy[1]));
+}
+
+}  // namespace testing_support

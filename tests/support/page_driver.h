@@ -1,0 +1,21 @@
+#pragma once
+// Driving a page shown in the embedded browser as a learner would: scripts
+// evaluated in the page, waiting for a condition in the page last navigated
+// to, and clicks on an element's middle through the layer's dispatcher.
+
+#include <string>
+
+class CBrowserCtrl;
+
+namespace testing_support {
+
+// Runs a script in the page and returns its result as text.
+std::string EvalIn(CBrowserCtrl& browser, const std::string& script);
+// Waits until the page last navigated to has loaded and the condition holds in it.
+bool WaitForPageIn(CBrowserCtrl& browser, const std::string& condition);
+// Clicks the middle of the first element a selector finds, once it has a
+// size (image buttons get theirs from their picture); fails the test when
+// none shows up.
+void ClickIn(CBrowserCtrl& browser, const std::string& selector);
+
+}  // namespace testing_support

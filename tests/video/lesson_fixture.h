@@ -1,0 +1,68 @@
+#pragma once
+// The lesson pages on a small course: five lessons in two chapters (lesson
+// files present, their content irrelevant to the fake graph), fresh study
+// records, a stand-in main window that hosts the lesson pages and records
+// what they ask of it, and the lesson player made the way the main window
+// makes it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "windowed_fixture.h"
+#include "fake_graph.h"
+#include "platform/app.h"
+#include "video/lesson_host.h"
+#include "video/lesson_list.h"
+#include "video/lesson_player.h"
+
+namespace videotest {
+
+class MainWindow : public CWnd, public video::LessonHost {
+public:
+    CVideoDlg* list = nullptr;
+    CVideoPlayDlg* player = nullptr;
+    CWnd* left = nullptr;
+    int height = 688;
+    // "ShowPane player", "ShowPane list", "ShowPane", "OnButtonVideo", in order.
+    std::vector<std::string> calls;
+
+    CVideoDlg* GetLessonList() override { return list; }
+    CVideoPlayDlg* GetLessonPlayer() override { return player; }
+    CWnd* GetLeftPane() override { return left; }
+    CKM* GetCurrentSubject() override;
+    int RememberedWindowHeight() override { return height; }
+    void ShowPane(CWnd* pane) override;
+    void OnButtonVideo() override { calls.push_back("OnButtonVideo"); }
+};
+
+// Chapter 1: 01.1.1.ogv (600 s); chapter 2: 01.2.1.ogv .. 01.2.4.ogv (300 s
+// each), in catalogue order.
+inline constexpr const char* kLessonFiles[] = {"01.1.1.ogv", "01.2.1.ogv", "01.2.2.ogv",
+                                               "01.2.3.ogv", "01.2.4.ogv"};
+
+class LessonTest : public datatest::WindowedFolderTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The catalogue record of a lesson file.
+    static CVideo* Lesson(const std::string& file);
+    // The play list of these lesson files.
+    void Play(const std::vector<std::string>& files);
+    // Rows of a query on the study records, each value as text ("NULL").
+    std::vector<std::vector<std::string>> Rows(const std::string& sql) const;
+    // Closes the study records and reads catalogue and lesson state anew,
+    // as a new run of the program does.
+    void Restart();
+
+    FakeGraphs m_graphs;
+    CWinApp m_app;
+    MainWindow m_main;
+    CWnd m_left;
+    std::unique_ptr<CVideoPlayDlg> m_player;
+};
+
+}  // namespace videotest
