@@ -183,8 +183,8 @@ int main(int argc, char** argv) {
     Globals::SetProgramFolder(ProgramFolder().string());
     AppIdentity identity;
     Globals::OpenConnection();
-    Globals::LoadKMFromXML();
-    Globals::loadTMStatus();
+    AfxMessageBoxes(Globals::LoadKMFromXML());
+    AfxMessageBoxes(Globals::loadTMStatus());
 
     const int questions[] = {kTenFrameQuestion, QuestionWithTheMostPictures()};
     for (int id : questions) {

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::WriteInput("dat\\tmdb\\0000.dat", data, size);
-    Globals::LoadKMFromXML();
+    (void)Globals::LoadKMFromXML();
     Globals::FreeCatalogue();
     return 0;
 }

@@ -7,13 +7,10 @@
 #include <string>
 
 #include "pack_writer.h"
-#include "platform/app.h"
 #include "platform/gdi.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    plat::InitPlatform(argc, argv, {true, 0});
     using testpack::Member;
     const std::string jpeg = testpack::SolidJpeg(16, 12, RGB(10, 200, 30), 50);
     testpack::Options zeros;

@@ -43,15 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::WriteInput(name, data, size);
     }
     MakeCatalogue();
-    Globals::loadVideoStatus();
-    Globals::loadTMStatus();
-    Globals::loadTestStatus();
+    (void)Globals::loadVideoStatus();
+    (void)Globals::loadTMStatus();
+    (void)Globals::loadTestStatus();
     Globals::saveTMStatus();
     Globals::saveVideoStatus();
     Globals::saveTestStatus();
-    Globals::loadVideoStatus();
-    Globals::loadTMStatus();
-    Globals::loadTestStatus();
+    (void)Globals::loadVideoStatus();
+    (void)Globals::loadTMStatus();
+    (void)Globals::loadTestStatus();
     Globals::FreeCatalogue();
     return 0;
 }

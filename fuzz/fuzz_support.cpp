@@ -8,19 +8,10 @@
 #include <memory>
 
 #include "data/globals.h"
-#include "platform/app.h"
 #include "platform/files.h"
-#include "platform/msgbox.h"
 
 namespace fuzz {
 namespace {
-
-class QuietBoxes : public plat::MessageBoxService {
-public:
-    int Show(CWnd*, const std::string&, const std::string&, UINT type) override {
-        return plat::DefaultButtonOf(type);
-    }
-};
 
 std::string g_folder;
 std::unique_ptr<AppIdentity> g_app;
@@ -35,10 +26,6 @@ void RemoveFolder() {
 }  // namespace
 
 void SetUpProgramFolder() {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static char arg0[] = "fuzz";
-    static char* argv[] = {arg0, nullptr};
-    plat::InitPlatform(1, argv, {true, 0});
     std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     g_folder = pattern;
@@ -46,14 +33,15 @@ void SetUpProgramFolder() {
         std::filesystem::create_directories(std::filesystem::path(g_folder) / sub);
     }
     Globals::SetProgramFolder(g_folder);
-    plat::SetMessageBoxService(std::make_shared<QuietBoxes>());
     g_app = std::make_unique<AppIdentity>();
     std::atexit(RemoveFolder);
 }
 
 void WriteInput(const std::string& relative, const std::uint8_t* data, std::size_t size) {
-    plat::WriteFileBytes(g_strAppDir + "\\" + relative,
-                         std::string_view(reinterpret_cast<const char*>(data), size));
+    // A plain write: the program's own writer makes every file durable
+    // (fsync), which would cost more than reading the input does.
+    std::ofstream(plat::NativePath(g_strAppDir + "\\" + relative), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 }  // namespace fuzz

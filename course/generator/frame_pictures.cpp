@@ -162,18 +162,14 @@ void Desktop(Canvas& c, const FramePlan& f) {
     std::vector<CRect> icons;
     if (f.row) {
         for (const Accept& a : f.row->accept) {
-            std::visit(
-                [&](const auto& e) {
-                    if constexpr (requires { e.where; }) {
-                        for (const Hot& h : e.where) {
-                            const CRect r = WindowRect(h);
-                            if (RegionOf(f, r) == Region::DesktopIcon &&
-                                std::find(icons.begin(), icons.end(), r) == icons.end())
-                                icons.push_back(r);
-                        }
-                    }
-                },
-                a.event);
+            const Hots* where = WhereOf(a.event);
+            if (!where) continue;
+            for (const Hot& h : *where) {
+                const CRect r = WindowRect(h);
+                if (RegionOf(f, r) == Region::DesktopIcon &&
+                    std::find(icons.begin(), icons.end(), r) == icons.end())
+                    icons.push_back(r);
+            }
         }
     }
     // Only the first of overlapping icon targets is drawn: they are one icon.
@@ -598,9 +594,8 @@ struct SetupPainter {
         }
     }
     // Set-up items that are windows of their own (the fly-out's toolbar
-    // button, ...) need nothing under them.
-    template <class Other>
-    void operator()(const Other&) const {}
+    // button) or no window at all need nothing under them.
+    void operator()(const OneOf<DeferClicks, FlyOut> auto&) const {}
 };
 
 // A thing to click at every hot rectangle, in the look of where it lies.
@@ -649,24 +644,19 @@ void Targets(Canvas& c, const FramePlan& f) {
     if (!f.row) return;
     std::vector<CRect> drawn;
     for (const Accept& a : f.row->accept) {
-        std::visit(
-            [&](const auto& e) {
-                if constexpr (requires { e.where; }) {
-                    for (const Hot& h : e.where) {
-                        const CRect r = WindowRect(h);
-                        // Overlapping rectangles of one thing (a right click and a
-                        // double click on the same icon) show it once.
-                        if (std::any_of(drawn.begin(), drawn.end(), [&](const CRect& d) {
-                                return !d.Intersect(r).IsRectEmpty();
-                            }))
-                            continue;
-                        // An icon shows selected once an earlier frame clicked it.
-                        Target(c, f, r, static_cast<int>(drawn.size()), f.frame > 1);
-                        drawn.push_back(r);
-                    }
-                }
-            },
-            a.event);
+        const Hots* where = WhereOf(a.event);
+        if (!where) continue;
+        for (const Hot& h : *where) {
+            const CRect r = WindowRect(h);
+            // Overlapping rectangles of one thing (a right click and a
+            // double click on the same icon) show it once.
+            if (std::any_of(drawn.begin(), drawn.end(),
+                            [&](const CRect& d) { return !d.Intersect(r).IsRectEmpty(); }))
+                continue;
+            // An icon shows selected once an earlier frame clicked it.
+            Target(c, f, r, static_cast<int>(drawn.size()), f.frame > 1);
+            drawn.push_back(r);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "menus.h"
 #include "platform/text.h"
 #include "schematic_screen.h"
+#include "simkit/menu_path.h"
 
 namespace course {
 
@@ -95,21 +96,15 @@ std::string Number(int n) {
 }
 
 std::string MenuPickText(const std::string& path) {
-    std::vector<int> parts;
-    std::size_t at = 0;
-    while (at <= path.size()) {
-        const std::size_t cut = std::min(path.find('>', at), path.size());
-        parts.push_back(plat::ToInt(path.substr(at, cut - at)));
-        at = cut + 1;
-    }
+    const simkit::MenuPath parts(path);
     std::string title = "菜单";
-    if (parts.front() >= 1 && parts.front() <= static_cast<int>(std::size(screen::kMenuTitles))) {
-        title = screen::kMenuTitles[parts.front() - 1];
+    if (parts.Title() >= 1 && parts.Title() <= static_cast<int>(std::size(screen::kMenuTitles))) {
+        title = screen::kMenuTitles[parts.Title() - 1];
         title = title.substr(0, title.find('('));
     }
     std::string text = "单击菜单栏" + Quoted(title);
-    for (std::size_t k = 1; k + 1 < parts.size(); ++k) text += "，指向" + Number(parts[k]);
-    return text + "，再单击" + Number(parts.back());
+    for (std::size_t k = 1; k + 1 < parts.Size(); ++k) text += "，指向" + Number(parts.Number(k));
+    return text + "，再单击" + Number(parts.Last());
 }
 
 std::string ControlLabel(const Setup* control, const std::string& name) {
@@ -209,58 +204,55 @@ std::string TypedText(const Typed& t, const FrameRow* row) {
 std::string ActionText(const Accept& a, const FramePlan& frame, const QuestionPlan& plan,
                        const Is** own) {
     const FrameRow* row = frame.row;
-    return std::visit(
-        [&](const auto& e) -> std::string {
-            using T = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<T, Click>) {
-                const std::string noun = NounOf(e.where, frame);
-                switch (e.button) {
-                    case Mouse::Left:
-                        return Words("单击", noun);
-                    case Mouse::Double:
-                        return Words("双击", noun);
-                    case Mouse::Right:
-                        return Words("右键单击", noun);
-                }
-                return Words("单击", noun);
-            } else if constexpr (std::is_same_v<T, Popup>) {
-                const std::string noun = NounOf(e.where, frame);
-                const std::optional<std::string> command = PopupCommandText(e.menu, e.command);
-                const std::string choice = command ? Quoted(*command) : "所需的命令";
-                if (e.button == Mouse::Right) return On(noun) + "单击右键，选择" + choice;
-                return Words("单击", noun) + "，选择" + choice;
-            } else if constexpr (std::is_same_v<T, MenuPick>) {
-                return MenuPickText(e.path);
-            } else if constexpr (std::is_same_v<T, Press>) {
-                const ButtonFace* face = FindButton(plan, e.stem);
-                return "单击" + Quoted(face ? face->label : ButtonLabel(e.stem)) + "按钮";
-            } else if constexpr (std::is_same_v<T, Typed>) {
-                return TypedText(e, row);
-            } else if constexpr (std::is_same_v<T, Key>) {
-                const std::string name = (e.ctrl ? "Ctrl+" : "") + KeyName(e.vk);
-                if (e.held) return "按住" + KeyName(e.held) + "键的同时" + PressKey(name);
-                return PressKey(name);
-            } else if constexpr (std::is_same_v<T, Confirm>) {
-                return e.enterOnly ? "按回车键" : "按回车键或空格键";
-            } else if constexpr (std::is_same_v<T, Changed>) {
-                for (const Is& is : a.when) {
-                    if (is.control == e.control) {
-                        *own = &is;
-                        return Setting(row, is);
-                    }
-                }
-                return ChangeOf(row, e.control);
-            } else if constexpr (std::is_same_v<T, Dropped>) {
-                return "将图片拖到目标位置";
-            } else if constexpr (std::is_same_v<T, Banded>) {
-                return "从起点拖动到终点";
-            } else if constexpr (std::is_same_v<T, FlyPick>) {
-                return plat::Format("单击工具栏上的红框处，再单击展开的第%d个按钮", e.button);
-            } else {
-                return "完成红框处的操作";
+    return VisitKinds(
+        a.event,
+        [&](const Click& e) -> std::string {
+            const std::string noun = NounOf(e.where, frame);
+            switch (e.button) {
+                case Mouse::Left:
+                    return Words("单击", noun);
+                case Mouse::Double:
+                    return Words("双击", noun);
+                case Mouse::Right:
+                    return Words("右键单击", noun);
             }
+            return Words("单击", noun);
         },
-        a.event);
+        [&](const Popup& e) -> std::string {
+            const std::string noun = NounOf(e.where, frame);
+            const std::optional<std::string> command = PopupCommandText(e.menu, e.command);
+            const std::string choice = command ? Quoted(*command) : "所需的命令";
+            if (e.button == Mouse::Right) return On(noun) + "单击右键，选择" + choice;
+            return Words("单击", noun) + "，选择" + choice;
+        },
+        [&](const MenuPick& e) -> std::string { return MenuPickText(e.path); },
+        [&](const Press& e) -> std::string {
+            const ButtonFace* face = FindButton(plan, e.stem);
+            return "单击" + Quoted(face ? face->label : ButtonLabel(e.stem)) + "按钮";
+        },
+        [&](const Typed& e) -> std::string { return TypedText(e, row); },
+        [&](const Key& e) -> std::string {
+            const std::string name = (e.ctrl ? "Ctrl+" : "") + KeyName(e.vk);
+            if (e.held) return "按住" + KeyName(e.held) + "键的同时" + PressKey(name);
+            return PressKey(name);
+        },
+        [&](const Confirm& e) -> std::string {
+            return e.enterOnly ? "按回车键" : "按回车键或空格键";
+        },
+        [&](const Changed& e) -> std::string {
+            for (const Is& is : a.when) {
+                if (is.control == e.control) {
+                    *own = &is;
+                    return Setting(row, is);
+                }
+            }
+            return ChangeOf(row, e.control);
+        },
+        [&](const Dropped&) -> std::string { return "将图片拖到目标位置"; },
+        [&](const Banded&) -> std::string { return "从起点拖动到终点"; },
+        [&](const FlyPick& e) -> std::string {
+            return plat::Format("单击工具栏上的红框处，再单击展开的第%d个按钮", e.button);
+        });
 }
 
 std::size_t GbkBytes(const std::string& utf8) {

@@ -5,6 +5,7 @@
 
 #include "canvas.h"
 #include "platform/text.h"
+#include "simkit/menu_path.h"
 
 namespace course {
 
@@ -43,9 +44,7 @@ std::string TitleName(int k) {
 }
 
 std::string ItemLabel(std::string_view path, int item) {
-    std::string label(path);
-    std::replace(label.begin(), label.end(), '_', '>');
-    return label + plat::Format(">%02d", item);
+    return simkit::MenuPath::OfItem(path, item);
 }
 
 // One menu row: its label, and the arrow of a row that opens a cascade.

@@ -15,6 +15,7 @@
 #include "platform/text.h"
 #include "program_folder.h"
 #include "schematic_screen.h"
+#include "simkit/menu_path.h"
 #include "simkit/menu_tree.h"
 #include "simkit/tbcadcheck.h"
 
@@ -106,23 +107,18 @@ bool LeavesProgram(const Accept& a) {
 // The window of a control; a combo box without its list; empty for the
 // items that are no window of their own.
 CRect SetupRect(const Setup& s) {
-    return std::visit(
-        [](const auto& item) -> CRect {
-            using T = std::decay_t<decltype(item)>;
-            if constexpr (std::is_same_v<T, Button>) {
-                return CRect(CPoint(item.x, item.y), ButtonPictureSize(ButtonLabel(item.stem)));
-            } else if constexpr (std::is_same_v<T, Combo>) {
-                const CRect& r = item.rect;
-                return {r.left, r.top, r.right, r.top + std::min(r.Height(), kComboClosedHeight)};
-            } else if constexpr (std::is_same_v<T, FlyOut>) {
-                return CRect(CPoint(item.x, item.y), kFlyOutButton);
-            } else if constexpr (requires { item.rect; }) {
-                return item.rect;
-            } else {
-                return CRect{};
-            }
+    return VisitKinds(
+        s,
+        [](const Button& item) {
+            return CRect(CPoint(item.x, item.y), ButtonPictureSize(ButtonLabel(item.stem)));
         },
-        s);
+        [](const Combo& item) {
+            const CRect& r = item.rect;
+            return CRect{r.left, r.top, r.right, r.top + std::min(r.Height(), kComboClosedHeight)};
+        },
+        [](const FlyOut& item) { return CRect(CPoint(item.x, item.y), kFlyOutButton); },
+        [](const OneOf<CommandLine, Check, Scroll, Slider, Field> auto& item) { return item.rect; },
+        [](const OneOf<MenuBar, ImageDrag, Band, DeferClicks> auto&) { return CRect{}; });
 }
 
 CRect FlyOutWindow(const FlyOut& f) {
@@ -150,17 +146,8 @@ bool IsDialogItem(const Setup& s) {
 }
 
 const char* SetupName(const Setup& s) {
-    return std::visit(
-        [](const auto& item) -> const char* {
-            using T = std::decay_t<decltype(item)>;
-            if constexpr (std::is_same_v<T, Button>)
-                return item.stem.c_str();
-            else if constexpr (requires { item.name; })
-                return item.name.c_str();
-            else
-                return nullptr;
-        },
-        s);
+    const std::string* name = NameOf(s);
+    return name ? name->c_str() : nullptr;
 }
 
 // A message's buttons sit at its bottom, below its text; other dialogs grow
@@ -190,13 +177,9 @@ CRect DialogAround(const CRect& items, bool message) {
 std::vector<CRect> HotRects(const FrameRow& row) {
     std::vector<CRect> out;
     for (const Accept& a : row.accept) {
-        std::visit(
-            [&](const auto& e) {
-                if constexpr (requires { e.where; }) {
-                    for (const Hot& h : e.where) out.push_back(WindowRect(h));
-                }
-            },
-            a.event);
+        if (const Hots* where = WhereOf(a.event)) {
+            for (const Hot& h : *where) out.push_back(WindowRect(h));
+        }
     }
     for (const Setup& s : row.setup) {
         if (const auto* d = std::get_if<ImageDrag>(&s)) {
@@ -327,47 +310,47 @@ const CommandLine* FirstCommandLine(const FrameRow& row) {
 
 // The targets of one action, where its highlight figures go.
 void TargetsOf(const Accept& a, const FrameRow& row, std::vector<CRect>& out) {
-    std::visit(
-        [&](const auto& e) {
-            using T = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<T, Click> || std::is_same_v<T, Popup>) {
-                for (const Hot& h : e.where) AddOnce(out, WindowRect(h));
-            } else if constexpr (std::is_same_v<T, MenuPick>) {
-                if (const MenuBar* bar = FindMenuBar(row, e.bar))
-                    AddOnce(out,
-                            BarTitleRect(*bar, plat::ToInt(e.path.substr(0, e.path.find('>')))));
-            } else if constexpr (std::is_same_v<T, Press>) {
-                AddOnce(out, ControlRect(row, e.stem));
-            } else if constexpr (std::is_same_v<T, Typed>) {
-                AddOnce(out, ControlRect(row, e.line));
-            } else if constexpr (std::is_same_v<T, Confirm>) {
-                if (const CommandLine* line = FirstCommandLine(row)) AddOnce(out, line->rect);
-            } else if constexpr (std::is_same_v<T, Changed>) {
-                AddOnce(out, ControlRect(row, e.control));
-            } else if constexpr (std::is_same_v<T, Dropped>) {
-                for (const Setup& s : row.setup) {
-                    if (const auto* d = std::get_if<ImageDrag>(&s)) {
-                        AddOnce(out, WindowRect(d->from));
-                        AddOnce(out, WindowRect(d->drop));
-                    }
-                }
-            } else if constexpr (std::is_same_v<T, Banded>) {
-                for (const Setup& s : row.setup) {
-                    if (const auto* b = std::get_if<Band>(&s)) {
-                        AddOnce(out, WindowRect(Near(b->anchor, b->grab)));
-                        AddOnce(out, WindowRect(Near(b->target, b->hit)));
-                    }
-                }
-            } else if constexpr (std::is_same_v<T, FlyPick>) {
-                for (const Setup& s : row.setup) {
-                    if (const auto* f = std::get_if<FlyOut>(&s)) {
-                        AddOnce(out, SetupRect(s));
-                        AddOnce(out, FlyOutItem(*f, e.button));
-                    }
+    VisitKinds(
+        a.event,
+        [&](const OneOf<Click, Popup> auto& e) {
+            for (const Hot& h : e.where) AddOnce(out, WindowRect(h));
+        },
+        [&](const MenuPick& e) {
+            if (const MenuBar* bar = FindMenuBar(row, e.bar))
+                AddOnce(out, BarTitleRect(*bar, simkit::MenuPath(e.path).Title()));
+        },
+        [&](const Press& e) { AddOnce(out, ControlRect(row, e.stem)); },
+        [&](const Typed& e) { AddOnce(out, ControlRect(row, e.line)); },
+        [&](const Confirm&) {
+            if (const CommandLine* line = FirstCommandLine(row)) AddOnce(out, line->rect);
+        },
+        [&](const Changed& e) { AddOnce(out, ControlRect(row, e.control)); },
+        [&](const Dropped&) {
+            for (const Setup& s : row.setup) {
+                if (const auto* d = std::get_if<ImageDrag>(&s)) {
+                    AddOnce(out, WindowRect(d->from));
+                    AddOnce(out, WindowRect(d->drop));
                 }
             }
         },
-        a.event);
+        [&](const Banded&) {
+            for (const Setup& s : row.setup) {
+                if (const auto* b = std::get_if<Band>(&s)) {
+                    AddOnce(out, WindowRect(Near(b->anchor, b->grab)));
+                    AddOnce(out, WindowRect(Near(b->target, b->hit)));
+                }
+            }
+        },
+        [&](const FlyPick& e) {
+            for (const Setup& s : row.setup) {
+                if (const auto* f = std::get_if<FlyOut>(&s)) {
+                    AddOnce(out, SetupRect(s));
+                    AddOnce(out, FlyOutItem(*f, e.button));
+                }
+            }
+        },
+        // A key has no place of its own on the picture.
+        [](const Key&) {});
     for (const Is& is : a.when) AddOnce(out, ControlRect(row, is.control));
 }
 
@@ -546,14 +529,10 @@ CRect BarTitleRect(const MenuBar& bar, int title) {
 std::vector<CRect> MenuWindowsTo(const MenuBar& bar, const std::string& path) {
     std::vector<CRect> out;
     const std::span<const simkit::MenuRow> tree(simkit::kMenuTree);
-    std::string menu;
+    const simkit::MenuPath parts(path);
     // Every menu on the way: "06>24>02" opens 06 and 06_24.
-    for (std::size_t at = 0; at < path.size();) {
-        const std::size_t cut = path.find('>', at);
-        if (cut == std::string::npos) break;
-        menu += (menu.empty() ? "" : "_") + path.substr(at, cut - at);
-        at = cut + 1;
-        const int row = simkit::FindMenu(menu);
+    for (std::size_t k = 1; k < parts.Size(); ++k) {
+        const int row = simkit::FindMenu(parts.MenuOf(k));
         if (row < 0) break;
         const simkit::MenuRow& m = simkit::kMenuTree[row];
         out.push_back(CRect(CPoint(bar.x + m.dx, bar.y + m.dy), MenuPictureSize(m, tree))
@@ -563,20 +542,14 @@ std::vector<CRect> MenuWindowsTo(const MenuBar& bar, const std::string& path) {
 }
 
 std::vector<CRect> MenuRowsTo(const MenuBar& bar, const std::string& path) {
-    std::vector<CRect> out{BarTitleRect(bar, plat::ToInt(path.substr(0, path.find('>'))))};
+    const simkit::MenuPath parts(path);
+    std::vector<CRect> out{BarTitleRect(bar, parts.Title())};
     const std::span<const simkit::MenuRow> tree(simkit::kMenuTree);
-    std::string menu;
-    for (std::size_t at = 0; at < path.size();) {
-        const std::size_t cut = path.find('>', at);
-        if (cut == std::string::npos) break;
-        menu += (menu.empty() ? "" : "_") + path.substr(at, cut - at);
-        at = cut + 1;
-        const int row = simkit::FindMenu(menu);
+    for (std::size_t k = 1; k < parts.Size(); ++k) {
+        const int row = simkit::FindMenu(parts.MenuOf(k));
         if (row < 0) break;
         const simkit::MenuRow& m = simkit::kMenuTree[row];
-        const std::size_t next = path.find('>', at);
-        const int item =
-            plat::ToInt(path.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        const int item = parts.Number(k);
         const CSize window = MenuPictureSize(m, tree);
         const CPoint corner(bar.x + m.dx + m.itemX, bar.y + m.dy + simkit::ItemTop(m, item));
         out.push_back(CRect(corner, CSize(window.cx - 2 * m.itemX, simkit::kItemStep))

@@ -135,13 +135,13 @@ BOOL CKorvelDlg::OnInitDialog() {
     Refresh();
     Globals::AppendLog("Refresh();!");
 
-    Globals::LoadKMFromXML();
+    AfxMessageBoxes(Globals::LoadKMFromXML());
     Globals::AppendLog("Globals::LoadKMFromXML();!");
-    Globals::loadVideoStatus();
+    AfxMessageBoxes(Globals::loadVideoStatus());
     Globals::AppendLog("Globals::loadVideoStatus();!");
-    Globals::loadTMStatus();
+    AfxMessageBoxes(Globals::loadTMStatus());
     Globals::AppendLog("Globals::loadTMStatus();!");
-    Globals::loadTestStatus();
+    AfxMessageBoxes(Globals::loadTestStatus());
     Globals::AppendLog("Globals::loadTestStatus();!");
     ChooseSubject();
     CreatePanes();

@@ -19,6 +19,7 @@ struct CatalogueReader {
     int questionLines = 0;  // every question line counts, dropped ones too
     int codeChapter = 1;    // chapter of the current run of questions
     int codeNumber = 1;     // next number within that run
+    Reports reports;        // what the common packs' reading had to say
 
     void Subject(const std::string& line, std::size_t typeAt);
     void Chapter(const std::string& line, std::size_t typeAt);
@@ -37,7 +38,7 @@ void CatalogueReader::Subject(const std::string& line, std::size_t typeAt) {
     CKM* added = km.get();
     g_arrKM.push_back(std::move(km));
     if (g_pCurKM == nullptr) g_pCurKM = added;
-    added->LoadCommonImages();
+    Append(reports, added->LoadCommonImages());
 }
 
 void CatalogueReader::Chapter(const std::string& line, std::size_t) {
@@ -210,12 +211,12 @@ const std::unordered_map<std::string, KindHandler> RECORD_KINDS = {
 
 }  // namespace
 
-void Globals::LoadKMFromXML() {
+Reports Globals::LoadKMFromXML() {
     plat::TextFile file;
     if (!file.Open(g_strAppDir + "\\dat\\tmdb\\0000.dat", plat::TextFile::Mode::Read,
                    plat::TextEncoding::Gbk)) {
         AppendLog("0000.dat 无法打开");
-        return;
+        return {};
     }
     CatalogueReader reader;
     std::string line;
@@ -225,4 +226,5 @@ void Globals::LoadKMFromXML() {
         const auto kind = RECORD_KINDS.find(plat::AsciiLower(*Find(line, "<type:")));
         if (kind != RECORD_KINDS.end()) (reader.*(kind->second))(line, typeAt);
     }
+    return std::move(reader.reports);
 }

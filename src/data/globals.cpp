@@ -5,7 +5,6 @@
 
 #include <cstdio>
 
-#include "platform/app.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -99,14 +98,6 @@ const char* Globals::GetSubjectName() {
 HBITMAP Globals::LoadBitmapFile(const char* path) {
     if (path == nullptr) return nullptr;
     return LoadPictureFile(path);
-}
-
-int Globals::KillAutoAdvanceTimer() {
-    CWinApp* app = AfxGetApp();
-    if (app && app->m_pMainWnd && app->m_pMainWnd->m_hWnd) {
-        app->m_pMainWnd->KillTimer(IDT_AUTO_ADVANCE);
-    }
-    return 0;
 }
 
 void Globals::SetProgramFolder(std::string_view folder) {

@@ -9,7 +9,6 @@
 
 #include "data/globals.h"
 #include "platform/files.h"
-#include "platform/msgbox.h"
 #include "platform/picture.h"
 #include "platform/text.h"
 
@@ -195,6 +194,7 @@ BOOL CExtractFiles::ReadDirectory(const FileInfo& dir, std::vector<FileInfo>& ta
 }
 
 BOOL CExtractFiles::ExtractFiles(const std::vector<FileInfo>& table, const std::string& prefix) {
+    m_arrReports.clear();
     if (m_strPackFile.empty()) return FALSE;
     PackStream pack;
     if (!pack.Open(m_strPackFile)) return FALSE;
@@ -228,9 +228,9 @@ bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix
         if (entry.m_nSize < 0) return false;
         bool complete = false;
         std::vector<unsigned char> bytes = pack.ReadMember(entry, complete);
-        out.Add([bytes = std::move(bytes), complete] {
+        out.Add([this, bytes = std::move(bytes), complete] {
             if (!complete) {
-                AfxMessageBox("读取course.ini失败，请与技术支持联系！");
+                m_arrReports.push_back("读取course.ini失败，请与技术支持联系！");
                 return false;
             }
             // The frame script is copied as it is in the pack (GBK) through a
@@ -239,7 +239,7 @@ bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix
                                           bytes.size());
             if (!plat::WriteFileBytes(Globals::SkinPath(".course.dat"),
                                       plat::TextModeBytes(script))) {
-                AfxMessageBox("创建course.dat失败，请与技术支持联系！");
+                m_arrReports.push_back("创建course.dat失败，请与技术支持联系！");
                 return false;
             }
             return true;

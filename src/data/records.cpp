@@ -7,7 +7,6 @@
 #include "data/globals.h"
 #include "data/pack.h"
 #include "platform/files.h"
-#include "platform/msgbox.h"
 #include "platform/text.h"
 
 CDBImage::~CDBImage() {
@@ -87,7 +86,8 @@ void CKM::FreeDecodedImages() {
     m_arrDecodedImage.clear();
 }
 
-void CKM::LoadCommonImages() {
+Reports CKM::LoadCommonImages() {
+    Reports reports;
     const std::string folder = g_strAppDir + "\\dat\\common";
     for (const std::string& name : plat::ListDirectory(folder)) {
         if (plat::ExtensionOf(name) != ".dat") continue;
@@ -97,10 +97,14 @@ void CKM::LoadCommonImages() {
         std::vector<FileInfo> table;
         if (!pack.ReadFileList(table)) {
             // The packs not reached yet stay unread.
-            AfxMessageBox("读取文件列表失败，请与技术支持联系！");
-            return;
+            reports.push_back("读取文件列表失败，请与技术支持联系！");
+            return reports;
         }
         pack.m_bKeepRaw = 1;
-        if (!pack.ExtractFiles(table, PACK_PREFIX_NOTUSED)) AfxMessageBox("Extra files error .");
+        if (!pack.ExtractFiles(table, PACK_PREFIX_NOTUSED)) {
+            Append(reports, std::move(pack.m_arrReports));
+            reports.push_back("Extra files error .");
+        }
     }
+    return reports;
 }

@@ -8,7 +8,6 @@
 #include "data/globals.h"
 #include "fields.h"
 #include "platform/files.h"
-#include "platform/msgbox.h"
 #include "platform/text.h"
 #include "study_ids.h"
 
@@ -26,30 +25,24 @@ int ToStored32(std::int64_t t) {
     return static_cast<int>(static_cast<std::uint32_t>(t));
 }
 
-// A failed read shows the database's own text; what was applied stays.
-void ShowReadError() {
-    AfxMessageBox(g_pConnection->LastError());
+// A failed read reports the database's own text; what was applied stays.
+Reports ReadError() {
+    return {g_pConnection->LastError()};
 }
 
 // Walks the rows of a query, handing each to `apply`; stops at an error.
 template <class Apply>
-void ForEachRow(std::string_view sql, Apply apply, const plat::DbValue& param = plat::DbValue()) {
+Reports ForEachRow(std::string_view sql, Apply apply,
+                   const plat::DbValue& param = plat::DbValue()) {
     plat::Statement st = g_pConnection->Prepare(sql);
-    if (!st.IsValid()) {
-        ShowReadError();
-        return;
-    }
-    if (!param.IsNull() && !st.Bind(1, param)) {
-        ShowReadError();
-        return;
-    }
+    if (!st.IsValid()) return ReadError();
+    if (!param.IsNull() && !st.Bind(1, param)) return ReadError();
     for (;;) {
         switch (st.Step()) {
             case plat::Statement::StepResult::Done:
-                return;
+                return {};
             case plat::Statement::StepResult::Error:
-                ShowReadError();
-                return;
+                return ReadError();
             case plat::Statement::StepResult::Row:
                 apply(st);
                 break;
@@ -81,21 +74,20 @@ void RewriteStatusFile(const char* name, Write write) {
 
 // --- loading -----------------------------------------------------------------------
 
-void Globals::loadTMStatus() {
+Reports Globals::loadTMStatus() {
     if (IsConnected()) {
-        ForEachRow("SELECT f_kmid, f_id, f_status FROM tb_st_tm ORDER BY rowid",
-                   [](plat::Statement& row) {
-                       const int kmId = row.GetInt(0).value_or(0);
-                       const int id = row.GetInt(1).value_or(0);
-                       for (auto& tm : g_arrTM) {
-                           if (tm->m_nKmId == kmId && tm->m_nTmId == id) {
-                               if (auto status = row.GetInt(2)) tm->m_nStatus = *status;
-                               tm->m_bLoaded = 1;
-                               break;
-                           }
-                       }
-                   });
-        return;
+        return ForEachRow("SELECT f_kmid, f_id, f_status FROM tb_st_tm ORDER BY rowid",
+                          [](plat::Statement& row) {
+                              const int kmId = row.GetInt(0).value_or(0);
+                              const int id = row.GetInt(1).value_or(0);
+                              for (auto& tm : g_arrTM) {
+                                  if (tm->m_nKmId == kmId && tm->m_nTmId == id) {
+                                      if (auto status = row.GetInt(2)) tm->m_nStatus = *status;
+                                      tm->m_bLoaded = 1;
+                                      break;
+                                  }
+                              }
+                          });
     }
     ForEachStatusLine(TM_STATUS_FILE, [](const std::string& line) {
         const auto id = FindInt(line, "<tmid:");
@@ -109,12 +101,13 @@ void Globals::loadTMStatus() {
             }
         }
     });
+    return {};
 }
 
-void Globals::loadTestStatus() {
-    if (g_pCurKM == nullptr) return;
+Reports Globals::loadTestStatus() {
+    if (g_pCurKM == nullptr) return {};
     if (IsConnected()) {
-        ForEachRow(
+        return ForEachRow(
             "SELECT f_kmid, f_id, f_lastchange, f_timeused, f_score FROM tb_st_test ORDER BY rowid",
             [](plat::Statement& row) {
                 const int kmId = row.GetInt(0).value_or(0);
@@ -129,7 +122,6 @@ void Globals::loadTestStatus() {
                     }
                 }
             });
-        return;
     }
     ForEachStatusLine(TEST_STATUS_FILE, [](const std::string& line) {
         const auto id = FindInt(line, "<id:");
@@ -149,12 +141,13 @@ void Globals::loadTestStatus() {
             return;
         }
     });
+    return {};
 }
 
-void Globals::loadVideoStatus() {
-    if (g_pCurKM == nullptr) return;
+Reports Globals::loadVideoStatus() {
+    if (g_pCurKM == nullptr) return {};
     if (IsConnected()) {
-        ForEachRow(
+        return ForEachRow(
             "SELECT f_kmid, f_filename, f_lastchange, f_timeused, f_startpos, f_endpos, f_status "
             "FROM tb_st_video ORDER BY rowid",
             [](plat::Statement& row) {
@@ -172,7 +165,6 @@ void Globals::loadVideoStatus() {
                     }
                 }
             });
-        return;
     }
     ForEachStatusLine(VIDEO_STATUS_FILE, [](const std::string& line) {
         const std::string fileName = plat::Trim(Find(line, "<filename:").value_or(std::string()));
@@ -190,11 +182,12 @@ void Globals::loadVideoStatus() {
             return;
         }
     });
+    return {};
 }
 
-void Globals::loadTMMethod(int nTmId, CHintLineMarks& question) {
-    if (!IsConnected()) return;
-    ForEachRow(
+Reports Globals::loadTMMethod(int nTmId, CHintLineMarks& question) {
+    if (!IsConnected()) return {};
+    return ForEachRow(
         "SELECT f_fmindex, f_method FROM tb_st_tmmethod WHERE f_id = ? ORDER BY rowid",
         [&question](plat::Statement& row) {
             const int frame = row.GetInt(0).value_or(0);

@@ -147,9 +147,9 @@ void CFrameMgr::ExtractQuestionData() {
         AfxMessageBox("读取文件列表失败，请与技术支持联系！", MB_OK);
         return;
     }
-    if (!extract.ExtractFiles(table, PACK_PREFIX_NOTUSED)) {
-        AfxMessageBox("Extra files error .", MB_OK);
-    }
+    const bool extracted = extract.ExtractFiles(table, PACK_PREFIX_NOTUSED);
+    AfxMessageBoxes(extract.m_arrReports);
+    if (!extracted) AfxMessageBox("Extra files error .", MB_OK);
 }
 
 void CFrameMgr::ReadFrames() {
@@ -223,7 +223,7 @@ void CFrameMgr::CreateFrames() {
         info->m_bSetUp = FALSE;
         info->m_pFrameWnd->MoveChildren();
     }
-    Globals::loadTMMethod(m_nId, *this);
+    AfxMessageBoxes(Globals::loadTMMethod(m_nId, *this));
 }
 
 // ---- navigation ---------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "engine/frame_mgr.h"
 #include "pages/exam.h"
 #include "pages/exer_play.h"
+#include "pages/practice.h"
 #include "pages/shell.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
@@ -47,7 +48,7 @@ LRESULT CTestPlayDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CTestPlayDlg::ShowQuestion(int n) {
-    Globals::KillAutoAdvanceTimer();
+    pages::KillAutoAdvanceTimer();
     if (CFrameMgr* question = g_pCurQuestion) {
         question->m_tEnd = plat::Clock::NowSeconds();
         if (m_pTest) pages::OpTmRow::ExamRowOf(*question, *m_pTest).Insert();

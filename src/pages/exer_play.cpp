@@ -217,7 +217,7 @@ void CExerPlayDlg::GotoQuestion(int n) {
     if (n < 1 || n > static_cast<int>(m_arrTM.size())) return;
     m_nCurrent = n;
     m_pCurTM = m_arrTM[n - 1];
-    Globals::KillAutoAdvanceTimer();
+    pages::KillAutoAdvanceTimer();
     if (g_pCurQuestion) LeaveQuestion(true);
     g_pCurQuestion = nullptr;
     g_pCurFrameWnd = nullptr;
@@ -284,7 +284,7 @@ void CExerPlayDlg::OnButtonGoto() {
 }
 
 void CExerPlayDlg::OnButtonStop() {
-    Globals::KillAutoAdvanceTimer();
+    pages::KillAutoAdvanceTimer();
     // Only the attempt is logged here; the study state is saved at exit.
     if (g_pCurQuestion) LeaveQuestion(false);
     g_pCurQuestion = nullptr;

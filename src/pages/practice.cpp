@@ -1,5 +1,6 @@
 #include "pages/practice.h"
 
+#include "data/globals.h"
 #include "pages/shell.h"
 #include "platform/app.h"
 #include "platform/htmldialog.h"
@@ -24,6 +25,14 @@ DialogTemplate Pane() {
 PracticeHost* Practice() {
     CWinApp* app = AfxGetApp();
     return app ? dynamic_cast<PracticeHost*>(app->m_pMainWnd) : nullptr;
+}
+
+int KillAutoAdvanceTimer() {
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd && app->m_pMainWnd->m_hWnd) {
+        app->m_pMainWnd->KillTimer(IDT_AUTO_ADVANCE);
+    }
+    return 0;
 }
 
 // The lock exists while the application object runs; without it (no

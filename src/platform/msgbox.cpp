@@ -93,3 +93,7 @@ int AfxMessageBox(const std::string& text, UINT type) {
     CWnd* owner = app ? app->m_pMainWnd : nullptr;
     return MessageBox(owner, text, caption, type);
 }
+
+void AfxMessageBoxes(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) AfxMessageBox(text, MB_OK);
+}

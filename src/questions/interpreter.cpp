@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "simkit/cad_menu.h"
 #include "simkit/controls_ex.h"
+#include "simkit/menu_path.h"
 #include "simkit/tbcadcheck.h"
 #include "simkit/twodraw.h"
 
@@ -30,14 +31,6 @@ void ShowCursorOn(CFrame* wnd, int idc) {
 }
 
 bool IsConfirmKey(int vk, bool enterOnly) { return vk == VK_RETURN || (vk == VK_SPACE && !enterOnly); }
-
-// "06>24>02": the menu window "06_24" and its item 2.
-std::pair<std::string, int> SplitMenuPath(const std::string& path) {
-    std::size_t cut = path.rfind('>');
-    std::string menu = path.substr(0, cut);
-    std::replace(menu.begin(), menu.end(), '>', '_');
-    return {menu, plat::ToInt(path.substr(cut + 1))};
-}
 
 }  // namespace
 
@@ -159,8 +152,8 @@ struct SetupKinds {
             for (const Accept& a : row->accept) {
                 const auto* pick = std::get_if<MenuPick>(&a.event);
                 if (!pick || pick->bar != m.name) continue;
-                auto [menu, item] = SplitMenuPath(pick->path);
-                if (CButtonST* b = bar->ItemButton(menu, item)) {
+                const simkit::MenuPath path(pick->path);
+                if (CButtonST* b = bar->ItemButton(path.Menu(), path.Last())) {
                     b->m_pfnClick = &TableQuestion::OnMenuItem;
                     q.m_buttons[b] = {frame, &a};
                 }
@@ -172,8 +165,8 @@ struct SetupKinds {
                 int title = plat::ToInt(h.substr(4));
                 if (title >= 1 && title <= simkit::kBarTitleCount) b = bar->m_pBarBtn[title - 1];
             } else {
-                auto [menu, item] = SplitMenuPath(h);
-                b = bar->ItemButton(menu, item);
+                const simkit::MenuPath path(h);
+                b = bar->ItemButton(path.Menu(), path.Last());
             }
             if (b) wnd->m_arrHighlight.push_back(b);
         }
@@ -305,25 +298,23 @@ void TableQuestion::OnKey(int vk, int, int) {
     const int f = q->m_nCurFrame;
     if (q->m_table.hooks.onKey && q->m_table.hooks.onKey(*q, vk)) return;
     const Accept* hit = q->Find(f, [&](const Accept& a) {
-        return std::visit(
-            [&](const auto& e) -> bool {
-                using T = std::decay_t<decltype(e)>;
-                if constexpr (std::is_same_v<T, Typed>) {
-                    if (!IsConfirmKey(vk, e.enterOnly)) return false;
-                    CWnd* line = q->Control(f, e.line);
-                    if (!line) return false;
-                    std::string text = line->GetWindowText();
-                    return (e.exact ? text : plat::AsciiLower(text)) == e.text;
-                } else if constexpr (std::is_same_v<T, Key>) {
-                    return static_cast<UINT>(vk) == e.vk && (!e.ctrl || GetKeyState(VK_CONTROL) < 0) &&
-                           (e.held == 0 || GetKeyState(static_cast<int>(e.held)) < 0);
-                } else if constexpr (std::is_same_v<T, Confirm>) {
-                    return IsConfirmKey(vk, e.enterOnly);
-                } else {
-                    return false;
-                }
+        return VisitKinds(
+            a.event,
+            [&](const Typed& e) {
+                if (!IsConfirmKey(vk, e.enterOnly)) return false;
+                CWnd* line = q->Control(f, e.line);
+                if (!line) return false;
+                std::string text = line->GetWindowText();
+                return (e.exact ? text : plat::AsciiLower(text)) == e.text;
             },
-            a.event);
+            [&](const Key& e) {
+                return static_cast<UINT>(vk) == e.vk && (!e.ctrl || GetKeyState(VK_CONTROL) < 0) &&
+                       (e.held == 0 || GetKeyState(static_cast<int>(e.held)) < 0);
+            },
+            [&](const Confirm& e) { return IsConfirmKey(vk, e.enterOnly); },
+            // Mouse, menu and control actions come through their own handlers.
+            [](const OneOf<Click, MenuPick, Press, Popup, Changed, Dropped, Banded,
+                           FlyPick> auto&) { return false; });
     });
     if (hit) q->Succeed(f, *hit);
 }

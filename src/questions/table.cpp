@@ -1,8 +1,10 @@
+#include "questions/table.h"
+
 #include <algorithm>
 #include <set>
 
 #include "platform/text.h"
-#include "questions/table.h"
+#include "simkit/menu_path.h"
 
 namespace questions {
 
@@ -26,19 +28,30 @@ int MethodCount(const FrameRow& row) {
     return n;
 }
 
+const std::string* NameOf(const Setup& item) {
+    return VisitKinds(
+        item, [](const Button& b) -> const std::string* { return &b.stem; },
+        [](const OneOf<MenuBar, CommandLine, Check, Combo, Scroll, Slider, Field> auto& named)
+            -> const std::string* { return &named.name; },
+        [](const OneOf<ImageDrag, Band, DeferClicks, FlyOut> auto&) -> const std::string* {
+            return nullptr;
+        });
+}
+
+const Hots* WhereOf(const Event& event) {
+    return VisitKinds(
+        event, [](const OneOf<Click, Popup> auto& e) -> const Hots* { return &e.where; },
+        [](const OneOf<MenuPick, Press, Typed, Key, Confirm, Changed, Dropped, Banded,
+                       FlyPick> auto&) -> const Hots* { return nullptr; });
+}
+
 namespace {
 
-// Names of the controls a frame builds, by the kinds that carry names.
+// Names of the controls a frame builds.
 std::set<std::string> NamesBuilt(const FrameRow& row) {
     std::set<std::string> names;
     for (const Setup& s : row.setup) {
-        std::visit(
-            [&](const auto& item) {
-                using T = std::decay_t<decltype(item)>;
-                if constexpr (requires { item.name; }) names.insert(item.name);
-                if constexpr (std::is_same_v<T, Button>) names.insert(item.stem);
-            },
-            s);
+        if (const std::string* name = NameOf(s)) names.insert(*name);
     }
     return names;
 }
@@ -51,8 +64,7 @@ bool Builds(const FrameRow& row) {
 
 bool MenuPathBuilt(const FrameRow& row, const std::string& path) {
     // The item's own menu window must be built: "06>24>02" needs "06_24".
-    std::string menu = path.substr(0, path.rfind('>'));
-    std::replace(menu.begin(), menu.end(), '>', '_');
+    const std::string menu = simkit::MenuPath(path).Menu();
     for (const Setup& s : row.setup) {
         if (const auto* bar = std::get_if<MenuBar>(&s)) {
             if (std::find(bar->build.begin(), bar->build.end(), menu) != bar->build.end()) return true;
@@ -84,48 +96,48 @@ std::string Validate(const QuestionTable& table) {
         for (const Accept& a : row.accept) {
             if (a.method < 1) return fail(row.frame, "method", "numbers start at 1");
             methods.insert(a.method);
-            std::string problem = std::visit(
-                [&](const auto& e) -> std::string {
-                    using T = std::decay_t<decltype(e)>;
-                    auto checkHots = [](const Hots& hots) -> std::string {
-                        if (hots.empty()) return "no rectangle";
-                        for (const Hot& h : hots) {
-                            if (!h.WellFormed()) return plat::Format("rectangle (%d,%d)-(%d,%d) is reversed", h.l, h.t, h.r, h.b);
-                        }
-                        return "";
-                    };
-                    if constexpr (std::is_same_v<T, Click>) return checkHots(e.where);
-                    if constexpr (std::is_same_v<T, Popup>) {
-                        std::string h = checkHots(e.where);
-                        if (!h.empty()) return h;
-                        return e.menu == 0 || e.command == 0 ? "popup without menu or command" : "";
-                    }
-                    if constexpr (std::is_same_v<T, MenuPick>) {
-                        return MenuPathBuilt(row, e.path) ? "" : "menu item " + e.path + " on a menu not built";
-                    }
-                    if constexpr (std::is_same_v<T, Press>) {
-                        return names.count(e.stem) ? "" : "button " + e.stem + " not built";
-                    }
-                    if constexpr (std::is_same_v<T, Typed>) {
-                        return names.count(e.line) ? "" : "typed text on line " + e.line + " not built";
-                    }
-                    if constexpr (std::is_same_v<T, Changed>) {
-                        return names.count(e.control) ? "" : "control " + e.control + " not built";
-                    }
-                    if constexpr (std::is_same_v<T, Dropped>) {
-                        return Builds<ImageDrag>(row) ? "" : "drop without an image drag";
-                    }
-                    if constexpr (std::is_same_v<T, Banded>) {
-                        return Builds<Band>(row) ? "" : "band target without a band";
-                    }
-                    if constexpr (std::is_same_v<T, Key>) return e.vk == 0 ? "key without a code" : "";
-                    if constexpr (std::is_same_v<T, FlyPick>) {
-                        if (!Builds<FlyOut>(row)) return "fly-out button without a fly-out";
-                        return e.button >= 1 && e.button <= 4 ? "" : "no such fly-out button";
-                    }
-                    return "";
+            auto checkHots = [](const Hots& hots) -> std::string {
+                if (hots.empty()) return "no rectangle";
+                for (const Hot& h : hots) {
+                    if (!h.WellFormed())
+                        return plat::Format("rectangle (%d,%d)-(%d,%d) is reversed", h.l, h.t, h.r,
+                                            h.b);
+                }
+                return "";
+            };
+            std::string problem = VisitKinds(
+                a.event, [&](const Click& e) -> std::string { return checkHots(e.where); },
+                [&](const Popup& e) -> std::string {
+                    std::string h = checkHots(e.where);
+                    if (!h.empty()) return h;
+                    return e.menu == 0 || e.command == 0 ? "popup without menu or command" : "";
                 },
-                a.event);
+                [&](const MenuPick& e) -> std::string {
+                    return MenuPathBuilt(row, e.path)
+                               ? ""
+                               : "menu item " + e.path + " on a menu not built";
+                },
+                [&](const Press& e) -> std::string {
+                    return names.count(e.stem) ? "" : "button " + e.stem + " not built";
+                },
+                [&](const Typed& e) -> std::string {
+                    return names.count(e.line) ? "" : "typed text on line " + e.line + " not built";
+                },
+                [&](const Changed& e) -> std::string {
+                    return names.count(e.control) ? "" : "control " + e.control + " not built";
+                },
+                [&](const Dropped&) -> std::string {
+                    return Builds<ImageDrag>(row) ? "" : "drop without an image drag";
+                },
+                [&](const Banded&) -> std::string {
+                    return Builds<Band>(row) ? "" : "band target without a band";
+                },
+                [](const Key& e) -> std::string { return e.vk == 0 ? "key without a code" : ""; },
+                [](const Confirm&) -> std::string { return ""; },
+                [&](const FlyPick& e) -> std::string {
+                    if (!Builds<FlyOut>(row)) return "fly-out button without a fly-out";
+                    return e.button >= 1 && e.button <= 4 ? "" : "no such fly-out button";
+                });
             if (!problem.empty()) return fail(row.frame, "action", problem);
             for (const Is& cond : a.when) {
                 if (!names.count(cond.control)) return fail(row.frame, "condition", "control " + cond.control + " not built");

@@ -13,11 +13,12 @@
 #include "platform/htmldialog.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "study_rows.h"
 
 namespace apptest {
 
 void ShellTest::SetUp() {
-    ProgramFolderTest::SetUp();
+    WindowedFolderTest::SetUp();
     MakeTemplate();
     WriteCatalogue({kSubject, "<type:zj><kmid:1><zjid:1><name:基本操作>",
                     "<type:zj><kmid:1><zjid:2><name:绘图>",
@@ -66,7 +67,7 @@ void ShellTest::TearDown() {
     delete g_pCurQuestion;
     g_pCurQuestion = nullptr;
     pages::ResetShellGlobals();
-    ProgramFolderTest::TearDown();
+    WindowedFolderTest::TearDown();
 }
 
 void ShellTest::WriteCatalogue(const std::vector<std::string>& lines) {
@@ -108,17 +109,7 @@ std::vector<std::string> ShellTest::LogLines() const {
 }
 
 std::vector<std::vector<std::string>> ShellTest::Rows(const std::string& sql) const {
-    std::vector<std::vector<std::string>> out;
-    plat::Database db;
-    if (!db.Open(Native("oprecord.mdb"))) return out;
-    std::optional<plat::DbRows> rows = db.Query(sql);
-    if (!rows) return out;
-    for (const auto& row : *rows) {
-        std::vector<std::string> values;
-        for (const auto& v : row.values) values.push_back(v.AsText().value_or("NULL"));
-        out.push_back(values);
-    }
-    return out;
+    return testing_support::StudyRows(Native("oprecord.mdb"), sql);
 }
 
 void ShellTest::PutMarker(const std::string& bytes) const {

@@ -14,7 +14,8 @@
 
 #include "app/korvel_app.h"
 #include "app/korvel_dlg.h"
-#include "data_fixture.h"
+#include "harness.h"
+#include "windowed_fixture.h"
 
 namespace apptest {
 
@@ -31,7 +32,7 @@ private:
     std::string m_folder;
 };
 
-class ShellTest : public datatest::ProgramFolderTest {
+class ShellTest : public datatest::WindowedFolderTest {
 protected:
     void SetUp() override;
     void TearDown() override;

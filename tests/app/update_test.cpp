@@ -15,7 +15,7 @@
 
 #include "app/update_check.h"
 #include "app/update_version.h"
-#include "data_fixture.h"
+#include "windowed_fixture.h"
 #include "harness.h"
 #include "loopback_server.h"
 #include "pages/shell.h"
@@ -131,10 +131,10 @@ std::string UpdateSettings(const std::string& publicKey) {
            publicKey + "\r\n";
 }
 
-class UpdateTest : public datatest::ProgramFolderTest {
+class UpdateTest : public datatest::WindowedFolderTest {
 protected:
     void SetUp() override {
-        ProgramFolderTest::SetUp();
+        WindowedFolderTest::SetUp();
         NoProxies();
         pages::ResetShellGlobals();
         MakeTemplate();
@@ -146,7 +146,7 @@ protected:
     void TearDown() override {
         m_check.Close();
         m_servers.clear();
-        ProgramFolderTest::TearDown();
+        WindowedFolderTest::TearDown();
     }
 
     void Serve(const Servers& servers) {

@@ -50,7 +50,7 @@ protected:
         ResetProgramGlobals();
         Globals::SetProgramFolder(kAppDir.string());
         m_boxes = std::make_unique<testing_support::MessageBoxes>();
-        Globals::LoadKMFromXML();
+        AfxMessageBoxes(Globals::LoadKMFromXML());
         ASSERT_NE(g_pCurKM, nullptr) << "the catalogue did not load";
     }
     void TearDown() override {

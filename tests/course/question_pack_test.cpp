@@ -160,7 +160,7 @@ protected:
         ResetProgramGlobals();
         m_boxes = std::make_unique<testing_support::MessageBoxes>();
         Globals::SetProgramFolder(kAppDir.string());
-        Globals::LoadKMFromXML();
+        AfxMessageBoxes(Globals::LoadKMFromXML());
         ASSERT_NE(g_pCurKM, nullptr) << "the catalogue did not load";
         std::string pattern = (fs::temp_directory_path() / "tessaly-pack-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

@@ -271,7 +271,7 @@ TEST_F(CatalogueTest, PaperItemTakesTheLastRecordOfItsQuestion) {
 // -------------------------------------------------------------------------------------
 
 TEST_F(CatalogueTest, MissingCatalogueIsLoggedAndLoadsNothing) {
-    Globals::LoadKMFromXML();
+    Append(m_reports, Globals::LoadKMFromXML());
     EXPECT_TRUE(g_arrKM.empty());
     EXPECT_EQ(g_pCurKM, nullptr);
     EXPECT_EQ(ReadFile("pf_blue/vrx20260302-093000.txt"),
@@ -283,7 +283,7 @@ TEST_F(CatalogueTest, CarriageReturnsAndLongLinesAreRead) {
     WriteFile("dat/tmdb/0000.dat", std::string(SUBJECT) + "\r\n" + CHAPTER_1 + "\r\n" + POINT_1 +
                                        "\r\n" + Question(1001, 1, 11, "<disabled:1>", longText) +
                                        "\r\n");
-    Globals::LoadKMFromXML();
+    Append(m_reports, Globals::LoadKMFromXML());
     ASSERT_EQ(g_arrTM.size(), 1u);
     EXPECT_EQ(g_arrTM[0]->m_strTmDesc, longText);
 }

@@ -31,12 +31,10 @@ void ProgramFolderTest::SetUp() {
     ResetProgramGlobals();
     Globals::SetProgramFolder(m_dir.string());
     m_app = std::make_unique<AppIdentity>();
-    m_boxes = std::make_unique<testing_support::MessageBoxes>();
 }
 
 void ProgramFolderTest::TearDown() {
     ResetProgramGlobals();
-    m_boxes.reset();
     m_app.reset();
     std::error_code ec;
     fs::remove_all(m_root, ec);
@@ -68,7 +66,7 @@ void ProgramFolderTest::LoadCatalogue(const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& line : lines) text += plat::Utf8ToGbk(line) + "\n";
     WriteFile("dat/tmdb/0000.dat", text);
-    Globals::LoadKMFromXML();
+    Append(m_reports, Globals::LoadKMFromXML());
 }
 
 void ProgramFolderTest::MakeTemplate(const std::string& relative) const {
@@ -77,12 +75,6 @@ void ProgramFolderTest::MakeTemplate(const std::string& relative) const {
     plat::Database db;
     ASSERT_TRUE(db.Open(path.string(), plat::Database::OpenMode::Create)) << db.LastError();
     ASSERT_TRUE(db.ExecuteScript(SchemaText())) << db.LastError();
-}
-
-std::vector<std::string> ProgramFolderTest::Shown() {
-    std::vector<std::string> texts;
-    for (const auto& box : (*m_boxes)->shown) texts.push_back(box.text);
-    return texts;
 }
 
 }  // namespace datatest

@@ -1,7 +1,7 @@
 #pragma once
 // A program folder per test: a scratch folder with the program's layout, the
-// program-wide values pointing at it, an application identity and recording
-// message boxes. Everything is put back when the test ends.
+// program-wide values pointing at it, an application identity and the texts
+// the readers reported. Everything is put back when the test ends.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "data/globals.h"
-#include "harness.h"
 
 namespace datatest {
 
@@ -32,13 +31,13 @@ protected:
     void LoadCatalogue(const std::vector<std::string>& lines);
     // Makes a template database from the project's schema file.
     void MakeTemplate(const std::string& relative = "dat/tmdb/0001.dat") const;
-    // Texts of the message boxes shown so far.
-    std::vector<std::string> Shown();
+    // What the readers reported so far (the texts the program shows), in order.
+    const Reports& Shown() const { return m_reports; }
 
     std::filesystem::path m_root;  // the scratch folder holding the program folder
     std::filesystem::path m_dir;   // the program folder
     std::unique_ptr<AppIdentity> m_app;
-    std::unique_ptr<testing_support::MessageBoxes> m_boxes;
+    Reports m_reports;
 };
 
 // The schema kept with the course.

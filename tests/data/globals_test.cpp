@@ -1,5 +1,5 @@
 // The session log, the application identity, the subject identity, picture
-// files, the automatic-advance timer and date-time text.
+// files and date-time text.
 
 #include "data/globals.h"
 
@@ -7,7 +7,6 @@
 
 #include "data_fixture.h"
 #include "pack_writer.h"
-#include "platform/app.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -85,31 +84,6 @@ TEST_F(GlobalsTest, PictureFileGivesABitmapTheCallerOwns) {
     EXPECT_EQ(Globals::LoadBitmapFile(g_strAppDir + "\\pf_blue\\img\\broken.jpg"), nullptr);
     EXPECT_EQ(Globals::LoadBitmapFile(g_strAppDir + "\\pf_blue\\img\\missing.jpg"), nullptr);
     EXPECT_EQ(Globals::LoadBitmapFile(static_cast<const char*>(nullptr)), nullptr);
-}
-
-class TickingWindow : public CWnd {
-public:
-    int ticks = 0;
-
-protected:
-    void OnTimer(UINT_PTR id) override {
-        if (id == IDT_AUTO_ADVANCE) ++ticks;
-    }
-};
-
-TEST_F(GlobalsTest, AutoAdvanceTimerOfTheMainWindowStops) {
-    EXPECT_EQ(Globals::KillAutoAdvanceTimer(), 0);  // no application: nothing to stop
-    CWinApp app("test");
-    TickingWindow main;
-    ASSERT_TRUE(main.CreateEx(0, "main", WS_OVERLAPPED, CRect(0, 0, 100, 100), nullptr, 0));
-    app.m_pMainWnd = &main;
-    main.SetTimer(IDT_AUTO_ADVANCE, 100);
-    testing_support::AdvanceMs(250);
-    EXPECT_EQ(main.ticks, 2);
-    EXPECT_EQ(Globals::KillAutoAdvanceTimer(), 0);
-    testing_support::AdvanceMs(500);
-    EXPECT_EQ(main.ticks, 2);
-    main.DestroyWindow();
 }
 
 struct DateCase {

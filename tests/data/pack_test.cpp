@@ -34,7 +34,9 @@ protected:
         pack.SetQuestionImages(m_map, m_list);
         std::vector<FileInfo> table;
         if (!pack.ReadFileList(table)) return false;
-        return pack.ExtractFiles(table, prefix) == TRUE;
+        const bool extracted = pack.ExtractFiles(table, prefix) == TRUE;
+        Append(m_reports, std::move(pack.m_arrReports));
+        return extracted;
     }
 
     static bool IsRed(COLORREF c) {

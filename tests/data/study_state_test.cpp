@@ -50,9 +50,9 @@ protected:
         Globals::OpenConnection();
     }
     void LoadState() {
-        Globals::loadVideoStatus();
-        Globals::loadTMStatus();
-        Globals::loadTestStatus();
+        Append(m_reports, Globals::loadVideoStatus());
+        Append(m_reports, Globals::loadTMStatus());
+        Append(m_reports, Globals::loadTestStatus());
     }
     plat::DbRows Rows(const std::string& sql) {
         auto rows = g_pConnection->Query(sql);
@@ -232,10 +232,10 @@ TEST_F(StudyStateTest, NullColumnsLeaveFieldsAndNullKeysCountAsZero) {
     EXPECT_EQ(Paper(1).m_nTimeUsed, -1);
 }
 
-TEST_F(StudyStateTest, FailedReadShowsTheDatabaseTextAndKeepsWhatWasApplied) {
+TEST_F(StudyStateTest, FailedReadReportsTheDatabaseTextAndKeepsWhatWasApplied) {
     StartWithDatabase();
     g_pConnection->Execute("DROP TABLE tb_st_tm");
-    Globals::loadTMStatus();
+    Append(m_reports, Globals::loadTMStatus());
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_NE(Shown()[0].find("tb_st_tm"), std::string::npos);
 }
@@ -290,7 +290,7 @@ TEST_F(StudyStateTest, StoredMethodsOutsideTheQuestionsFramesAndLinesAreSkipped)
         Globals::InsertMethodState(1, id, frame, method);
     }
     Marks question({2, 2, 1});  // three frames: 2, 2 and 1 hint lines
-    Globals::loadTMMethod(1001, question);
+    Append(m_reports, Globals::loadTMMethod(1001, question));
     EXPECT_EQ(question.marked, (std::vector<std::pair<int, int>>{{1, 2}, {3, 1}, {2, 2}}));
 }
 
@@ -312,7 +312,7 @@ TEST_F(StudyStateTest, MethodRowsCarryTheSessionAndTheAttempt) {
 TEST_F(StudyStateTest, WithoutDatabaseNoMethodIsRestored) {
     LoadCatalogue(CATALOGUE);
     Marks question({2});
-    Globals::loadTMMethod(1001, question);
+    Append(m_reports, Globals::loadTMMethod(1001, question));
     EXPECT_TRUE(question.marked.empty());
 }
 

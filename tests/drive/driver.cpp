@@ -111,7 +111,7 @@ std::string CatalogueCommand(Driver& driver, const Args&) {
     Globals::FreeCatalogue();
     if (!plat::FileExists(g_strAppDir + "\\dat\\tmdb\\0000.dat"))
         return "no catalogue in " + driver.AppDir();
-    Globals::LoadKMFromXML();
+    AfxMessageBoxes(Globals::LoadKMFromXML());
     std::size_t chapters = 0, points = 0, lessons = 0, papers = 0;
     for (const auto& km : g_arrKM) {
         chapters += km->m_arrZhangjie.size();

@@ -9,6 +9,7 @@
 #include "engine/frame.h"
 #include "engine/observer.h"
 #include "engine/templates.h"
+#include "menus.h"
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -16,9 +17,10 @@
 #include "platform/gdi.h"
 #include "platform/input.h"
 #include "platform/menus.h"
+#include "platform/msgbox.h"
 #include "platform/text.h"
-#include "menus.h"
 #include "simkit/cad_menu.h"
+#include "simkit/menu_path.h"
 #include "simkit/tbcadcheck.h"
 
 namespace drive {
@@ -121,7 +123,7 @@ private:
         res::RegisterMenus();
         if (m_registerClasses) m_registerClasses();
         if (!Globals::IsConnected()) Globals::OpenConnection();
-        if (g_arrKM.empty()) Globals::LoadKMFromXML();
+        if (g_arrKM.empty()) AfxMessageBoxes(Globals::LoadKMFromXML());
         m_host.CreateEx(0, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1017, 688), nullptr, 0);
         engine::SetObserver(this);
         m_popups = std::make_shared<plat::QueuedPopupChoices>();
@@ -340,19 +342,19 @@ void AddQuestionCommands(Driver& driver, std::function<void()> registerClasses) 
         if (a.words.empty()) return "menu path expected";
         CMenu_CADMain* bar = g_pfnGetCadMenu ? g_pfnGetCadMenu() : nullptr;
         if (!bar) return "no menu bar";
-        std::vector<std::string> parts = plat::Split(a.words[0], '>');
-        int title = plat::ToInt(parts[0]);
+        const simkit::MenuPath path(a.words[0]);
+        const std::vector<std::string>& parts = path.Parts();
+        int title = path.Title();
         if (title < 1 || title > simkit::kBarTitleCount || !bar->m_pBarBtn[title - 1]) return "no such title";
         auto centre = [](CWnd* w) { return w->GetWindowRect().CenterPoint(); };
         plat::input::Click(Button::Left, centre(bar->m_pBarBtn[title - 1]));
-        std::string menu = parts[0];
         for (std::size_t i = 1; i < parts.size(); ++i) {
-            CButtonST* item = bar->ItemButton(menu, plat::ToInt(parts[i]));
+            const std::string menu = path.MenuOf(i);
+            CButtonST* item = bar->ItemButton(menu, path.Number(i));
             if (!item || !item->IsWindowVisible()) return "item " + parts[i] + " of " + menu + " is not shown";
             if (i + 1 < parts.size()) {
                 plat::input::MouseMove(centre(item));
                 plat::Clock::Advance(5);
-                menu += "_" + parts[i];
             } else {
                 plat::input::Click(Button::Left, centre(item));
             }

@@ -17,7 +17,7 @@ LRESULT Host::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void EngineTest::SetUp() {
-    datatest::ProgramFolderTest::SetUp();
+    datatest::WindowedFolderTest::SetUp();
     engine::RegisterDialogTemplates();
     plat::RegisterStandardControls();
     MakeTemplate();
@@ -36,7 +36,7 @@ void EngineTest::SetUp() {
 void EngineTest::TearDown() {
     DeleteQuestion();
     engine::UnregisterQuestionClass(kTestId);
-    datatest::ProgramFolderTest::TearDown();
+    datatest::WindowedFolderTest::TearDown();
 }
 
 void EngineTest::WritePack(int id, const std::vector<FrameSpec>& frames, const std::string& extraScript) {

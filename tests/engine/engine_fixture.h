@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "data_fixture.h"
+#include "windowed_fixture.h"
 #include "engine/factory.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
+#include "harness.h"
 
 namespace enginetest {
 
@@ -40,7 +41,7 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
-class EngineTest : public datatest::ProgramFolderTest {
+class EngineTest : public datatest::WindowedFolderTest {
 protected:
     void SetUp() override;
     void TearDown() override;

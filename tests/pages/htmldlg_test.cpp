@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data_fixture.h"
 #include "harness.h"
+#include "windowed_fixture.h"
+#include "page_driver.h"
 #include "pages/home_page.h"
 #include "pages/info_panes.h"
 #include "pages/page_text.h"
@@ -40,10 +41,10 @@ public:
     void ShowPane(CWnd*) override {}
 };
 
-class PageWindowTest : public datatest::ProgramFolderTest {
+class PageWindowTest : public datatest::WindowedFolderTest {
 protected:
     void SetUp() override {
-        ProgramFolderTest::SetUp();
+        WindowedFolderTest::SetUp();
         pages::RegisterPageResources();
         ASSERT_TRUE(m_host.CreateEx(0, "Tessaly", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1000, 600),
                                     nullptr, 0));
@@ -60,7 +61,7 @@ protected:
         m_left.DestroyWindow();
         m_right.DestroyWindow();
         m_host.DestroyWindow();
-        ProgramFolderTest::TearDown();
+        WindowedFolderTest::TearDown();
     }
 
     // Writes the left pane's page and waits until the pane shows it.
@@ -72,14 +73,7 @@ protected:
     }
 
     std::string Eval(const std::string& script) {
-        bool done = false;
-        std::string result;
-        m_left.GetBrowser()->EvaluateScript(script, [&](const std::string& r) {
-            result = r;
-            done = true;
-        });
-        EXPECT_TRUE(plat::WaitForBrowser([&] { return done; }));
-        return result;
+        return testing_support::EvalIn(*m_left.GetBrowser(), script);
     }
 
     bool WaitForPage(const std::string& condition) {

@@ -17,6 +17,7 @@
 #include "platform/database.h"
 #include "platform/text.h"
 #include "questions/catalog.h"
+#include "study_rows.h"
 
 namespace fs = std::filesystem;
 
@@ -113,8 +114,8 @@ void PracticeTest::SetUp() {
     m_boxes = std::make_unique<testing_support::MessageBoxes>();
     Globals::OpenConnection();
     ASSERT_TRUE(Globals::IsConnected());
-    Globals::LoadKMFromXML();
-    Globals::loadTMStatus();
+    AfxMessageBoxes(Globals::LoadKMFromXML());
+    AfxMessageBoxes(Globals::loadTMStatus());
 
     ASSERT_TRUE(
         m_main.CreateEx(0, "Tessaly", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1017, 688), nullptr, 0));
@@ -149,17 +150,7 @@ void PracticeTest::TearDown() {
 }
 
 std::vector<std::vector<std::string>> PracticeTest::Rows(const std::string& sql) const {
-    std::vector<std::vector<std::string>> out;
-    plat::Database db;
-    if (!db.Open((m_dir / "oprecord.mdb").string())) return out;
-    std::optional<plat::DbRows> rows = db.Query(sql);
-    if (!rows) return out;
-    for (const auto& row : *rows) {
-        std::vector<std::string> values;
-        for (const auto& v : row.values) values.push_back(v.AsText().value_or("NULL"));
-        out.push_back(values);
-    }
-    return out;
+    return testing_support::StudyRows((m_dir / "oprecord.mdb").string(), sql);
 }
 
 bool PracticeTest::Exists(const std::string& skinFile) const {

@@ -13,7 +13,7 @@
 #include <set>
 
 #include "data/records.h"
-#include "data_fixture.h"
+#include "windowed_fixture.h"
 #include "golden.h"
 #include "pages/htmldlg.h"
 #include "pages/shell.h"
@@ -308,10 +308,10 @@ TEST(PaperFiles, EveryQuestionOnceBeforeAnyIsDrawnAgain) {
 // ---------------------------------------------------------------------------
 // With the study records and as the left pane's button
 
-class RandomPaperTest : public datatest::ProgramFolderTest {
+class RandomPaperTest : public datatest::WindowedFolderTest {
 protected:
     void SetUp() override {
-        ProgramFolderTest::SetUp();
+        WindowedFolderTest::SetUp();
         MakeTemplate();
         Globals::OpenConnection();
         ASSERT_TRUE(Globals::IsConnected());

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "data/records.h"
-#include "data_fixture.h"
+#include "windowed_fixture.h"
 #include "golden.h"
 #include "harness.h"
 #include "pages/htmldlg.h"
@@ -136,10 +136,10 @@ std::unique_ptr<CKM> Subject() {
     return km;
 }
 
-class ReportTest : public datatest::ProgramFolderTest {
+class ReportTest : public datatest::WindowedFolderTest {
 protected:
     void SetUp() override {
-        ProgramFolderTest::SetUp();
+        WindowedFolderTest::SetUp();
         pages::ResetShellGlobals();
         MakeTemplate();
         Globals::OpenConnection();
@@ -148,7 +148,7 @@ protected:
 
     void TearDown() override {
         pages::ResetShellGlobals();
-        ProgramFolderTest::TearDown();
+        WindowedFolderTest::TearDown();
     }
 
     template <class... Values>

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data_fixture.h"
+#include "harness.h"
+#include "windowed_fixture.h"
 #include "platform/text.h"
 
 namespace {
@@ -21,7 +22,7 @@ void PrintTo(const SettingCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SettingRead : public datatest::ProgramFolderTest,
+class SettingRead : public datatest::WindowedFolderTest,
                     public ::testing::WithParamInterface<SettingCase> {};
 
 TEST_P(SettingRead, GivesTheFilesNumberOrTheDefault) {
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     pages::Setting::CustomerID, -1}),
     [](const ::testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
 
-using SettingText = datatest::ProgramFolderTest;
+using SettingText = datatest::WindowedFolderTest;
 
 TEST_F(SettingText, IsTheWholeValueOrAnEmptyDefault) {
     EXPECT_EQ(pages::ReadSettingText(pages::Setting::UpdateServer1), "");
@@ -68,7 +69,7 @@ TEST_F(SettingText, IsTheWholeValueOrAnEmptyDefault) {
     EXPECT_EQ(pages::ReadSettingText(pages::Setting::UpdatePublicKey), "ab+/cd==");
 }
 
-using SettingWrite = datatest::ProgramFolderTest;
+using SettingWrite = datatest::WindowedFolderTest;
 
 TEST_F(SettingWrite, AsDecimalNumbersInTheirSection) {
     WriteFile("cfg.ini",

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "harness.h"
+#include "page_driver.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/text.h"
@@ -157,14 +158,7 @@ protected:
     }
 
     std::string Eval(const std::string& script) {
-        bool done = false;
-        std::string result;
-        m_dlg.GetBrowser()->EvaluateScript(script, [&](const std::string& r) {
-            result = r;
-            done = true;
-        });
-        EXPECT_TRUE(plat::WaitForBrowser([&] { return done; }));
-        return result;
+        return testing_support::EvalIn(*m_dlg.GetBrowser(), script);
     }
 
     // Waits until a script's condition holds in the page. The engine handles

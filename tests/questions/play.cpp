@@ -182,69 +182,78 @@ std::vector<std::string> Player::CommandsFor(int frame, const questions::Accept&
         if (!trigger || cond->control != *trigger) setTo(*cond, false);
     }
 
-    std::visit(
-        [&](const auto& e) {
-            using T = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<T, Click>) {
-                const char* cmd = e.button == Mouse::Left ? "click" : e.button == Mouse::Right ? "rclick" : "dblclick";
-                cmds.push_back(At(cmd, e.where.front().Center()));
-            } else if constexpr (std::is_same_v<T, MenuPick>) {
-                cmds.push_back("menu " + e.path);
-            } else if constexpr (std::is_same_v<T, Press>) {
-                if (CWnd* b = q->Control(frame, e.stem)) cmds.push_back(At("click", RectIn(b, wnd).CenterPoint()));
-            } else if constexpr (std::is_same_v<T, Popup>) {
-                cmds.push_back(plat::Format("popup-choose %u", e.command));
-                cmds.push_back(At(e.button == Mouse::Right ? "rclick" : "click", e.where.front().Center()));
-            } else if constexpr (std::is_same_v<T, Typed>) {
-                if (CWnd* line = q->Control(frame, e.line)) {
-                    CPoint mid = RectIn(line, wnd).CenterPoint();
-                    cmds.push_back(plat::Format("settext %d %d %s", mid.x, mid.y, e.text.c_str()));
-                }
-                cmds.push_back(space && !e.enterOnly ? "key Space" : "key Enter");
-            } else if constexpr (std::is_same_v<T, Key>) {
-                std::string cmd = "key " + KeyName(e.vk);
-                if (e.ctrl) cmd += " ctrl";
-                if (e.held) cmd += " hold=" + KeyName(e.held);
-                cmds.push_back(cmd);
-            } else if constexpr (std::is_same_v<T, Confirm>) {
-                cmds.push_back(space && !e.enterOnly ? "key Space" : "key Enter");
-            } else if constexpr (std::is_same_v<T, Changed>) {
-                const Is* own = nullptr;
-                for (const Is& cond : accept.when) {
-                    if (cond.control == e.control) own = &cond;
-                }
-                if (own) {
-                    setTo(*own, true);
-                } else if (CWnd* c = q->Control(frame, e.control)) {
-                    cmds.push_back(At("click", RectIn(c, wnd).CenterPoint()));
-                }
-            } else if constexpr (std::is_same_v<T, Dropped>) {
-                const auto* row = q->Table().Row(frame);
-                for (const Setup& s : row->setup) {
-                    if (const auto* d = std::get_if<ImageDrag>(&s)) {
-                        cmds.push_back(At("down", d->from.Center()));
-                        cmds.push_back(At("move", d->drop.Center()));
-                        cmds.push_back(At("up", d->drop.Center()));
-                    }
-                }
-            } else if constexpr (std::is_same_v<T, FlyPick>) {
-                // Open the fly-out with the toolbar button, then pick from it.
-                if (CTbCadCheck* strip = TableQuestion::GetTbCadCheck()) {
-                    cmds.push_back(At("click", RectIn(strip->m_pBarBtn, wnd).CenterPoint()));
-                    cmds.push_back("flypick " + std::to_string(e.button));
-                }
-            } else if constexpr (std::is_same_v<T, Banded>) {
-                const auto* row = q->Table().Row(frame);
-                for (const Setup& s : row->setup) {
-                    if (const auto* b = std::get_if<Band>(&s)) {
-                        cmds.push_back(At("down", b->anchor));
-                        cmds.push_back(At("move", b->target));
-                        cmds.push_back(At("up", b->target));
-                    }
+    VisitKinds(
+        accept.event,
+        [&](const Click& e) {
+            const char* cmd = e.button == Mouse::Left    ? "click"
+                              : e.button == Mouse::Right ? "rclick"
+                                                         : "dblclick";
+            cmds.push_back(At(cmd, e.where.front().Center()));
+        },
+        [&](const MenuPick& e) { cmds.push_back("menu " + e.path); },
+        [&](const Press& e) {
+            if (CWnd* b = q->Control(frame, e.stem))
+                cmds.push_back(At("click", RectIn(b, wnd).CenterPoint()));
+        },
+        [&](const Popup& e) {
+            cmds.push_back(plat::Format("popup-choose %u", e.command));
+            cmds.push_back(
+                At(e.button == Mouse::Right ? "rclick" : "click", e.where.front().Center()));
+        },
+        [&](const Typed& e) {
+            if (CWnd* line = q->Control(frame, e.line)) {
+                CPoint mid = RectIn(line, wnd).CenterPoint();
+                cmds.push_back(plat::Format("settext %d %d %s", mid.x, mid.y, e.text.c_str()));
+            }
+            cmds.push_back(space && !e.enterOnly ? "key Space" : "key Enter");
+        },
+        [&](const Key& e) {
+            std::string cmd = "key " + KeyName(e.vk);
+            if (e.ctrl) cmd += " ctrl";
+            if (e.held) cmd += " hold=" + KeyName(e.held);
+            cmds.push_back(cmd);
+        },
+        [&](const Confirm& e) {
+            cmds.push_back(space && !e.enterOnly ? "key Space" : "key Enter");
+        },
+        [&](const Changed& e) {
+            const Is* own = nullptr;
+            for (const Is& cond : accept.when) {
+                if (cond.control == e.control) own = &cond;
+            }
+            if (own) {
+                setTo(*own, true);
+            } else if (CWnd* c = q->Control(frame, e.control)) {
+                cmds.push_back(At("click", RectIn(c, wnd).CenterPoint()));
+            }
+        },
+        [&](const Dropped&) {
+            const auto* row = q->Table().Row(frame);
+            for (const Setup& s : row->setup) {
+                if (const auto* d = std::get_if<ImageDrag>(&s)) {
+                    cmds.push_back(At("down", d->from.Center()));
+                    cmds.push_back(At("move", d->drop.Center()));
+                    cmds.push_back(At("up", d->drop.Center()));
                 }
             }
         },
-        accept.event);
+        [&](const FlyPick& e) {
+            // Open the fly-out with the toolbar button, then pick from it.
+            if (CTbCadCheck* strip = TableQuestion::GetTbCadCheck()) {
+                cmds.push_back(At("click", RectIn(strip->m_pBarBtn, wnd).CenterPoint()));
+                cmds.push_back("flypick " + std::to_string(e.button));
+            }
+        },
+        [&](const Banded&) {
+            const auto* row = q->Table().Row(frame);
+            for (const Setup& s : row->setup) {
+                if (const auto* b = std::get_if<Band>(&s)) {
+                    cmds.push_back(At("down", b->anchor));
+                    cmds.push_back(At("move", b->target));
+                    cmds.push_back(At("up", b->target));
+                }
+            }
+        });
     return cmds;
 }
 

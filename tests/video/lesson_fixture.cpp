@@ -39,7 +39,7 @@ const std::vector<std::string>& CatalogueLines() {
 }  // namespace
 
 void LessonTest::SetUp() {
-    ProgramFolderTest::SetUp();
+    WindowedFolderTest::SetUp();
     plat::RegisterStandardControls();
     video::RegisterLessonResources();
     video::ResetSeekState();
@@ -82,7 +82,7 @@ void LessonTest::TearDown() {
     m_player.reset();
     m_left.DestroyWindow();
     m_main.DestroyWindow();
-    ProgramFolderTest::TearDown();
+    WindowedFolderTest::TearDown();
 }
 
 CVideo* LessonTest::Lesson(const std::string& file) {

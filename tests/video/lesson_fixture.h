@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data_fixture.h"
+#include "windowed_fixture.h"
 #include "fake_graph.h"
 #include "platform/app.h"
 #include "video/lesson_host.h"
@@ -43,7 +43,7 @@ public:
 inline constexpr const char* kLessonFiles[] = {"01.1.1.ogv", "01.2.1.ogv", "01.2.2.ogv",
                                                "01.2.3.ogv", "01.2.4.ogv"};
 
-class LessonTest : public datatest::ProgramFolderTest {
+class LessonTest : public datatest::WindowedFolderTest {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -20,6 +20,7 @@
 
 #include "data/app_identity.h"
 #include "data/records.h"
+#include "data/reports.h"
 #include "platform/database.h"
 #include "platform/gdi.h"
 
@@ -94,19 +95,22 @@ public:
 
     // Reads <g_strAppDir>\dat\tmdb\0000.dat into g_arrKM, g_arrTM and the
     // subjects' lists; sets g_pCurKM; each subject line loads the common packs.
-    static void LoadKMFromXML();
+    // Gives what the common packs' reading has to tell the learner.
+    [[nodiscard]] static Reports LoadKMFromXML();
     // The exit step: deletes every question record, then for each subject its
     // chapters' knowledge points, the chapters and the subject.
     static void FreeCatalogue();
 
     // --- study state ---------------------------------------------------------------
 
-    static void loadVideoStatus();
-    static void loadTMStatus();
-    static void loadTestStatus();
+    // Each gives the database's own text of a failed read (what was applied
+    // before it stays), for the caller to show.
+    [[nodiscard]] static Reports loadVideoStatus();
+    [[nodiscard]] static Reports loadTMStatus();
+    [[nodiscard]] static Reports loadTestStatus();
     // Marks the hint lines of the question that earlier runs stored in
     // tb_st_tmmethod (database only).
-    static void loadTMMethod(int nTmId, CHintLineMarks& question);
+    [[nodiscard]] static Reports loadTMMethod(int nTmId, CHintLineMarks& question);
     static void saveTMStatus();
     static void saveVideoStatus();
     static void saveTestStatus();
@@ -140,9 +144,6 @@ public:
     // Decodes a picture file into a bitmap the caller owns; nullptr on any failure.
     static HBITMAP LoadBitmapFile(const char* path);
     static HBITMAP LoadBitmapFile(const std::string& path) { return LoadBitmapFile(path.c_str()); }
-
-    // Stops the main window's IDT_AUTO_ADVANCE timer; returns 0.
-    static int KillAutoAdvanceTimer();
 
     // The session log <g_strAppDir>\<skin>\<session id>.txt, GBK, one entry
     // and CR LF per call. WriteLog starts the file anew, AppendLog adds to it.

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "data/records.h"
+#include "data/reports.h"
 #include "platform/types.h"
 
 inline constexpr char PACK_FILE_LIST_MARKER[] = "This is a file list .";
@@ -48,7 +49,8 @@ public:
     // members handled before it stay handled. The pictures of a question pack
     // are decoded side by side on worker threads while the pack is read; they
     // still reach the question in table order, and nothing after the first
-    // failure reaches it.
+    // failure reaches it. What the learner is to be told
+    // ("读取course.ini失败，请与技术支持联系！", ...) is left in m_arrReports.
     BOOL ExtractFiles(const std::vector<FileInfo>& table, const std::string& prefix);
 
     // The nested table of a directory entry, offsets made absolute (for
@@ -68,6 +70,8 @@ public:
     int m_bKeepRaw = 0;
     CDBImageMap* m_pMapImages = nullptr;
     CDBImageList* m_pArrImages = nullptr;
+    // The texts of the last ExtractFiles, for the caller to show.
+    Reports m_arrReports;
 
 private:
     class PackStream;

@@ -15,9 +15,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/reports.h"
 #include "platform/clock.h"
 #include "platform/gdi.h"
-#include "platform/window.h"
+#include "platform/object.h"
 
 class CKM;
 class CZhangjie;
@@ -224,8 +225,9 @@ public:
     std::vector<std::unique_ptr<CDBImage>> m_arrDecodedImage;
 
     // Reads every dat\common\*.dat into the store of g_pCurKM, whichever
-    // subject it is called on.
-    void LoadCommonImages();
+    // subject it is called on. Stops at a pack whose list cannot be read; gives
+    // what the learner is to be told, in order.
+    [[nodiscard]] Reports LoadCommonImages();
     // A freshly decoded bitmap of the picture stored under the key (ASCII case
     // ignored), or nullptr. The store owns it until the next FreeDecodedImages.
     HBITMAP GetImage(std::string_view key);

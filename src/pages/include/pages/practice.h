@@ -46,6 +46,9 @@ PracticeHost* Practice();
 // low screens, in which practice runs in play mode.
 inline constexpr int kFullLayoutHeight = 688;
 
+// Stops the main window's IDT_AUTO_ADVANCE timer; returns 0.
+int KillAutoAdvanceTimer();
+
 // Sets g_bPracticeRunning under the practice-start lock; false (and nothing
 // changes) when a practice is running already.
 bool TryBeginPractice();

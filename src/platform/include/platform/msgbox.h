@@ -45,3 +45,6 @@ int MessageBox(CWnd* owner, const std::string& text, const std::string& caption 
                UINT type = MB_OK);
 // The application-modal box with the application's name as caption.
 int AfxMessageBox(const std::string& text, UINT type = MB_OK);
+// One application-modal OK box per text, in order: how the window-showing
+// layers show what a reader of course data reported.
+void AfxMessageBoxes(const std::vector<std::string>& texts);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/messages.h"
+#include "platform/object.h"
 #include "platform/types.h"
 
 class CDC;
@@ -32,15 +33,6 @@ struct MSG {
     WPARAM wParam = 0;
     LPARAM lParam = 0;
     CPoint pt;  // cursor position in screen coordinates
-};
-
-// Root of the framework's object hierarchy.
-class CObject {
-public:
-    CObject() = default;
-    CObject(const CObject&) = delete;
-    CObject& operator=(const CObject&) = delete;
-    virtual ~CObject() = default;
 };
 
 namespace plat::detail {

@@ -10,6 +10,7 @@
 // window's client coordinates; rectangles of windows (CRect) keep the window
 // layer's exclusive right and bottom edges.
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
@@ -214,6 +215,34 @@ struct FlyPick {
 };
 
 using Event = std::variant<Click, MenuPick, Press, Popup, Typed, Key, Confirm, Changed, Dropped, Banded, FlyPick>;
+
+// ---- visiting the kinds --------------------------------------------------------
+
+// Every place that handles set-up items or events names each kind it handles:
+// a handler per kind, or one naming several (`const OneOf<Click, Popup> auto&`).
+// No handler takes "any kind", so a kind added to the vocabulary and not
+// handled somewhere fails to compile there instead of being skipped.
+template <class T, class... Named>
+concept OneOf = (std::same_as<T, Named> || ...);
+
+template <class... Handlers>
+struct Kinds : Handlers... {
+    using Handlers::operator()...;
+};
+template <class... Handlers>
+Kinds(Handlers...) -> Kinds<Handlers...>;
+
+template <class Variant, class... Handlers>
+decltype(auto) VisitKinds(const Variant& item, Handlers&&... handlers) {
+    return std::visit(Kinds{std::forward<Handlers>(handlers)...}, item);
+}
+
+// The name a control is found by (a button's stem); nullptr for the items
+// that are no named control.
+const std::string* NameOf(const Setup& item);
+// The rectangles an event aims at on the frame itself (clicks and popups);
+// nullptr for the others.
+const Hots* WhereOf(const Event& event);
 
 // ---- conditions and outcomes ---------------------------------------------------
 

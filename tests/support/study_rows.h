@@ -1,0 +1,28 @@
+#pragma once
+// The rows of a query on a study-record database file, each value as text
+// ("NULL" for none); no rows when the file or the query fails.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/database.h"
+
+namespace testing_support {
+
+inline std::vector<std::vector<std::string>> StudyRows(const std::string& databaseFile,
+                                                       const std::string& sql) {
+    std::vector<std::vector<std::string>> out;
+    plat::Database db;
+    if (!db.Open(databaseFile)) return out;
+    std::optional<plat::DbRows> rows = db.Query(sql);
+    if (!rows) return out;
+    for (const auto& row : *rows) {
+        std::vector<std::string> values;
+        for (const auto& v : row.values) values.push_back(v.AsText().value_or("NULL"));
+        out.push_back(values);
+    }
+    return out;
+}
+
+}  // namespace testing_support
