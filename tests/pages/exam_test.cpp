@@ -62,7 +62,7 @@ class ExamTest : public practicetest::PracticeTest {
 protected:
     void SetUp() override {
         PracticeTest::SetUp();
-        Globals::loadTestStatus();
+        AfxMessageBoxes(Globals::loadTestStatus());
         m_boxes.reset();
         m_scripted = std::make_shared<ScriptedBoxes>();
         plat::SetMessageBoxService(m_scripted);

@@ -63,7 +63,7 @@ void LessonTest::SetUp() {
     Globals::OpenConnection();
     ASSERT_TRUE(Globals::IsConnected());
     LoadCatalogue(CatalogueLines());
-    Globals::loadVideoStatus();
+    AfxMessageBoxes(Globals::loadVideoStatus());
 
     ASSERT_TRUE(
         m_main.CreateEx(0, "Tessaly", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1017, 688), nullptr, 0));
@@ -121,7 +121,7 @@ void LessonTest::Restart() {
     g_pConnection.reset();
     Globals::OpenConnection();
     LoadCatalogue(CatalogueLines());
-    Globals::loadVideoStatus();
+    AfxMessageBoxes(Globals::loadVideoStatus());
 }
 
 }  // namespace videotest
