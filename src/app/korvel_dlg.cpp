@@ -145,8 +145,9 @@ BOOL CKorvelDlg::OnInitDialog() {
     Globals::AppendLog("Globals::loadTestStatus();!");
     ChooseSubject();
     CreatePanes();
-    // The paper list's flags, which go back to the settings file on close;
-    // held here until that page holds them. The practice player holds its own.
+    // Every flag that goes back to the settings file on close, as read now;
+    // on close the paper list's and the practice player's current values
+    // replace their own.
     for (const pages::SettingRow& row : pages::SettingsTable()) {
         if (row.writtenBack) m_settingValues[row.setting] = pages::ReadSetting(row.setting);
     }
