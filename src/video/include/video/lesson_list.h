@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/page_text.h"
 #include "platform/htmldialog.h"
 
 class CVideo;
@@ -18,7 +19,8 @@ class CVideo;
 namespace video {
 
 inline constexpr char kLessonListFile[] = ".video.htm";
-inline constexpr char kPageFailedText[] = "文件创建失败!";
+// Every generated page reports a file it cannot write with the same text.
+using pages::kPageFailedText;
 inline constexpr char kEmptyPlayListText[] = "播放列表为空，请重新选择！";
 
 // chapter 0 lists every lesson.
