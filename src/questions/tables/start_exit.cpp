@@ -1,11 +1,11 @@
 // Starting the program from its desktop icon and leaving it: CTM1001 to CTM1003.
 
-#include "questions/catalog.h"
+#include "shorthand.h"
 
 namespace questions {
+using namespace shorthand;
 
-const QuestionTable kCTM1001{
-    .id = 1001,
+TESSALY_QUESTION(1001){
     .frames = {
         {.frame = 1, .accept = {{1, Click{Mouse::Left, {{2, 405, 79, 471}}}}}},
         {.frame = 2,
@@ -14,8 +14,7 @@ const QuestionTable kCTM1001{
                     {3, Key{VK_RETURN}}}},
     }};
 
-const QuestionTable kCTM1002{
-    .id = 1002,
+TESSALY_QUESTION(1002){
     .frames = {
         {.frame = 1,
          .setup = {MenuBar{26, 32, {"01"}, {"bar 01", "01>20"}}, CommandLine{{64, 526, 698, 541}}},
@@ -26,8 +25,7 @@ const QuestionTable kCTM1002{
                     {5, Typed{"quit"}}}},
     }};
 
-const QuestionTable kCTM1003{
-    .id = 1003,
+TESSALY_QUESTION(1003){
     .frames = {
         {.frame = 1, .setup = {MenuBar{26, 32, {"01"}, {"bar 01", "01>20"}}}, .accept = {{1, MenuPick{"01>20"}}}},
         {.frame = 2, .setup = {Button{"btn_yes", 282, 313}}, .accept = {{1, Press{"btn_yes"}, {}, GoTo(3)}}},

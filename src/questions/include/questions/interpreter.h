@@ -94,7 +94,7 @@ private:
 template <int Id>
 class TableQuestionOf : public TableQuestion {
 public:
-    TableQuestionOf();
+    explicit TableQuestionOf(const QuestionTable& table) : TableQuestion(table) {}
 };
 
 }  // namespace questions

@@ -2,17 +2,14 @@
 // units dialog: CTM1004 to CTM1016.
 
 #include "engine/frame.h"
-#include "questions/catalog.h"
+#include "shorthand.h"
 #include "questions/interpreter.h"
 
 namespace questions {
+using namespace shorthand;
 namespace {
 
-using Texts = std::vector<std::string>;
 
-// Picture buttons created without sibling clipping or without a tooltip.
-constexpr bool kNoClip = false;
-constexpr bool kNoTooltip = false;
 
 // The toolbars' right-click menu and the two commands its questions answer.
 constexpr UINT kToolbarMenu = 280;
@@ -32,8 +29,7 @@ FrameRow ToolbarDialogFrame1(Hots toolbars, UINT command, Then then = kNext) {
 }  // namespace
 
 // The toolbar areas of the recorded screens: along the top, the left edge and the right edge.
-const QuestionTable kCTM1004{
-    .id = 1004,
+TESSALY_QUESTION(1004){
     .frames = {
         {.frame = 1,
          .accept = {{1, Popup{Mouse::Right, {{6, 50, 792, 105}, {5, 107, 28, 479}, {767, 108, 792, 476}},
@@ -43,8 +39,7 @@ const QuestionTable kCTM1004{
                               kToolbarMenu, 33742}}}},  // "标准"
     }};
 
-const QuestionTable kCTM1005{
-    .id = 1005,
+TESSALY_QUESTION(1005){
     .frames = {
         // "标注" straight from the right-click menu skips the dialog.
         ToolbarDialogFrame1({{5, 51, 792, 103}, {5, 105, 31, 482}, {767, 105, 793, 482}}, 33743, GoTo(4)),
@@ -54,8 +49,7 @@ const QuestionTable kCTM1005{
         {.frame = 3, .setup = {Button{"btn_close", 477, 439}}, .accept = {{1, Press{"btn_close"}, {}, GoTo(4)}}},
     }};
 
-const QuestionTable kCTM1006{
-    .id = 1006,
+TESSALY_QUESTION(1006){
     .frames = {
         ToolbarDialogFrame1({{4, 50, 795, 105}, {3, 107, 29, 484}, {767, 108, 792, 481}}, kCustomize),
         {.frame = 2,
@@ -70,8 +64,7 @@ const QuestionTable kCTM1006{
         {.frame = 5, .setup = {Button{"btn_close", 477, 439}}, .accept = {{1, Press{"btn_close"}, {}, GoTo(6)}}},
     }};
 
-const QuestionTable kCTM1007{
-    .id = 1007,
+TESSALY_QUESTION(1007){
     .frames = {
         ToolbarDialogFrame1({{5, 49, 792, 107}, {3, 106, 31, 486}, {765, 108, 793, 482}}, kCustomize),
         {.frame = 2,
@@ -80,8 +73,7 @@ const QuestionTable kCTM1007{
         {.frame = 3, .setup = {Button{"btn_close", 477, 439}}, .accept = {{1, Press{"btn_close"}, {}, GoTo(4)}}},
     }};
 
-const QuestionTable kCTM1008{
-    .id = 1008,
+TESSALY_QUESTION(1008){
     .frames = {
         ToolbarDialogFrame1({{6, 51, 793, 105}, {5, 106, 32, 484}, {768, 108, 791, 484}}, kCustomize),
         {.frame = 2,
@@ -95,8 +87,7 @@ const QuestionTable kCTM1008{
         {.frame = 8, .setup = {Button{"btn_close", 477, 439}}, .accept = {{1, Press{"btn_close"}, {}, GoTo(9)}}},
     }};
 
-const QuestionTable kCTM1009{
-    .id = 1009,
+TESSALY_QUESTION(1009){
     .frames = {
         ToolbarDialogFrame1({{6, 49, 793, 107}, {3, 105, 30, 486}, {766, 108, 793, 485}}, kCustomize),
         {.frame = 2, .setup = {Button{"btn_new", 542, 183}}, .accept = {{1, Press{"btn_new"}, {}, GoTo(3)}}},
@@ -115,16 +106,14 @@ const QuestionTable kCTM1009{
         {.frame = 9, .setup = {Button{"btn_close", 477, 439}}, .accept = {{1, Press{"btn_close"}, {}, GoTo(10)}}},
     }};
 
-const QuestionTable kCTM1010{
-    .id = 1010,
+TESSALY_QUESTION(1010){
     .frames = {
         {.frame = 1,
          .setup = {MenuBar{21, 26, {"03", "03_15"}, {"bar 03", "03>15", "03>15>03"}}},
          .accept = {{1, MenuPick{"03>15>03"}}, {2, Key{VK_F2}}}},
     }};
 
-const QuestionTable kCTM1011{
-    .id = 1011,
+TESSALY_QUESTION(1011){
     .frames = {
         {.frame = 1,
          .setup = {ImageDrag{.size = {57, 24}, .from = {0, 482, 796, 498}, .drop = {0, 499, 798, 569},
@@ -132,22 +121,19 @@ const QuestionTable kCTM1011{
          .accept = {{1, Dropped{}}}},
     }};
 
-const QuestionTable kCTM1012{
-    .id = 1012,
+TESSALY_QUESTION(1012){
     .frames = {
         {.frame = 1,
          .setup = {MenuBar{22, 25, {"06"}, {"bar 06", "06>10"}}},
          .accept = {{1, MenuPick{"06>10"}}, {2, Key{'3', true}}}},
     }};
 
-const QuestionTable kCTM1013{
-    .id = 1013,
+TESSALY_QUESTION(1013){
     .frames = {
         {.frame = 1, .accept = {{1, Click{Mouse::Left, {{3, 548, 256, 571}}}}}},
     }};
 
-const QuestionTable kCTM1014{
-    .id = 1014,
+TESSALY_QUESTION(1014){
     .frames = {
         {.frame = 1, .accept = {{1, Click{Mouse::Left, {{255, 549, 290, 569}}}}}},
         {.frame = 2, .accept = {{1, Click{Mouse::Left, {{287, 546, 319, 569}}}}}},
@@ -163,8 +149,7 @@ const Texts kUnits{"无单位", "英寸", "英尺", "英里", "毫米", "厘米"
 constexpr int kUnitsPreset = 4;  // "小数", "0'-0 1/16''", "十进制度数", "毫米"
 }  // namespace
 
-const QuestionTable kCTM1015{
-    .id = 1015,
+TESSALY_QUESTION(1015){
     .frames = {
         {.frame = 1, .setup = {MenuBar{22, 25, {"05"}, {"bar 05", "05>10"}}}, .accept = {{1, MenuPick{"05>10"}}}},
         {.frame = 2,
@@ -176,8 +161,7 @@ const QuestionTable kCTM1015{
          .accept = {{1, Press{"btn_ok"}, {{"A", 2}, {"B", 3}, {"C", 3}, {"D", 1}}}}},
     }};
 
-const QuestionTable kCTM1016{
-    .id = 1016,
+TESSALY_QUESTION(1016){
     .frames = {
         {.frame = 1, .setup = {MenuBar{22, 25, {"05"}, {"bar 05", "05>10"}}}, .accept = {{1, MenuPick{"05>10"}}}},
         // The check box is only shown; nothing reads it.

@@ -3,25 +3,23 @@
 #include <array>
 #include <string>
 
-#include "questions/catalog.h"
+#include "shorthand.h"
 
 namespace questions {
+using namespace shorthand;
 namespace {
 
-using Texts = std::vector<std::string>;
 
-constexpr bool kNoClip = false;
 
 // The menus of ways to open: a new drawing's template, an existing drawing.
 constexpr UINT kOpenTemplateMenu = 282;
 constexpr UINT kOpenDrawingMenu = 283;
 
-const CommandLine kCommandLine{{56, 531, 705, 544}};
 
 // Frame 1 of the new-drawing questions: 01>01, the toolbar button, "new" or Ctrl+N.
 FrameRow NewDrawingFrame1(Hot toolbarButton) {
     return {.frame = 1,
-            .setup = {MenuBar{22, 27, {"01"}, {"bar 01", "01>01"}}, kCommandLine},
+            .setup = {MenuBar{22, 27, {"01"}, {"bar 01", "01>01"}}, CommandLine{kCommandLine}},
             .accept = {{1, MenuPick{"01>01"}},
                        {2, Click{Mouse::Left, {toolbarButton}}},
                        {3, Typed{"new"}},
@@ -31,7 +29,7 @@ FrameRow NewDrawingFrame1(Hot toolbarButton) {
 // Frame 1 of the open questions: 01>02, the toolbar button, "open" or Ctrl+O.
 FrameRow OpenFrame1(Hot toolbarButton) {
     return {.frame = 1,
-            .setup = {MenuBar{22, 27, {"01"}, {"bar 01", "01>02"}}, kCommandLine},
+            .setup = {MenuBar{22, 27, {"01"}, {"bar 01", "01>02"}}, CommandLine{kCommandLine}},
             .accept = {{1, MenuPick{"01>02"}},
                        {2, Click{Mouse::Left, {toolbarButton}}},
                        {3, Typed{"open"}},
@@ -41,7 +39,7 @@ FrameRow OpenFrame1(Hot toolbarButton) {
 // Frame 1 of the save questions: 01>05 or 01>06, the toolbar button, "save" or Ctrl+S.
 FrameRow SaveFrame1(Hot toolbarButton) {
     return {.frame = 1,
-            .setup = {MenuBar{22, 27, {"01"}, {"bar 01", "01>05", "01>06"}}, kCommandLine},
+            .setup = {MenuBar{22, 27, {"01"}, {"bar 01", "01>05", "01>06"}}, CommandLine{kCommandLine}},
             .accept = {{1, MenuPick{"01>05"}},
                        {2, MenuPick{"01>06"}},
                        {3, Click{Mouse::Left, {toolbarButton}}},
@@ -72,15 +70,13 @@ constexpr std::array<CRect, 5> kAnglePage{
 
 }  // namespace
 
-const QuestionTable kCTM1030{
-    .id = 1030,
+TESSALY_QUESTION(1030){
     .frames = {
         NewDrawingFrame1({11, 48, 38, 71}),
         {.frame = 2, .setup = {Button{"btn_ok", 448, 407}}, .accept = {{1, Press{"btn_ok"}, {}, GoTo(3)}}},
     }};
 
-const QuestionTable kCTM1031{
-    .id = 1031,
+TESSALY_QUESTION(1031){
     .frames = {
         NewDrawingFrame1({11, 47, 37, 71}),
         {.frame = 2, .accept = {{1, Click{Mouse::Left, {{283, 170, 327, 208}}}}}},
@@ -88,8 +84,7 @@ const QuestionTable kCTM1031{
         {.frame = 4, .setup = {Button{"btn_ok", 448, 407}}, .accept = {{1, Press{"btn_ok"}, {}, GoTo(5)}}},
     }};
 
-const QuestionTable kCTM1032{
-    .id = 1032,
+TESSALY_QUESTION(1032){
     .frames = {
         NewDrawingFrame1({11, 48, 37, 70}),
         {.frame = 2, .accept = {{1, Click{Mouse::Left, {{208, 298, 472, 316}}}}}},
@@ -97,16 +92,14 @@ const QuestionTable kCTM1032{
     }};
 
 // The menu of ways to open a template drops from a left press.
-const QuestionTable kCTM1033{
-    .id = 1033,
+TESSALY_QUESTION(1033){
     .frames = {
         NewDrawingFrame1({11, 46, 38, 71}),
         {.frame = 2,
          .accept = {{1, Popup{Mouse::Left, {{679, 430, 700, 451}}, kOpenTemplateMenu, 33762}}}},  // "无样板打开 - 英制(&I)"
     }};
 
-const QuestionTable kCTM1034{
-    .id = 1034,
+TESSALY_QUESTION(1034){
     .frames = {
         NewDrawingFrame1({11, 47, 36, 73}),
         {.frame = 2, .accept = {{1, Click{Mouse::Left, {{329, 168, 376, 207}}}}}},
@@ -120,8 +113,7 @@ const QuestionTable kCTM1034{
          .accept = {{1, Press{"btn_finish"}, {{"A", Texts{"200"}}, {"B", Texts{"400"}}}}}},
     }};
 
-const QuestionTable kCTM1035{
-    .id = 1035,
+TESSALY_QUESTION(1035){
     .frames = {
         NewDrawingFrame1({13, 47, 36, 72}),
         {.frame = 2, .setup = {Button{"btn_ok", 448, 407}}, .accept = {{1, Press{"btn_ok"}, {}, GoTo(3)}}},
@@ -138,8 +130,7 @@ const QuestionTable kCTM1035{
         {.frame = 11, .setup = {Button{"btn_finish", 516, 425}}, .accept = {{1, Press{"btn_finish"}, {}, GoTo(12)}}},
     }};
 
-const QuestionTable kCTM1036{
-    .id = 1036,
+TESSALY_QUESTION(1036){
     .frames = {
         OpenFrame1({35, 45, 58, 69}),
         {.frame = 2, .accept = {{1, Click{Mouse::Left, {{210, 213, 486, 238}}}}}},
@@ -147,8 +138,7 @@ const QuestionTable kCTM1036{
     }};
 
 // The menu of ways to open a drawing drops from a left press.
-const QuestionTable kCTM1037{
-    .id = 1037,
+TESSALY_QUESTION(1037){
     .frames = {
         OpenFrame1({36, 47, 60, 71}),
         {.frame = 2, .accept = {{1, Click{Mouse::Left, {{204, 114, 433, 143}}}}}},
@@ -158,8 +148,7 @@ const QuestionTable kCTM1037{
          .accept = {{1, Popup{Mouse::Left, {{678, 426, 700, 454}}, kOpenDrawingMenu, 33768}}}},  // "以只读方式打开(&R)"
     }};
 
-const QuestionTable kCTM1038{
-    .id = 1038,
+TESSALY_QUESTION(1038){
     .frames = {
         OpenFrame1({35, 46, 60, 71}),
         {.frame = 2, .accept = {{1, Click{Mouse::Left, {{108, 383, 175, 448}}}}}},
@@ -172,16 +161,14 @@ const QuestionTable kCTM1038{
         {.frame = 6, .setup = {Button{"btn_open", 444, 446}}, .accept = {{1, Press{"btn_open"}, {}, GoTo(7)}}},
     }};
 
-const QuestionTable kCTM1039{
-    .id = 1039,
+TESSALY_QUESTION(1039){
     .frames = {
         SaveFrame1({59, 45, 82, 72}),
         {.frame = 2, .accept = {{1, Click{Mouse::Left, {{104, 201, 175, 271}}}}}},
         {.frame = 3, .setup = {Button{"btn_save", 614, 431}}, .accept = {{1, Press{"btn_save"}, {}, GoTo(4)}}},
     }};
 
-const QuestionTable kCTM1040{
-    .id = 1040,
+TESSALY_QUESTION(1040){
     .frames = {
         SaveFrame1({56, 45, 83, 71}),
         {.frame = 2, .accept = {{1, Click{Mouse::Left, {{110, 265, 177, 329}}}}}},

@@ -1,17 +1,15 @@
 // The options dialog and the toolbar button with its fly-out: CTM1017 to CTM1029.
 
 #include "engine/frame.h"
-#include "questions/catalog.h"
+#include "shorthand.h"
 #include "questions/interpreter.h"
 #include "simkit/tbcadcheck.h"
 
 namespace questions {
+using namespace shorthand;
 namespace {
 
-using Texts = std::vector<std::string>;
 
-constexpr bool kNoClip = false;
-constexpr bool kNoTooltip = false;
 
 // The drawing area's right-click menu and its "选项(&O)...".
 constexpr UINT kDrawMenu = 281;
@@ -32,8 +30,7 @@ const Texts kSketchColours{"红色", "黄色", "绿色", "青色", "蓝色", "�
 
 }  // namespace
 
-const QuestionTable kCTM1017{
-    .id = 1017,
+TESSALY_QUESTION(1017){
     .frames = {
         OptionsFrame1({28, 103, 754, 464}),
         {.frame = 2,
@@ -43,8 +40,7 @@ const QuestionTable kCTM1017{
     }};
 
 // The element and colour lists are built anew on each frame that shows them.
-const QuestionTable kCTM1018{
-    .id = 1018,
+TESSALY_QUESTION(1018){
     .frames = {
         OptionsFrame1({28, 102, 754, 463}),
         {.frame = 2,
@@ -67,8 +63,7 @@ const QuestionTable kCTM1018{
         {.frame = 8, .setup = {Button{"btn_ok", 391, 502}}, .accept = {{1, Press{"btn_ok"}, {}, GoTo(9)}}},
     }};
 
-const QuestionTable kCTM1019{
-    .id = 1019,
+TESSALY_QUESTION(1019){
     .frames = {
         OptionsFrame1({26, 103, 754, 458}),
         {.frame = 2, .setup = {Button{"btn_font", 264, 220}}, .accept = {{1, Press{"btn_font"}, {}, GoTo(3)}}},
@@ -79,8 +74,7 @@ const QuestionTable kCTM1019{
         {.frame = 7, .setup = {Button{"btn_ok", 391, 502}}, .accept = {{1, Press{"btn_ok"}, {}, GoTo(8)}}},
     }};
 
-const QuestionTable kCTM1020{
-    .id = 1020,
+TESSALY_QUESTION(1020){
     .frames = {
         OptionsFrame1({28, 102, 754, 457}),
         // Clearing the preset box is the step itself.
@@ -94,8 +88,7 @@ const QuestionTable kCTM1020{
     }};
 
 // Each slider answers when it is released at its position.
-const QuestionTable kCTM1021{
-    .id = 1021,
+TESSALY_QUESTION(1021){
     .frames = {
         OptionsFrame1({26, 102, 755, 459}),
         {.frame = 2,
@@ -107,8 +100,7 @@ const QuestionTable kCTM1021{
         {.frame = 4, .setup = {Button{"btn_ok", 391, 502}}, .accept = {{1, Press{"btn_ok"}, {}, GoTo(5)}}},
     }};
 
-const QuestionTable kCTM1022{
-    .id = 1022,
+TESSALY_QUESTION(1022){
     .frames = {
         OptionsFrame1({26, 103, 754, 458}),
         {.frame = 2,
@@ -119,8 +111,7 @@ const QuestionTable kCTM1022{
 
 // CTM1023 to CTM1027 first switch to another page of the dialog with a button of its top row.
 
-const QuestionTable kCTM1023{
-    .id = 1023,
+TESSALY_QUESTION(1023){
     .frames = {
         OptionsFrame1({27, 102, 754, 477}),
         {.frame = 2, .setup = {Button{"btn_open", 193, 95}}, .accept = {{1, Press{"btn_open"}, {}, GoTo(3)}}},
@@ -131,8 +122,7 @@ const QuestionTable kCTM1023{
     }};
 
 // The list answers only through OK.
-const QuestionTable kCTM1024{
-    .id = 1024,
+TESSALY_QUESTION(1024){
     .frames = {
         OptionsFrame1({27, 103, 755, 476}),
         {.frame = 2, .setup = {Button{"btn_open", 193, 95}}, .accept = {{1, Press{"btn_open"}, {}, GoTo(3)}}},
@@ -143,8 +133,7 @@ const QuestionTable kCTM1024{
          .accept = {{1, Press{"btn_ok"}, {{"field", Texts{"6"}}, {"list", 1}, {"check", true}}}}},
     }};
 
-const QuestionTable kCTM1025{
-    .id = 1025,
+TESSALY_QUESTION(1025){
     .frames = {
         OptionsFrame1({26, 102, 755, 476}),
         {.frame = 2, .setup = {Button{"btn_cao", 444, 95}}, .accept = {{1, Press{"btn_cao"}, {}, GoTo(3)}}},
@@ -159,8 +148,7 @@ const QuestionTable kCTM1025{
         {.frame = 5, .setup = {Button{"btn_ok", 391, 502}}, .accept = {{1, Press{"btn_ok"}, {}, GoTo(6)}}},
     }};
 
-const QuestionTable kCTM1026{
-    .id = 1026,
+TESSALY_QUESTION(1026){
     .frames = {
         OptionsFrame1({26, 104, 755, 477}),
         {.frame = 2, .setup = {Button{"btn_select", 492, 95}}, .accept = {{1, Press{"btn_select"}, {}, GoTo(3)}}},
@@ -181,8 +169,7 @@ const QuestionTable kCTM1026{
         {.frame = 6, .setup = {Button{"btn_ok", 391, 502}}, .accept = {{1, Press{"btn_ok"}, {}, GoTo(7)}}},
     }};
 
-const QuestionTable kCTM1027{
-    .id = 1027,
+TESSALY_QUESTION(1027){
     .frames = {
         OptionsFrame1({26, 102, 754, 477}),
         {.frame = 2, .setup = {Button{"btn_pz", 540, 95}}, .accept = {{1, Press{"btn_pz"}, {}, GoTo(3)}}},
@@ -196,14 +183,12 @@ const QuestionTable kCTM1027{
 // The widget on frame 1: toolbar button at (560,114) with its fly-out.
 constexpr FlyOut kCheckStrip{560, 114};
 
-const QuestionTable kCTM1028{
-    .id = 1028,
+TESSALY_QUESTION(1028){
     .frames = {
         {.frame = 1, .setup = {kCheckStrip}, .accept = {{1, FlyPick{3}}}},
     }};
 
-const QuestionTable kCTM1029{
-    .id = 1029,
+TESSALY_QUESTION(1029){
     .frames = {
         {.frame = 1, .setup = {kCheckStrip}, .accept = {{1, FlyPick{4}}}},
     }};

@@ -1,0 +1,29 @@
+#pragma once
+// The one list of questions: X(id) for every question class, in order, grouped
+// by what the questions practise. A listed id without a table fails to link;
+// a table whose id is not listed fails to compile.
+
+// clang-format off
+#define TESSALY_QUESTION_IDS(X) \
+    /* starting the program and leaving it: start_exit.cpp */ \
+    X(1001) X(1002) X(1003) \
+    /* toolbars, shortcut keys, command window, status strip, units: toolbars_and_keys.cpp */ \
+    X(1004) X(1005) X(1006) X(1007) X(1008) X(1009) X(1010) X(1011) X(1012) X(1013) X(1014) X(1015) X(1016) \
+    /* the options dialog and the toolbar fly-out: options_dialog.cpp */ \
+    X(1017) X(1018) X(1019) X(1020) X(1021) X(1022) X(1023) X(1024) X(1025) X(1026) X(1027) X(1028) X(1029) \
+    /* new drawings, opening and saving: new_open_save.cpp */ \
+    X(1030) X(1031) X(1032) X(1033) X(1034) X(1035) X(1036) X(1037) X(1038) X(1039) X(1040) \
+    /* closing, security options, plotting, the wizard, help and limits: closing_plotting_help.cpp */ \
+    X(1041) X(1042) X(1043) X(1044) X(1045) X(1046) X(1047) X(1048) X(1049) X(1050) \
+    X(1051) X(1052) X(1053) X(1054) X(1055) X(1056) X(1057) \
+    /* drawing commands of drop-down 07: drawing_commands.cpp */ \
+    X(1058) X(1059) X(1060) X(1061) X(1062) X(1063) X(1064) X(1065) X(1066) X(1067) \
+    X(1068) X(1069) X(1070) X(1071) X(1072) X(1073) X(1074) X(1075) X(1076) X(1077) X(1078) \
+    /* questions 1079 to 1121 */ \
+    /* questions 1122 to 1161 */ \
+    /* questions 1162 to 1201 */ \
+    /* questions 1202 to 1235 */ \
+    /* questions 1236 to 1267 */ \
+    /* questions 1268 to 1320 */ \
+    /* end of the list */
+// clang-format on

@@ -1,0 +1,42 @@
+#pragma once
+// Shorthand the question tables share, so a row reads like the behaviour it
+// encodes: "L(rect)" is a left click there, "Ticked(box)" a condition on a box.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "questions/catalog.h"
+
+namespace questions::shorthand {
+
+using Texts = std::vector<std::string>;
+
+// Picture buttons created without sibling clipping or without a tooltip.
+inline constexpr bool kNoClip = false;
+inline constexpr bool kNoTooltip = false;
+
+// The command line most recorded screens show, below the drawing area.
+inline constexpr CRect kCommandLine{56, 531, 705, 544};
+
+// A field holding one of the accepted texts, compared exactly as typed.
+inline Is Reads(std::string field, Texts texts) {
+    return {std::move(field), std::move(texts)};
+}
+// A check or radio box ticked (true) or clear (false).
+inline Is Ticked(std::string box, bool on = true) {
+    return {std::move(box), on};
+}
+// A combo box showing the item at this index (from 0).
+inline Is Shows(std::string combo, int index) {
+    return {std::move(combo), index};
+}
+
+inline Click L(Hot where) {
+    return {Mouse::Left, {where}};
+}
+inline Click L2(Hot where) {
+    return {Mouse::Double, {where}};
+}
+
+}  // namespace questions::shorthand
