@@ -53,7 +53,8 @@ std::vector<MenuResource> MakeMenuResources() {
 const std::vector<MenuResource>& MenuResources() {
     static const std::vector<MenuResource> resources = [] {
         std::vector<MenuResource> all = MakeMenuResources();
-        for (auto* block : {&MenusOfBlockA, &MenusOfBlockB}) {
+        for (auto* block : {&MenusOfToolbarsAndFiles, &MenusOfClosingAndPlotting, &MenusOfDrawingAndLayers,
+                            &MenusOfModifyAndAnnotate}) {
             std::vector<MenuResource> more = (*block)();
             all.insert(all.end(), more.begin(), more.end());
         }

@@ -17,9 +17,11 @@ struct MenuResource {
 // Every menu resource of the program, in resource-number order.
 const std::vector<MenuResource>& MenuResources();
 
-// The resources of the question blocks, each kept in its own file.
-std::vector<MenuResource> MenusOfBlockA();  // questions 1004-1040
-std::vector<MenuResource> MenusOfBlockB();  // questions 1041-1078
+// The resources the questions open, kept by what the questions practise.
+std::vector<MenuResource> MenusOfToolbarsAndFiles();    // questions 1004-1040
+std::vector<MenuResource> MenusOfClosingAndPlotting();  // questions 1041-1078
+std::vector<MenuResource> MenusOfDrawingAndLayers();    // questions 1079-1161
+std::vector<MenuResource> MenusOfModifyAndAnnotate();   // questions 1162-1320
 
 // Registers every menu resource with the window layer (again: replaces them).
 void RegisterMenus();

@@ -1,4 +1,4 @@
-// Menu resources opened by the questions of block B.
+// Menu resources opened by the closing, plotting and help questions (1041-1078).
 
 #include "menus.h"
 
@@ -8,7 +8,7 @@ using plat::MenuCommand;
 using plat::MenuPopup;
 using plat::MenuSeparator;
 
-std::vector<MenuResource> MenusOfBlockB() {
+std::vector<MenuResource> MenusOfClosingAndPlotting() {
     return {
         // 284: the tools menu of the file dialogs; the questions accept only
         // "安全选项(&S)..." from it.

@@ -1,5 +1,5 @@
-// Menu resources opened by the questions of block A: the toolbars' right-click
-// menu, the drawing area's right-click menu and the two menus of ways to open a
+// Menu resources opened by the toolbar, options and file questions (1004-1040):
+// the toolbars' right-click menu, the drawing area's right-click menu and the two menus of ways to open a
 // drawing.
 
 #include "menus.h"
@@ -15,7 +15,7 @@ constexpr UINT kChecked = MF_STRING | MF_CHECKED;
 
 }  // namespace
 
-std::vector<MenuResource> MenusOfBlockA() {
+std::vector<MenuResource> MenusOfToolbarsAndFiles() {
     return {
         // 280: the right-click menu of the docked toolbars; the ticked rows are
         // the toolbars the recorded screens show.
