@@ -1,5 +1,6 @@
 #include "questions/catalog.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/factory.h"
@@ -9,7 +10,12 @@ namespace questions {
 
 const std::vector<const QuestionTable*>& AllTables() {
 #define TESSALY_TABLE_OF(id) &kCTM##id,
-    static const std::vector<const QuestionTable*> tables = {TESSALY_QUESTION_IDS(TESSALY_TABLE_OF)};
+    static const std::vector<const QuestionTable*> tables = [] {
+        std::vector<const QuestionTable*> listed = {TESSALY_QUESTION_IDS(TESSALY_TABLE_OF)};
+        std::sort(listed.begin(), listed.end(),
+                  [](const QuestionTable* a, const QuestionTable* b) { return a->id < b->id; });
+        return listed;
+    }();
 #undef TESSALY_TABLE_OF
     return tables;
 }

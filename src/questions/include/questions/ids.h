@@ -1,6 +1,6 @@
 #pragma once
-// The one list of questions: X(id) for every question class, in order, grouped
-// by what the questions practise. A listed id without a table fails to link;
+// The one list of questions: X(id) for every question class, grouped by what
+// the questions practise (the program walks them in id order). A listed id without a table fails to link;
 // a table whose id is not listed fails to compile.
 
 // clang-format off
@@ -19,11 +19,11 @@
     /* drawing commands of drop-down 07: drawing_commands.cpp */ \
     X(1058) X(1059) X(1060) X(1061) X(1062) X(1063) X(1064) X(1065) X(1066) X(1067) \
     X(1068) X(1069) X(1070) X(1071) X(1072) X(1073) X(1074) X(1075) X(1076) X(1077) X(1078) \
-    /* questions 1079 to 1121 */ \
-    /* questions 1122 to 1161 */ \
-    /* questions 1162 to 1201 */ \
-    /* questions 1202 to 1235 */ \
-    /* questions 1236 to 1267 */ \
-    /* questions 1268 to 1320 */ \
+    /* circles, ellipses, plines, splines, hatches, drafting settings, zoom and pan */ \
+    /* views, viewports, layers, selection, move and rotate */ \
+    /* modify commands, inquiry and properties */ \
+    /* polyline, spline and hatch editing, blocks, attributes and text styles */ \
+    /* text, text editing and dimension styles */ \
+    /* dimensioning, references, design centre, coordinate systems, placeholders */ \
     /* end of the list */
 // clang-format on
