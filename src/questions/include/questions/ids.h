@@ -1,7 +1,7 @@
 #pragma once
 // The one list of questions: X(id) for every question class, grouped by what
-// the questions practise (the program walks them in id order). A listed id without a table fails to link;
-// a table whose id is not listed fails to compile.
+// the questions practise (the program walks them in id order). A listed id
+// without a table fails to link; a table whose id is not listed fails to compile.
 
 // clang-format off
 #define TESSALY_QUESTION_IDS(X) \
