@@ -21,7 +21,8 @@
     X(1068) X(1069) X(1070) X(1071) X(1072) X(1073) X(1074) X(1075) X(1076) X(1077) X(1078) \
     /* circles, ellipses, plines, splines, hatches, drafting settings, zoom and pan */ \
     X(1079) X(1080) X(1081) X(1082) X(1083) X(1084) X(1085) X(1086) X(1087) X(1088) \
-    X(1089) X(1090) X(1091) X(1092) X(1093) X(1094) X(1095) \
+    X(1089) X(1090) X(1091) X(1092) X(1093) X(1094) X(1095) X(1096) X(1097) X(1098) \
+    X(1099) X(1100) \
     /* views, viewports, layers, selection, move and rotate */ \
     /* modify commands, inquiry and properties */ \
     /* polyline, spline and hatch editing, blocks, attributes and text styles */ \
