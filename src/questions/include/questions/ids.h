@@ -23,7 +23,8 @@
     X(1079) X(1080) X(1081) X(1082) X(1083) X(1084) X(1085) X(1086) X(1087) X(1088) \
     X(1089) X(1090) X(1091) X(1092) X(1093) X(1094) X(1095) X(1096) X(1097) X(1098) \
     X(1099) X(1100) X(1101) X(1102) X(1103) X(1104) X(1105) X(1106) X(1107) X(1108) \
-    X(1109) X(1110) X(1111) X(1112) X(1113) \
+    X(1109) X(1110) X(1111) X(1112) X(1113) X(1114) X(1115) X(1116) X(1117) X(1118) \
+    X(1119) X(1120) X(1121) X(1131) X(1132) \
     /* views, viewports, layers, selection, move and rotate */ \
     /* modify commands, inquiry and properties */ \
     /* polyline, spline and hatch editing, blocks, attributes and text styles */ \
