@@ -21,6 +21,7 @@
     X(1068) X(1069) X(1070) X(1071) X(1072) X(1073) X(1074) X(1075) X(1076) X(1077) X(1078) \
     /* circles, ellipses, plines, splines, hatches, drafting settings, zoom and pan */ \
     /* views, viewports, layers, selection, move and rotate */ \
+    X(1122) X(1123) X(1124) X(1125) X(1126) X(1127) X(1128) X(1129) X(1130) \
     /* modify commands, inquiry and properties */ \
     /* polyline, spline and hatch editing, blocks, attributes and text styles */ \
     /* text, text editing and dimension styles */ \
