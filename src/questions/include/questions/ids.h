@@ -21,7 +21,9 @@
     X(1068) X(1069) X(1070) X(1071) X(1072) X(1073) X(1074) X(1075) X(1076) X(1077) X(1078) \
     /* circles, ellipses, plines, splines, hatches, drafting settings, zoom and pan */ \
     /* views, viewports, layers, selection, move and rotate */ \
-    X(1122) X(1123) X(1124) X(1125) X(1126) X(1127) X(1128) X(1129) X(1130) \
+    X(1122) X(1123) X(1124) X(1125) X(1126) X(1127) X(1128) X(1129) X(1130) X(1133) \
+    X(1134) X(1135) X(1136) X(1137) X(1138) X(1139) X(1140) X(1141) X(1142) X(1143) \
+    X(1144) X(1145) X(1146) X(1147) X(1148) X(1149) X(1150) X(1151) X(1152) \
     /* modify commands, inquiry and properties */ \
     /* polyline, spline and hatch editing, blocks, attributes and text styles */ \
     /* text, text editing and dimension styles */ \
