@@ -23,7 +23,8 @@
     /* views, viewports, layers, selection, move and rotate */ \
     X(1122) X(1123) X(1124) X(1125) X(1126) X(1127) X(1128) X(1129) X(1130) X(1133) \
     X(1134) X(1135) X(1136) X(1137) X(1138) X(1139) X(1140) X(1141) X(1142) X(1143) \
-    X(1144) X(1145) X(1146) X(1147) X(1148) X(1149) X(1150) X(1151) X(1152) \
+    X(1144) X(1145) X(1146) X(1147) X(1148) X(1149) X(1150) X(1151) X(1152) X(1153) \
+    X(1154) X(1155) X(1156) X(1157) X(1158) X(1159) X(1160) X(1161) \
     /* modify commands, inquiry and properties */ \
     /* polyline, spline and hatch editing, blocks, attributes and text styles */ \
     /* text, text editing and dimension styles */ \
