@@ -32,11 +32,19 @@ inline Is Shows(std::string combo, int index) {
     return {std::move(combo), index};
 }
 
+// A scroll bar standing at this position.
+inline Is ScrolledTo(std::string bar, int position) {
+    return {std::move(bar), position};
+}
+
 inline Click L(Hot where) {
     return {Mouse::Left, {where}};
 }
 inline Click L2(Hot where) {
     return {Mouse::Double, {where}};
+}
+inline Click R(Hot where) {
+    return {Mouse::Right, {where}};
 }
 
 }  // namespace questions::shorthand

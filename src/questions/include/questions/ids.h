@@ -26,6 +26,10 @@
     X(1109) X(1110) X(1111) X(1112) X(1113) X(1114) X(1115) X(1116) X(1117) X(1118) \
     X(1119) X(1120) X(1121) X(1131) X(1132) \
     /* views, viewports, layers, selection, move and rotate */ \
+    X(1122) X(1123) X(1124) X(1125) X(1126) X(1127) X(1128) X(1129) X(1130) X(1133) \
+    X(1134) X(1135) X(1136) X(1137) X(1138) X(1139) X(1140) X(1141) X(1142) X(1143) \
+    X(1144) X(1145) X(1146) X(1147) X(1148) X(1149) X(1150) X(1151) X(1152) X(1153) \
+    X(1154) X(1155) X(1156) X(1157) X(1158) X(1159) X(1160) X(1161) \
     /* modify commands, inquiry and properties */ \
     /* polyline, spline and hatch editing, blocks, attributes and text styles */ \
     /* text, text editing and dimension styles */ \
