@@ -18,6 +18,11 @@ inline constexpr bool kNoTooltip = false;
 
 // The command line most recorded screens show, below the drawing area.
 inline constexpr CRect kCommandLine{56, 531, 705, 544};
+// That command line where the recorded prompt ends at `left` (a few screens
+// also end it further left or higher up).
+inline CommandLine LineFrom(int left, int right = 705, int bottom = 544) {
+    return {{left, 531, right, bottom}};
+}
 
 // A field holding one of the accepted texts, compared exactly as typed.
 inline Is Reads(std::string field, Texts texts) {

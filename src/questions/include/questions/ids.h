@@ -31,6 +31,10 @@
     X(1144) X(1145) X(1146) X(1147) X(1148) X(1149) X(1150) X(1151) X(1152) X(1153) \
     X(1154) X(1155) X(1156) X(1157) X(1158) X(1159) X(1160) X(1161) \
     /* modify commands, inquiry and properties */ \
+    X(1162) X(1163) X(1164) X(1165) X(1166) X(1167) X(1168) X(1169) X(1170) X(1171) X(1172) \
+    X(1173) X(1174) X(1175) X(1176) X(1177) X(1178) X(1179) X(1180) X(1181) X(1182) X(1183) \
+    X(1184) X(1185) X(1186) X(1187) X(1188) X(1189) X(1190) X(1191) X(1192) X(1193) X(1194) \
+    X(1195) X(1196) X(1197) X(1198) X(1199) X(1200) X(1201) \
     /* polyline, spline and hatch editing, blocks, attributes and text styles */ \
     /* text, text editing and dimension styles */ \
     /* dimensioning, references, design centre, coordinate systems, placeholders */ \
