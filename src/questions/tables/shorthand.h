@@ -38,5 +38,8 @@ inline Click L(Hot where) {
 inline Click L2(Hot where) {
     return {Mouse::Double, {where}};
 }
+inline Click R(Hot where) {
+    return {Mouse::Right, {where}};
+}
 
 }  // namespace questions::shorthand
