@@ -1,32 +1,14 @@
 // Blocks into and out of a drawing: a picture dragged into the drawing, the
 // insert dialog and writing a block to a file: CTM1211 to CTM1215.
 
-#include <array>
-#include <string>
-
 #include "shorthand.h"
 
 namespace questions {
 using namespace shorthand;
 namespace {
 
-// The write-block dialog's three radio boxes, one group, the third selected.
-std::vector<Setup> ThreeRadios() {
-    const std::array<CRect, 3> at = {CRect{211, 131, 226, 142}, CRect{211, 150, 226, 160},
-                                         CRect{211, 168, 226, 180}};
-    std::vector<Setup> radios;
-    for (int i = 0; i < 3; ++i) {
-        radios.push_back(Check{.name = "r" + std::to_string(i + 1), .rect = at[i], .on = i == 2, .radio = true});
-    }
-    return radios;
-}
-
-// Radio k clicked and left the only one selected.
-Accept OnlyRadio(int k) {
-    std::vector<Is> when;
-    for (int i = 1; i <= 3; ++i) when.push_back(Ticked("r" + std::to_string(i), i == k));
-    return {1, Changed{"r" + std::to_string(k)}, when};
-}
+// The write-block dialog's three radio boxes, the third selected.
+const std::vector<CRect> kWriteBlockRadios = {{211, 131, 226, 142}, {211, 150, 226, 160}, {211, 168, 226, 180}};
 
 }  // namespace
 
@@ -77,7 +59,7 @@ TESSALY_QUESTION(1213){
 TESSALY_QUESTION(1214){
     .frames = {
         {.frame = 1, .setup = {CommandLine{kCommandLine}}, .accept = {{1, Typed{"wblock"}}}},
-        {.frame = 2, .setup = ThreeRadios(), .accept = {OnlyRadio(1)}},
+        {.frame = 2, .setup = Radios(kWriteBlockRadios, 3), .accept = {{1, Changed{"r1"}, OnlyRadio(1, 3)}}},
         {.frame = 3,
          .setup = {Combo{"blocks", {301, 126, 584, 400}, {"", "圆环", "新块", "图案"}, 0}},
          .accept = {{1, Changed{"blocks"}, {Shows("blocks", 3)}}}},  // "图案"
@@ -92,7 +74,7 @@ TESSALY_QUESTION(1214){
 TESSALY_QUESTION(1215){
     .frames = {
         {.frame = 1, .setup = {CommandLine{kCommandLine}}, .accept = {{1, Typed{"wblock"}}}},
-        {.frame = 2, .setup = ThreeRadios(), .accept = {OnlyRadio(2)}},
+        {.frame = 2, .setup = Radios(kWriteBlockRadios, 3), .accept = {{1, Changed{"r2"}, OnlyRadio(2, 3)}}},
         {.frame = 3, .setup = {Button{"btn_root", 562, 388}}, .accept = {{1, Press{"btn_root"}, {}, GoTo(4)}}},
         {.frame = 4, .accept = {{1, L({107, 265, 176, 328})}}},
         {.frame = 5,
