@@ -42,6 +42,23 @@ inline Is ScrolledTo(std::string bar, int position) {
     return {std::move(bar), position};
 }
 
+// Radio boxes "r1", "r2", ... of one group (none starts a new group), box
+// `selected` (from 1) checked.
+inline std::vector<Setup> Radios(const std::vector<CRect>& at, int selected) {
+    std::vector<Setup> radios;
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        radios.push_back(Check{.name = "r" + std::to_string(k), .rect = at[i], .on = k == selected, .radio = true});
+    }
+    return radios;
+}
+// Box k of `count` radio boxes checked, the others clear.
+inline std::vector<Is> OnlyRadio(int k, int count) {
+    std::vector<Is> when;
+    for (int i = 1; i <= count; ++i) when.push_back(Ticked("r" + std::to_string(i), i == k));
+    return when;
+}
+
 inline Click L(Hot where) {
     return {Mouse::Left, {where}};
 }

@@ -36,6 +36,10 @@
     X(1184) X(1185) X(1186) X(1187) X(1188) X(1189) X(1190) X(1191) X(1192) X(1193) X(1194) \
     X(1195) X(1196) X(1197) X(1198) X(1199) X(1200) X(1201) \
     /* polyline, spline and hatch editing, blocks, attributes and text styles */ \
+    X(1202) X(1203) X(1204) X(1205) X(1206) X(1207) X(1208) X(1209) X(1210) X(1211) \
+    X(1212) X(1213) X(1214) X(1215) X(1216) X(1217) X(1218) X(1219) X(1220) X(1221) \
+    X(1222) X(1223) X(1224) X(1225) X(1226) X(1227) X(1228) X(1229) X(1230) X(1231) \
+    X(1232) X(1233) X(1234) X(1235) \
     /* text, text editing and dimension styles */ \
     /* dimensioning, references, design centre, coordinate systems, placeholders */ \
     /* end of the list */
