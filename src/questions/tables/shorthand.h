@@ -19,6 +19,12 @@ inline constexpr bool kNoTooltip = false;
 // The command line most recorded screens show, below the drawing area.
 inline constexpr CRect kCommandLine{56, 531, 705, 544};
 
+// The command line of the text and dimension-style screens, one pixel higher
+// and shorter, from the end of its prompt.
+inline CommandLine LineAt(int left) {
+    return {{left, 530, 704, 543}};
+}
+
 // A field holding one of the accepted texts, compared exactly as typed.
 inline Is Reads(std::string field, Texts texts) {
     return {std::move(field), std::move(texts)};
