@@ -195,6 +195,12 @@ TESSALY_QUESTION(1246){
                     {2, Confirm{}}}},
     }};
 
+namespace {
+// The edit dialog's questions end the command by the drawing's popup menu or a key.
+const std::vector<Accept> kEndDdedit = {{1, Popup{Mouse::Right, {{30, 103, 753, 460}}, 296, 33852}},  // "确认 (&E)"
+                                        {2, Confirm{}}};
+}  // namespace
+
 TESSALY_QUESTION(1247){
     .frames = {
         {.frame = 1, .setup = {LineAt(58)}, .accept = {{1, L({442, 75, 471, 100})}, {2, Typed{"ddedit"}}}},
@@ -203,9 +209,7 @@ TESSALY_QUESTION(1247){
         {.frame = 3,
          .setup = {Field{"text", {271, 274, 604, 290}, "全国职称考试"}, Button{"btn_ok", 360, 304}},
          .accept = {{1, Press{"btn_ok"}, {Reads("text", {"%%u全国职称考试"})}}}},
-        {.frame = 4,
-         .accept = {{1, Popup{Mouse::Right, {{30, 103, 753, 460}}, 296, 33852}},  // "确认 (&E)"
-                    {2, Confirm{}}}},
+        {.frame = 4, .accept = kEndDdedit},
     }};
 
 TESSALY_QUESTION(1248){
@@ -215,9 +219,7 @@ TESSALY_QUESTION(1248){
         {.frame = 3,
          .setup = {Field{"text", {271, 274, 604, 290}, "180度"}, Button{"btn_ok", 360, 304}},
          .accept = {{1, Press{"btn_ok"}, {Reads("text", {"180%%d"})}}}},
-        {.frame = 4,
-         .accept = {{1, Popup{Mouse::Right, {{30, 103, 753, 460}}, 296, 33852}},  // "确认 (&E)"
-                    {2, Confirm{}}}},
+        {.frame = 4, .accept = kEndDdedit},
     }};
 
 TESSALY_QUESTION(1249){
