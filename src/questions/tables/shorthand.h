@@ -24,6 +24,12 @@ inline CommandLine LineFrom(int left, int right = 705, int bottom = 544) {
     return {{left, 531, right, bottom}};
 }
 
+// The command line of the text and dimension-style screens, one pixel higher
+// and shorter, from the end of its prompt.
+inline CommandLine LineAt(int left) {
+    return {{left, 530, 704, 543}};
+}
+
 // A field holding one of the accepted texts, compared exactly as typed.
 inline Is Reads(std::string field, Texts texts) {
     return {std::move(field), std::move(texts)};

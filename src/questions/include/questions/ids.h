@@ -41,6 +41,10 @@
     X(1222) X(1223) X(1224) X(1225) X(1226) X(1227) X(1228) X(1229) X(1230) X(1231) \
     X(1232) X(1233) X(1234) X(1235) \
     /* text, text editing and dimension styles */ \
+    X(1236) X(1237) X(1238) X(1239) X(1240) X(1241) X(1242) X(1243) X(1244) X(1245) \
+    X(1246) X(1247) X(1248) X(1249) X(1250) X(1251) X(1252) X(1253) X(1254) X(1255) \
+    X(1256) X(1257) X(1258) X(1259) X(1260) X(1261) X(1262) X(1263) X(1264) X(1265) \
+    X(1266) X(1267) X(1268) X(1269) X(1270) \
     /* dimensioning, references, design centre, coordinate systems, placeholders */ \
     /* end of the list */
 // clang-format on
