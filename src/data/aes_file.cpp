@@ -174,11 +174,13 @@ void CAes::SetKey(int nKeyBytes, const char* key) {
 }
 
 void CAes::EncryptBlock(const char* in, char* out) {
-    m_cipher->Encrypt(reinterpret_cast<const unsigned char*>(in), reinterpret_cast<unsigned char*>(out));
+    m_cipher->Encrypt(reinterpret_cast<const unsigned char*>(in),
+                      reinterpret_cast<unsigned char*>(out));
 }
 
 void CAes::DecryptBlock(const char* in, char* out) {
-    m_cipher->Decrypt(reinterpret_cast<const unsigned char*>(in), reinterpret_cast<unsigned char*>(out));
+    m_cipher->Decrypt(reinterpret_cast<const unsigned char*>(in),
+                      reinterpret_cast<unsigned char*>(out));
 }
 
 int AesEncryptFile(const char* src, const char* dst, CAes* aes) {

@@ -22,7 +22,8 @@ bool Init(EVP_CIPHER_CTX* ctx, const unsigned char* key, int encrypt) {
 void Run(EVP_CIPHER_CTX* ctx, bool ready, const unsigned char* in, unsigned char* out) {
     unsigned char block[Aes128::kBlockBytes] = {};
     int written = 0;
-    if (!ready || EVP_CipherUpdate(ctx, block, &written, in, static_cast<int>(Aes128::kBlockBytes)) != 1 ||
+    if (!ready ||
+        EVP_CipherUpdate(ctx, block, &written, in, static_cast<int>(Aes128::kBlockBytes)) != 1 ||
         written != static_cast<int>(Aes128::kBlockBytes)) {
         std::memset(block, 0, sizeof block);
     }

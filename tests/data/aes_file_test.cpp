@@ -1,13 +1,14 @@
 // The block-cipher file utility: the cipher against the published example,
 // the file format on the sizes that matter, and folder walks.
 
+#include "data/aes_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
 
-#include "data/aes_file.h"
 #include "data_fixture.h"
 #include "platform/files.h"
 
@@ -49,8 +50,8 @@ protected:
     std::set<std::string> Files(const std::string& relative) const {
         std::set<std::string> out;
         const fs::path top = Native(relative);
-        for (auto it = fs::recursive_directory_iterator(top); it != fs::recursive_directory_iterator();
-             ++it) {
+        for (auto it = fs::recursive_directory_iterator(top);
+             it != fs::recursive_directory_iterator(); ++it) {
             if (it->is_regular_file() && !it->is_symlink())
                 out.insert(fs::relative(it->path(), top).generic_string());
         }
@@ -91,7 +92,7 @@ TEST_F(AesFile, OnlyTheFirstSixteenKeyBytesCountAndAShortKeyIsNotReadPastItsEnd)
 struct FileCase {
     const char* name;
     bool encrypt;
-    std::string source;    // bytes of the source
+    std::string source;  // bytes of the source
     int result;
     std::string expected;  // bytes of the destination
 };
@@ -110,15 +111,14 @@ TEST_P(AesFileCases, WritesWholeBlocksAndReportsTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, AesFileCases,
-    testing::Values(
-        FileCase{"EncryptOneBlock", true, kPlain, 1, kCipher},
-        // Electronic codebook: equal blocks give equal blocks, no block is added.
-        FileCase{"EncryptTwoEqualBlocks", true, kPlain + kPlain, 1, kCipher + kCipher},
-        FileCase{"EncryptEmpty", true, "", 1, ""},
-        FileCase{"DecryptEmpty", false, "", 1, ""},
-        FileCase{"DecryptOneBlock", false, kCipher, 1, kPlain},
-        // A trailing part block is no block: the whole ones are written, then failure.
-        FileCase{"DecryptTwentyBytes", false, kCipher + "abcd", 0, kPlain}),
+    testing::Values(FileCase{"EncryptOneBlock", true, kPlain, 1, kCipher},
+                    // Electronic codebook: equal blocks give equal blocks, no block is added.
+                    FileCase{"EncryptTwoEqualBlocks", true, kPlain + kPlain, 1, kCipher + kCipher},
+                    FileCase{"EncryptEmpty", true, "", 1, ""},
+                    FileCase{"DecryptEmpty", false, "", 1, ""},
+                    FileCase{"DecryptOneBlock", false, kCipher, 1, kPlain},
+                    // A trailing part block is no block: the whole ones are written, then failure.
+                    FileCase{"DecryptTwentyBytes", false, kCipher + "abcd", 0, kPlain}),
     [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AesFile, SeventeenBytesEncipherToThirtyTwoAndComeBackWithFifteenZeros) {
@@ -164,8 +164,8 @@ TEST_F(AesFile, AFolderTreeIsEncipheredAndDecipheredUnderTheOutputNames) {
     EXPECT_EQ(AesEncryptDirectory(Win("tree").c_str(), "*", ".enc", &m_aes), 1);
     // The last extension of the file name goes; a dot in a folder name is none.
     EXPECT_EQ(Files("tree"),
-              (std::set<std::string>{"a.txt", "a.enc", "b.tar.gz", "b.tar.enc", "noext", "noext.enc",
-                                     "sub.d/c.TXT", "sub.d/c.enc"}));
+              (std::set<std::string>{"a.txt", "a.enc", "b.tar.gz", "b.tar.enc", "noext",
+                                     "noext.enc", "sub.d/c.TXT", "sub.d/c.enc"}));
     EXPECT_EQ(ReadFile("tree/sub.d/c.enc").value().size(), 16u);
 
     // A trailing backslash is not doubled; the pattern ignores case.
