@@ -1,6 +1,7 @@
 // tessaly-desktop-shot [--appdir DIR]: the driver's commands plus two for
 // looking at the simulated desktop on a real (virtual) X screen:
 //   startmenu        lay the start menu over the current frame
+//   taskdialog       open the taskbar settings dialog over it
 //   xshot <file>     paint everything, then grab the whole screen into <file>
 // Run it under Xvfb with QT_QPA_PLATFORM=xcb; commands on standard input.
 
@@ -15,6 +16,7 @@
 #include "platform/clock.h"
 #include "question_commands.h"
 #include "questions/catalog.h"
+#include "simkit/task_and_sm.h"
 #include "simkit/templates.h"
 #include "simkit/xpsmenu.h"
 
@@ -37,6 +39,17 @@ int main(int argc, char** argv) {
         simkit::RegisterDialogTemplates();
         g_menu = new CTbXPSMenu(g_pCurFrameWnd, 0, 0);
         g_pfnGetXPSMenu = TheMenu;
+        plat::ProcessPendingMessages();
+        return "";
+    });
+    driver.AddCommand("taskdialog", [](drive::Driver&, const drive::Args&) -> std::string {
+        if (!g_pCurFrameWnd) return "no frame shown";
+        simkit::RegisterDialogTemplates();
+        static CTaskAndSM* task = nullptr;
+        delete task;
+        task = new CTaskAndSM(g_pCurFrameWnd);
+        task->m_pBkWnd->ShowWindow(SW_SHOW);
+        task->m_pDlg->ShowWindow(SW_SHOW);
         plat::ProcessPendingMessages();
         return "";
     });
