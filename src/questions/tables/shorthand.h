@@ -38,5 +38,14 @@ inline Click L(Hot where) {
 inline Click L2(Hot where) {
     return {Mouse::Double, {where}};
 }
+inline Click R(Hot where) {
+    return {Mouse::Right, {where}};
+}
+
+// The command line of the recorded screens whose prompt sits a few pixels
+// higher, from the end of the prompt: (left, 526)-(696, 540).
+inline CommandLine PromptAt(int left) {
+    return {{left, 526, 696, 540}};
+}
 
 }  // namespace questions::shorthand

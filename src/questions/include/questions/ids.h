@@ -25,5 +25,10 @@
     /* polyline, spline and hatch editing, blocks, attributes and text styles */ \
     /* text, text editing and dimension styles */ \
     /* dimensioning, references, design centre, coordinate systems, placeholders */ \
+    X(1271) X(1272) X(1273) X(1274) X(1275) X(1276) X(1277) X(1278) X(1279) X(1280) \
+    X(1281) X(1282) X(1283) X(1284) X(1285) X(1286) X(1287) X(1288) X(1289) X(1290) \
+    X(1291) X(1292) X(1293) X(1294) X(1295) X(1296) X(1297) X(1298) X(1299) X(1300) \
+    X(1301) X(1302) X(1303) X(1304) X(1305) X(1306) X(1307) X(1308) X(1309) X(1310) \
+    X(1311) X(1312) X(1313) X(1314) X(1315) X(1316) X(1317) X(1318) X(1319) X(1320) \
     /* end of the list */
 // clang-format on
