@@ -8,15 +8,10 @@ using namespace shorthand;
 
 namespace {
 
-// The menu bar of these screens sits lower than the common one.
-MenuBar ToolsMenu(const std::string& item) {
-    return {26, 32, {"06"}, {"bar 06", item}};
-}
-
 // Frame 1 of the design centre questions: item 06>09, its toolbar button or "adcenter".
 FrameRow DesignCentreStart() {
     return {.frame = 1,
-            .setup = {ToolsMenu("06>09"), PromptAt(63)},
+            .setup = {LowMenuBar("06>09"), PromptAt(63)},
             .accept = {{1, MenuPick{"06>09"}}, {2, L({460, 54, 489, 78})}, {3, Typed{"adcenter"}}}};
 }
 
@@ -27,7 +22,7 @@ FrameRow DesignCentreStart() {
 TESSALY_QUESTION(1304){
     .frames = {
         {.frame = 1,
-         .setup = {ToolsMenu("06>25"), PromptAt(63)},
+         .setup = {LowMenuBar("06>25"), PromptAt(63)},
          .accept = {{1, MenuPick{"06>25"}}, {2, Typed{"options"}}}},
         {.frame = 2, .setup = {Button{"btn_save", 192, 96}}, .accept = {{1, Press{"btn_save"}}}},
         {.frame = 3,

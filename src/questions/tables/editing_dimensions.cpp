@@ -9,11 +9,6 @@ using namespace shorthand;
 
 namespace {
 
-// The menu bar of these screens sits lower than the common one.
-MenuBar EditMenu(const std::string& menu, const std::string& item) {
-    return {26, 32, {menu}, {"bar " + menu, item}};
-}
-
 constexpr Hot kDimensionDialogButton{744, 356, 768, 378};
 constexpr Hot kDrawing{35, 110, 718, 475};
 
@@ -24,7 +19,7 @@ constexpr Hot kDrawing{35, 110, 718, 475};
 TESSALY_QUESTION(1284){
     .frames = {
         {.frame = 1,
-         .setup = {EditMenu("08", "08>11")},
+         .setup = {LowMenuBar("08>11")},
          .accept = {{1, MenuPick{"08>11"}}, {2, L(kDimensionDialogButton)}}},
         {.frame = 2, .accept = {{1, L({173, 229, 200, 253})}}},
         {.frame = 3, .accept = {{1, L({456, 248, 495, 281})}}},
@@ -43,7 +38,7 @@ TESSALY_QUESTION(1284){
 TESSALY_QUESTION(1285){
     .frames = {
         {.frame = 1,
-         .setup = {EditMenu("08", "08>11")},
+         .setup = {LowMenuBar("08>11")},
          .accept = {{1, MenuPick{"08>11"}}, {2, L(kDimensionDialogButton)}}},
         {.frame = 2, .accept = {{1, L({174, 232, 200, 254})}}},
         {.frame = 3, .accept = {{1, L({457, 283, 496, 318})}}},
@@ -62,7 +57,7 @@ TESSALY_QUESTION(1285){
 TESSALY_QUESTION(1286){
     .frames = {
         {.frame = 1,
-         .setup = {EditMenu("08", "08>01"), PromptAt(63)},
+         .setup = {LowMenuBar("08>01"), PromptAt(63)},
          .accept = {{1, MenuPick{"08>01"}}, {2, L({745, 262, 766, 282})}, {3, Typed{"qdim"}}}},
         // The selection window is forgiving: 50 pixels around both corners.
         {.frame = 2,
@@ -74,7 +69,7 @@ TESSALY_QUESTION(1286){
 
 TESSALY_QUESTION(1287){
     .frames = {
-        {.frame = 1, .setup = {EditMenu("06", "06>04")}, .accept = {{1, MenuPick{"06>04"}}}},
+        {.frame = 1, .setup = {LowMenuBar("06>04")}, .accept = {{1, MenuPick{"06>04"}}}},
         {.frame = 2,
          .setup = {Combo{"type", {344, 133, 521, 253}, {"所有图元", "直线", "角度标注"}, 0}},
          .accept = {{1, Changed{"type"}, {Shows("type", 2)}}}},
@@ -141,7 +136,7 @@ TESSALY_QUESTION(1293){
 TESSALY_QUESTION(1294){
     .frames = {
         {.frame = 1,
-         .setup = {EditMenu("08", "08>18"), PromptAt(63)},
+         .setup = {LowMenuBar("08>18"), PromptAt(63)},
          .accept = {{1, MenuPick{"08>18"}}, {2, Typed{"dimreassociate"}}}},
         {.frame = 2, .accept = {{1, L({240, 273, 625, 311})}}},
         {.frame = 3, .accept = {{1, R({35, 110, 720, 475})}, {2, Confirm{}}}},

@@ -8,24 +8,19 @@ using namespace shorthand;
 
 namespace {
 
-// The menu bar of these screens sits lower than the common one.
-MenuBar InsertMenu(const std::string& item) {
-    return {26, 32, {"04"}, {"bar 04", item}};
-}
-
 // Frame 1 of the attach questions: item 04>02, its toolbar button or the typed
 // command. The recorded program knew the command by a misspelt word that no
 // learner can guess, so the right spelling counts as well.
 FrameRow AttachStart(Hot button) {
     return {.frame = 1,
-            .setup = {InsertMenu("04>02"), PromptAt(63)},
+            .setup = {LowMenuBar("04>02"), PromptAt(63)},
             .accept = {{1, MenuPick{"04>02"}}, {2, L(button)}, {3, Typed{"xattacj"}}, {3, Typed{"xattach"}}}};
 }
 
 // Frame 1 of the manager questions: item 04>11, its toolbar button or "xref".
 FrameRow ManagerStart() {
     return {.frame = 1,
-            .setup = {InsertMenu("04>11"), PromptAt(63)},
+            .setup = {LowMenuBar("04>11"), PromptAt(63)},
             .accept = {{1, MenuPick{"04>11"}}, {2, L({404, 82, 430, 106})}, {3, Typed{"xref"}}}};
 }
 
@@ -103,7 +98,7 @@ TESSALY_QUESTION(1301){
 
 TESSALY_QUESTION(1302){
     .frames = {
-        {.frame = 1, .setup = {InsertMenu("04>11")}, .accept = {{1, MenuPick{"04>11"}}}},
+        {.frame = 1, .setup = {LowMenuBar("04>11")}, .accept = {{1, MenuPick{"04>11"}}}},
         {.frame = 2, .accept = {{1, L({147, 214, 247, 236})}}},
         {.frame = 3, .setup = {Button{"btn_cheli", 580, 218}}, .accept = {{1, Press{"btn_cheli"}}}},
         {.frame = 4, .setup = {Button{"btn_ok", 409, 393}}, .accept = {{1, Press{"btn_ok"}}}},

@@ -8,16 +8,11 @@ using namespace shorthand;
 
 namespace {
 
-// The menu bar of these screens sits lower than the common one.
-MenuBar DimensionMenu(const std::string& item) {
-    return {26, 32, {"08"}, {"bar 08", item}};
-}
-
 // Frame 1 of most of them: the item of drop-down 08, its toolbar button or
 // the typed command.
 FrameRow DimensionStart(const std::string& item, Hot button, const std::string& command) {
     return {.frame = 1,
-            .setup = {DimensionMenu(item), PromptAt(63)},
+            .setup = {LowMenuBar(item), PromptAt(63)},
             .accept = {{1, MenuPick{item}}, {2, L(button)}, {3, Typed{command}}}};
 }
 
@@ -134,7 +129,7 @@ TESSALY_QUESTION(1280){
 
 TESSALY_QUESTION(1281){
     .frames = {
-        {.frame = 1, .setup = {DimensionMenu("08>06")}, .accept = {{1, MenuPick{"08>06"}}}},
+        {.frame = 1, .setup = {LowMenuBar("08>06")}, .accept = {{1, MenuPick{"08>06"}}}},
         {.frame = 2, .accept = {{1, L({300, 220, 490, 397})}}},
         {.frame = 3, .setup = {PromptAt(401)}, .accept = {{1, Typed{"a"}}}},
         {.frame = 4, .setup = {PromptAt(176)}, .accept = {{1, Typed{"45", true}}}},

@@ -6,19 +6,10 @@
 namespace questions {
 using namespace shorthand;
 
-namespace {
-
-// The menu bar of these screens sits lower than the common one.
-MenuBar ToolsMenu(const std::string& item) {
-    return {26, 32, {"06"}, {"bar 06", item}};
-}
-
-}  // namespace
-
 TESSALY_QUESTION(1311){
     .frames = {
         {.frame = 1,
-         .setup = {ToolsMenu("06>17"), PromptAt(63)},
+         .setup = {LowMenuBar("06>17"), PromptAt(63)},
          .accept = {{1, MenuPick{"06>17"}}, {2, L({425, 80, 455, 104})}, {3, Typed{"ucsman"}}}},
         {.frame = 2, .setup = {Button{"btn_shezi", 329, 164}}, .accept = {{1, Press{"btn_shezi"}}}},
         {.frame = 3,
@@ -33,12 +24,12 @@ TESSALY_QUESTION(1311){
 TESSALY_QUESTION(1312){
     .frames = {
         {.frame = 1,
-         .setup = {ToolsMenu("06>17"), CommandLine{{63, 526, 696, 540}}},
+         .setup = {LowMenuBar("06>17"), CommandLine{{63, 526, 696, 540}}},
          .accept = {{1, MenuPick{"06>17"}}, {2, L({402, 80, 430, 106})}, {3, Typed{"ucs"}}}},
         {.frame = 2, .setup = {CommandLine{{79, 527, 695, 538}}}, .accept = {{1, Typed{"n"}}}},
         {.frame = 3, .setup = {CommandLine{{632, 526, 698, 540}}}, .accept = {{1, Typed{"200,200", true}}}},
         {.frame = 4,
-         .setup = {ToolsMenu("06>17"), CommandLine{{65, 525, 698, 540}}},
+         .setup = {LowMenuBar("06>17"), CommandLine{{65, 525, 698, 540}}},
          .accept = {{1, MenuPick{"06>17"}}, {2, L({402, 80, 430, 106})}, {3, Typed{"ucs"}}}},
         {.frame = 5, .setup = {CommandLine{{78, 525, 698, 537}}}, .accept = {{1, Typed{"s"}}}},
         {.frame = 6, .setup = {CommandLine{{264, 527, 698, 537}}}, .accept = {{1, Typed{"坐标系"}}}},
@@ -50,7 +41,7 @@ TESSALY_QUESTION(1313){
         {.frame = 2, .setup = {CommandLine{{79, 527, 697, 538}}}, .accept = {{1, Typed{"m"}}}},
         {.frame = 3, .setup = {CommandLine{{305, 526, 698, 540}}}, .accept = {{1, Typed{"300,300", true}}}},
         {.frame = 4,
-         .setup = {ToolsMenu("06>17"), CommandLine{{65, 525, 698, 540}}},
+         .setup = {LowMenuBar("06>17"), CommandLine{{65, 525, 698, 540}}},
          .accept = {{1, MenuPick{"06>17"}}, {2, L({402, 82, 430, 105})}, {3, Typed{"ucs"}}}},
         {.frame = 5, .setup = {CommandLine{{82, 525, 698, 537}}}, .accept = {{1, Typed{"s"}}}},
         {.frame = 6, .setup = {CommandLine{{262, 525, 698, 537}}}, .accept = {{1, Typed{"move"}}}},
@@ -58,7 +49,7 @@ TESSALY_QUESTION(1313){
 
 TESSALY_QUESTION(1314){
     .frames = {
-        {.frame = 1, .setup = {ToolsMenu("06>17")}, .accept = {{1, MenuPick{"06>17"}}}},
+        {.frame = 1, .setup = {LowMenuBar("06>17")}, .accept = {{1, MenuPick{"06>17"}}}},
         {.frame = 2, .accept = {{1, L({223, 242, 480, 268})}}},
         {.frame = 3,
          .accept = {{1, Popup{Mouse::Right, {{235, 245, 483, 266}}, 292, 32933}}}},  // "重命名 (&R)"
@@ -74,7 +65,7 @@ TESSALY_QUESTION(1314){
 
 TESSALY_QUESTION(1315){
     .frames = {
-        {.frame = 1, .setup = {ToolsMenu("06>19")}, .accept = {{1, MenuPick{"06>19"}}}},
+        {.frame = 1, .setup = {LowMenuBar("06>19")}, .accept = {{1, MenuPick{"06>19"}}}},
         {.frame = 2, .accept = {{1, L({368, 268, 430, 316})}}},
     }};
 
