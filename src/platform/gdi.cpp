@@ -15,7 +15,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <list>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -204,9 +208,67 @@ HBITMAP DecodeWithToolkit(const void* data, std::size_t len, const char* format)
 
 }  // namespace
 
-HBITMAP DecodePicture(const void* data, std::size_t len) {
-    const char* format = PictureFormatOf(data, len);
-    if (format == nullptr) return nullptr;
+namespace {
+
+// Decoded pictures kept by their bytes, for processes that create the same
+// questions over and over (the play tests): a hit shares the pixels, which
+// are copied only if somebody draws into them. Off unless asked for.
+class DecodedPictures {
+public:
+    void Limit(std::size_t maxBytes) {
+        std::lock_guard lock(m_mutex);
+        m_maxBytes = maxBytes;
+        Shrink();
+    }
+
+    std::optional<QImage> Find(const void* data, std::size_t len) {
+        std::lock_guard lock(m_mutex);
+        if (m_maxBytes == 0) return std::nullopt;
+        const std::string_view key(static_cast<const char*>(data), len);
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            if (it->bytes == key) {
+                m_entries.splice(m_entries.begin(), m_entries, it);  // most recent first
+                return it->image;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void Keep(const void* data, std::size_t len, const QImage& image) {
+        std::lock_guard lock(m_mutex);
+        if (m_maxBytes == 0) return;
+        m_entries.push_front({std::string(static_cast<const char*>(data), len), image});
+        m_bytes += Cost(m_entries.front());
+        Shrink();
+    }
+
+private:
+    struct Entry {
+        std::string bytes;
+        QImage image;
+    };
+    static std::size_t Cost(const Entry& e) {
+        return e.bytes.size() + static_cast<std::size_t>(e.image.sizeInBytes());
+    }
+    void Shrink() {
+        while (!m_entries.empty() && m_bytes > m_maxBytes) {
+            m_bytes -= Cost(m_entries.back());
+            m_entries.pop_back();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::list<Entry> m_entries;
+    std::size_t m_bytes = 0;
+    std::size_t m_maxBytes = 0;
+};
+
+DecodedPictures& Decoded() {
+    static auto* decoded = new DecodedPictures();
+    return *decoded;
+}
+
+HBITMAP DecodeFresh(const void* data, std::size_t len, const char* format) {
     // JPEG goes straight into the bitmap's own pixel format; only what that
     // decoder cannot take (four-colour pictures) goes to the toolkit's reader.
     if (std::strcmp(format, "JPEG") == 0) {
@@ -215,6 +277,19 @@ HBITMAP DecodePicture(const void* data, std::size_t len) {
         }
     }
     return DecodeWithToolkit(data, len, format);
+}
+
+}  // namespace
+
+void plat::KeepDecodedPictures(std::size_t maxBytes) { Decoded().Limit(maxBytes); }
+
+HBITMAP DecodePicture(const void* data, std::size_t len) {
+    const char* format = PictureFormatOf(data, len);
+    if (format == nullptr) return nullptr;
+    if (std::optional<QImage> kept = Decoded().Find(data, len)) return new Bitmap(std::move(*kept));
+    HBITMAP bitmap = DecodeFresh(data, len, format);
+    if (bitmap != nullptr) Decoded().Keep(data, len, ImageOf(bitmap));
+    return bitmap;
 }
 
 HBITMAP plat::DecodePictureWithGeneralReader(const void* data, std::size_t len) {

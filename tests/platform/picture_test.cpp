@@ -211,6 +211,31 @@ TEST(PictureMemory, KeptForTheNextPicturesAndFreedWhenNoneComes) {
     EXPECT_EQ(plat::KeptPictureMemory(), 0u);
 }
 
+// Kept pictures are shared until drawn into: the next question decoded from
+// the same bytes never sees what was drawn on the last one.
+TEST(KeptPictures, SameBytesGiveTheSamePixelsAndDrawingCopiesThem) {
+    const std::string jpeg = Jpeg(ScreenPicture(300, 200), 90);
+    plat::KeepDecodedPictures(std::size_t(16) * 1024 * 1024);
+    HBITMAP first = DecodePicture(jpeg.data(), jpeg.size());
+    HBITMAP second = DecodePicture(jpeg.data(), jpeg.size());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(GetBitmapPixel(first, 150, 100), GetBitmapPixel(second, 150, 100));
+    {
+        CDC dc;
+        dc.CreateCompatibleDC();
+        dc.SelectObject(first);
+        dc.FillSolidRect(0, 0, 300, 200, RGB(1, 2, 3));
+        dc.SelectObject(static_cast<HBITMAP>(nullptr));
+    }
+    EXPECT_EQ(GetBitmapPixel(first, 150, 100), RGB(1, 2, 3));
+    EXPECT_NE(GetBitmapPixel(second, 150, 100), RGB(1, 2, 3));
+    HBITMAP third = DecodePicture(jpeg.data(), jpeg.size());
+    EXPECT_EQ(GetBitmapPixel(third, 150, 100), GetBitmapPixel(second, 150, 100));
+    plat::KeepDecodedPictures(0);
+    for (HBITMAP b : {first, second, third}) DeleteBitmap(b);
+}
+
 TEST(PictureDecodeThreads, OnePerCoreAtMostEight) {
     plat::SetPictureDecodeThreads(0);
     EXPECT_GE(plat::PictureDecodeThreads(), 1);

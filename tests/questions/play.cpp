@@ -1,5 +1,7 @@
 #include "play.h"
 
+#include "platform/picture.h"
+
 #include <filesystem>
 #include <sstream>
 
@@ -87,7 +89,14 @@ struct Player::Impl {
     drive::Driver driver{out, ProgramCopy()};
 };
 
-Player::Player() : m_impl(new Impl) { drive::AddQuestionCommands(m_impl->driver, questions::RegisterQuestionClasses); }
+// A player creates the same questions again and again: their pictures are
+// decoded once per process (the decoder has tests of its own).
+constexpr std::size_t kKeptPictureBytes = std::size_t(384) * 1024 * 1024;
+
+Player::Player() : m_impl(new Impl) {
+    plat::KeepDecodedPictures(kKeptPictureBytes);
+    drive::AddQuestionCommands(m_impl->driver, questions::RegisterQuestionClasses);
+}
 
 Player::~Player() {
     m_impl->driver.RunLine("quit");

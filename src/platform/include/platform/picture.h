@@ -23,6 +23,12 @@ void SetPictureDecodeThreads(int threads);
 // couple of seconds of the clock.
 std::size_t KeptPictureMemory();
 
+// Keeps up to maxBytes of decoded pictures (with their compressed bytes) and
+// hands the same bytes the same pixels again, copied only when drawn into: for
+// processes that create the same questions over and over, such as the play
+// tests. 0, the default, keeps nothing.
+void KeepDecodedPictures(std::size_t maxBytes);
+
 // Pictures decoded in the background. Add queues a picture and returns its
 // index (0, 1, ...); Take waits for the picture of an index and hands its
 // bitmap to the caller, who owns it (nullptr for bytes that do not decode).
