@@ -466,8 +466,10 @@ int TableQuestion::OnControl(CWnd* pControl) {
 CMenu_CADMain* TableQuestion::GetCadMenu() {
     TableQuestion* q = Current();
     if (!q) return nullptr;
-    // A class with a bar on two frames answers with the bar of the current frame.
-    return q->MenuBar(std::max(q->m_nCurFrame, 1));
+    // A class with a bar on two frames answers with the bar of the current
+    // frame; a frame without a bar of its own has none to answer with.
+    auto it = q->m_menus.find({q->m_nCurFrame, "menu"});
+    return it == q->m_menus.end() ? nullptr : it->second;
 }
 
 // ---- image drags ---------------------------------------------------------------------

@@ -75,4 +75,18 @@ inline Click R(Hot where) {
     return {Mouse::Right, {where}};
 }
 
+// The menu bar of the recorded screens that show it a little lower, at
+// (26, 32), built for one item of a drop-down ("08>03"): the title and the
+// item blink with the hint.
+inline MenuBar LowMenuBar(const std::string& item) {
+    const std::string menu = item.substr(0, item.find('>'));
+    return {26, 32, {menu}, {"bar " + menu, item}};
+}
+
+// The command line of the recorded screens whose prompt sits a few pixels
+// higher, from the end of the prompt: (left, 526)-(696, 540).
+inline CommandLine PromptAt(int left) {
+    return {{left, 526, 696, 540}};
+}
+
 }  // namespace questions::shorthand
