@@ -37,6 +37,11 @@ inline Is Shows(std::string combo, int index) {
     return {std::move(combo), index};
 }
 
+// A scroll bar standing at this position.
+inline Is ScrolledTo(std::string bar, int position) {
+    return {std::move(bar), position};
+}
+
 inline Click L(Hot where) {
     return {Mouse::Left, {where}};
 }
