@@ -47,7 +47,7 @@ protected:
 };
 
 // Enabled once every question class is in: it lists the questions still missing one.
-TEST_F(WholeCourse, DISABLED_EveryQuestionOfTheCatalogueHasItsClassTableAndPack) {
+TEST_F(WholeCourse, EveryQuestionOfTheCatalogueHasItsClassTableAndPack) {
     std::vector<int> ids = CatalogueIds();
     std::sort(ids.begin(), ids.end());
     std::vector<int> expected(320);
