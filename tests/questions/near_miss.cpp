@@ -21,6 +21,9 @@ using Value = decltype(Is::value);
 template <class>
 inline constexpr bool kNoNearMissFor = false;
 
+// A page step of the scroll bars moves this far (they set no page size).
+constexpr int kScrollPage = 6;
+
 std::string At(const char* command, CPoint p) {
     return plat::Format("%s %d %d", command, p.x, p.y);
 }
@@ -414,6 +417,17 @@ private:
             }
         } else if (auto* box = dynamic_cast<CButton*>(control); box && !Radio(box)) {
             changedTo(!want, want ? "cleared" : "checked");
+        } else if (auto* bar = dynamic_cast<CScrollBar*>(control)) {
+            // Every step calls back, so line steps can only stop one short of
+            // the position; a page step jumps over the positions in between.
+            const int start = bar->GetScrollPos();
+            if (want == start) return;
+            const int dir = want > start ? 1 : -1;
+            if (want - dir != start) changedTo(want - dir, plat::Format("stepped to %d", want - dir));
+            int lo = 0, hi = 0;
+            bar->GetScrollRange(&lo, &hi);
+            if (std::clamp(start + dir * kScrollPage, lo, hi) != want)
+                Raw(cond.control + " paged", {ScrollPageStep(m_q, m_frame, cond.control, dir > 0)});
         }
         // A radio box is set only by checking another of its group: its group's
         // other boxes are the near misses of the box that triggers.

@@ -7,6 +7,7 @@
 
 #include "data/globals.h"
 #include "driver.h"
+#include "engine/constants.h"
 #include "engine/frame.h"
 #include "platform/controls.h"
 #include "platform/text.h"
@@ -135,7 +136,40 @@ CRect RectIn(CWnd* control, CFrame* frame) {
     return r;
 }
 
+// A point of a scroll bar `along` pixels from its start edge, in the middle across.
+CPoint AlongBar(CScrollBar* bar, CFrame* frame, int along) {
+    const CRect r = RectIn(bar, frame);
+    if ((bar->GetStyle() & SBS_VERT) != 0) return {r.CenterPoint().x, r.top + along};
+    return {r.left + along, r.CenterPoint().y};
+}
+
+int BarLength(CScrollBar* bar) {
+    const CRect r = bar->GetWindowRect();
+    return (bar->GetStyle() & SBS_VERT) != 0 ? r.Height() : r.Width();
+}
+
 }  // namespace
+
+std::string ScrollLineStep(questions::TableQuestion& q, int frame, const std::string& name, bool forward) {
+    auto* bar = dynamic_cast<CScrollBar*>(q.Control(frame, name));
+    if (!bar) return "";
+    SCROLLBARINFO info;
+    bar->GetScrollBarInfo(&info);
+    const int along = forward ? BarLength(bar) - info.dxyLineButton / 2 - 1 : info.dxyLineButton / 2;
+    const CPoint p = AlongBar(bar, q.FrameWnd(frame), along);
+    return plat::Format("click %d %d", p.x, p.y);
+}
+
+std::string ScrollPageStep(questions::TableQuestion& q, int frame, const std::string& name, bool forward) {
+    auto* bar = dynamic_cast<CScrollBar*>(q.Control(frame, name));
+    if (!bar) return "";
+    SCROLLBARINFO info;
+    bar->GetScrollBarInfo(&info);
+    const int along = forward ? (info.xyThumbBottom + BarLength(bar) - info.dxyLineButton) / 2
+                              : (info.dxyLineButton + info.xyThumbTop) / 2;
+    const CPoint p = AlongBar(bar, q.FrameWnd(frame), along);
+    return plat::Format("click %d %d", p.x, p.y);
+}
 
 std::vector<std::string> Player::CommandsFor(int frame, const questions::Accept& accept, bool space) {
     using namespace questions;
@@ -168,6 +202,18 @@ std::vector<std::string> Player::CommandsFor(int frame, const questions::Accept&
                         cmds.push_back(plat::Format("select %d %d %d", mid.x, mid.y, want));
                     } else if (dynamic_cast<CSliderCtrl*>(c)) {
                         cmds.push_back(plat::Format("slide %d %d %d", mid.x, mid.y, want));
+                    } else if (auto* bar = dynamic_cast<CScrollBar*>(c)) {
+                        // Line steps on its arrows; a trigger already there steps away and back.
+                        int now = bar->GetScrollPos();
+                        int lo = 0, hi = 0;
+                        bar->GetScrollRange(&lo, &hi);
+                        if (now == want && isTrigger) {
+                            const bool away = now < hi;
+                            cmds.push_back(ScrollLineStep(*q, frame, cond.control, away));
+                            now += away ? 1 : -1;
+                        }
+                        for (; now != want; now += now < want ? 1 : -1)
+                            cmds.push_back(ScrollLineStep(*q, frame, cond.control, now < want));
                     } else if (auto* b = dynamic_cast<CButton*>(c)) {
                         if (b->GetCheck() != want || isTrigger) cmds.push_back(At("click", mid));
                     }
@@ -198,6 +244,10 @@ std::vector<std::string> Player::CommandsFor(int frame, const questions::Accept&
                               : e.button == Mouse::Right ? "rclick"
                                                          : "dblclick";
             cmds.push_back(At(cmd, e.where.front().Center()));
+            // A frame that tells single from double clicks delivers a single
+            // one only when the double-click time has passed.
+            if (e.button == Mouse::Left && wnd && wnd->m_bDeferClick)
+                cmds.push_back(plat::Format("wait %u", GetDoubleClickTime() + kClickDeferExtraMs));
         },
         [&](const MenuPick& e) { cmds.push_back("menu " + e.path); },
         [&](const Press& e) {

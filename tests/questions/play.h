@@ -35,6 +35,12 @@ private:
     Impl* m_impl;
 };
 
+// The presses that move a scroll bar of a frame as a learner would: a line
+// step on its arrow, or a page step in its track beyond the thumb, towards
+// the end (forward) or the start of its range. Frame client coordinates.
+std::string ScrollLineStep(questions::TableQuestion& q, int frame, const std::string& bar, bool forward);
+std::string ScrollPageStep(questions::TableQuestion& q, int frame, const std::string& bar, bool forward);
+
 // The printed lines joined for a failure message.
 std::string Joined(const std::vector<std::string>& lines);
 // Whether any printed line records a method.
