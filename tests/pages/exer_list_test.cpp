@@ -177,7 +177,7 @@ TEST_F(ExerListTest, ThePaneStartsWithEveryQuestionOfTheCatalogue) {
     EXPECT_EQ(m_list->m_strCurrentUrl, PagePath());
     const std::string bytes = ReadSkinFile(pages::kExerListFile);
     EXPECT_NE(bytes.find("height:470px;"), std::string::npos);
-    EXPECT_NE(bytes.find(plat::Utf8ToGbk("请用渐变色填充指定区域。")), std::string::npos);
+    EXPECT_NE(bytes.find(plat::Utf8ToGbk("请用渐变色填充指定区域：颜色设为48,8,247，角度选135。")), std::string::npos);
 }
 
 // The chapter menu of the left pane starts the list over on its chapter:

@@ -525,7 +525,7 @@ TEST_F(PlayerTest, AQuestionWithoutItsClassShowsNothingAndPracticeGoesOn) {
     Play({1999, 1001});
     m_player->GotoQuestion(1);
     EXPECT_EQ(g_pCurQuestion, nullptr);
-    EXPECT_EQ(m_player->m_strTmDesc, "5-43.请用渐变色填充指定区域。");
+    EXPECT_EQ(m_player->m_strTmDesc, "5-43.请用渐变色填充指定区域：颜色设为48,8,247，角度选135。");
     m_player->OnButtonHelp();
     m_player->OnButtonSlide();
     m_player->OnButtonNext();
