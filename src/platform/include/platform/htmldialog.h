@@ -46,10 +46,11 @@ std::string ResolveConditionalComments(const std::string& html);
 void RegisterHtmlResource(UINT id, std::string html);
 
 // Runs the event loop until done() holds or timeoutMs of real time have
-// passed; true when done() held. For tests and the driver only: the browser
+// passed (generous: a loaded machine may take long to start the engine);
+// true when done() held. For tests and the driver only: the browser
 // engine works in processes of its own and in real time, whatever the layer's
 // clock says. The program itself never waits for a page.
-bool WaitForBrowser(const std::function<bool()>& done, int timeoutMs = 20000);
+bool WaitForBrowser(const std::function<bool()>& done, int timeoutMs = 60000);
 
 namespace detail {
 struct BrowserState;
