@@ -7,7 +7,9 @@
 #include <sched.h>
 #include <turbojpeg.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QThread>
 #include <QtGlobal>
 #include <algorithm>
 #include <atomic>
@@ -21,6 +23,7 @@
 #include <utility>
 
 #include "gdi_internal.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -94,7 +97,10 @@ bool DecodeInto(tjhandle tj, const unsigned char* data, std::size_t len, const J
 // pictures is therefore kept when their bitmap goes and handed to the next
 // picture of the same size: a question's frames take over the memory of the
 // question deleted before it. What the new question does not take is freed
-// once its pictures are decoded, so the peak is never raised.
+// once its pictures are decoded, so the peak is never raised, and all of it
+// is freed once no picture has come for it a while: the learner has left the
+// questions, and the program's footprint goes back to what it was.
+constexpr std::int64_t kKeepIdleMs = 2000;
 constexpr std::size_t kRecycleFromBytes = 256 * 1024;
 constexpr std::size_t kCacheLine = 64;
 constexpr std::size_t kMaxRecycledBytes = std::size_t(64) * 1024 * 1024;
@@ -125,10 +131,17 @@ public:
             if (m_keptBytes + bytes <= kMaxRecycledBytes) {
                 m_kept.emplace_back(bytes, memory);
                 m_keptBytes += bytes;
+                m_lastGiveMs = plat::Clock::NowMs();
+                ScheduleIdleTrim();
                 return;
             }
         }
         std::free(memory);
+    }
+
+    std::size_t KeptBytes() {
+        std::lock_guard lock(m_mutex);
+        return m_keptBytes;
     }
 
     // Frees what no picture took: kept memory only serves the pictures of
@@ -144,9 +157,30 @@ public:
     }
 
 private:
+    // Timers live on the user-interface thread; memory given back elsewhere
+    // waits for the next batch's trim.
+    void ScheduleIdleTrim() {
+        if (m_idleTimer != 0) return;
+        const QCoreApplication* app = QCoreApplication::instance();
+        if (app == nullptr || QThread::currentThread() != app->thread()) return;
+        m_idleTimer = plat::Clock::Start(kKeepIdleMs, true, [this] { TrimIfIdle(); });
+    }
+
+    void TrimIfIdle() {
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_kept.empty() && plat::Clock::NowMs() - m_lastGiveMs < kKeepIdleMs) return;
+            plat::Clock::Stop(m_idleTimer);
+            m_idleTimer = 0;
+        }
+        Trim();
+    }
+
     std::mutex m_mutex;
     std::vector<std::pair<std::size_t, void*>> m_kept;
     std::size_t m_keptBytes = 0;
+    std::int64_t m_lastGiveMs = 0;
+    plat::TimerId m_idleTimer = 0;
 };
 
 // Never destroyed: bitmaps released during the program's exit still give
@@ -312,6 +346,8 @@ DecodePool& Pool() {
 }  // namespace
 
 namespace plat {
+
+std::size_t KeptPictureMemory() { return Pixels().KeptBytes(); }
 
 int PictureDecodeThreads() {
     if (const int fixed = g_fixedThreads.load(); fixed > 0) return fixed;

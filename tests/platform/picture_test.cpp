@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "decode_threads.h"
+#include "platform/clock.h"
 #include "platform/gdi.h"
 #include "platform/text.h"
 
@@ -178,6 +179,37 @@ TEST_P(PictureBatchThreads, StopsAtTheFirstUndecodablePictureAndReleasesWhatWasN
 
 INSTANTIATE_TEST_SUITE_P(Threads, PictureBatchThreads, ::testing::Values(1, 2, 8),
                          testing_support::DecodeThreadsName);
+
+// Pixel memory of a released screen-sized picture waits for the next
+// question's pictures, and goes back to the system when none comes.
+TEST(PictureMemory, KeptForTheNextPicturesAndFreedWhenNoneComes) {
+    const std::string jpeg = Jpeg(ScreenPicture(400, 300), 90);
+    const std::vector<unsigned char> bytes(jpeg.begin(), jpeg.end());
+    constexpr std::size_t kPixelBytes = 400 * 300 * 4;
+    auto decode = [&bytes] {
+        plat::PictureBatch batch;
+        batch.Add(bytes);
+        return batch.Take(0);
+    };
+    HBITMAP first = decode();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(plat::KeptPictureMemory(), 0u);
+    DeleteBitmap(first);
+    EXPECT_EQ(plat::KeptPictureMemory(), kPixelBytes);
+
+    // The next question comes at once and takes the memory over.
+    plat::Clock::Advance(500);
+    HBITMAP second = decode();
+    EXPECT_EQ(plat::KeptPictureMemory(), 0u);
+    DeleteBitmap(second);
+    EXPECT_EQ(plat::KeptPictureMemory(), kPixelBytes);
+
+    // Then none comes: kept a moment, freed after a couple of seconds.
+    plat::Clock::Advance(1500);
+    EXPECT_EQ(plat::KeptPictureMemory(), kPixelBytes);
+    plat::Clock::Advance(4000);
+    EXPECT_EQ(plat::KeptPictureMemory(), 0u);
+}
 
 TEST(PictureDecodeThreads, OnePerCoreAtMostEight) {
     plat::SetPictureDecodeThreads(0);

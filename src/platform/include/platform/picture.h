@@ -18,6 +18,11 @@ int PictureDecodeThreads();
 // it while no batch is alive.
 void SetPictureDecodeThreads(int threads);
 
+// Bytes of pixel memory kept from released pictures for the next question's
+// pictures; freed when a batch is done with it or when none has come for a
+// couple of seconds of the clock.
+std::size_t KeptPictureMemory();
+
 // Pictures decoded in the background. Add queues a picture and returns its
 // index (0, 1, ...); Take waits for the picture of an index and hands its
 // bitmap to the caller, who owns it (nullptr for bytes that do not decode).
