@@ -9,15 +9,11 @@
 namespace app {
 
 CWnd* ExamFlow::CreateList(CWnd* parent) {
-    m_list = new CExamDlg;
-    m_list->Create(pages::IDD_EXAM_LIST, parent);
-    return m_list;
+    return m_list = CreatePane<CExamDlg>(pages::IDD_EXAM_LIST, parent);
 }
 
 CWnd* ExamFlow::CreateStage(CWnd* parent) {
-    m_stage = new CTestPlayDlg;
-    m_stage->Create(pages::IDD_EXAM_STAGE, parent);
-    return m_stage;
+    return m_stage = CreatePane<CTestPlayDlg>(pages::IDD_EXAM_STAGE, parent);
 }
 
 void ExamFlow::Open() {

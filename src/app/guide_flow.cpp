@@ -9,15 +9,11 @@
 namespace app {
 
 CWnd* GuideFlow::CreateIndex(CWnd* parent) {
-    m_index = new CIndexDlg;
-    m_index->Create(pages::IDD_INDEX, parent);
-    return m_index;
+    return m_index = CreatePane<CIndexDlg>(pages::IDD_INDEX, parent);
 }
 
 CWnd* GuideFlow::CreatePlan(CWnd* parent) {
-    m_plan = new CPlanDlg;
-    m_plan->Create(pages::IDD_PLAN, parent);
-    return m_plan;
+    return m_plan = CreatePane<CPlanDlg>(pages::IDD_PLAN, parent);
 }
 
 void GuideFlow::OpenPlan() {

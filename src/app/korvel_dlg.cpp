@@ -179,7 +179,7 @@ void CKorvelDlg::CreatePanes() {
     AddPane(m_exam.CreateStage(this), 4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!");
     AddPane(m_practice.CreatePlayer(this), 4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!");
     AddPane(m_reports.CreateStatistics(this), 4, 42, 1013, 562, "Globals::m_pStatDlg();!");
-    AddPane(m_review.CreatePane(this), 4, 42, 1013, 562, "Globals::m_pErrorDlg();!");
+    AddPane(m_review.CreateReview(this), 4, 42, 1013, 562, "Globals::m_pErrorDlg();!");
 }
 
 void CKorvelDlg::AddPane(CWnd* pPane, int x, int y, int cx, int cy, const char* logLine,

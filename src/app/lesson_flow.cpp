@@ -9,15 +9,11 @@
 namespace app {
 
 CWnd* LessonFlow::CreateList(CWnd* parent) {
-    m_list = new CVideoDlg;
-    m_list->Create(video::IDD_VIDEO_LIST, parent);
-    return m_list;
+    return m_list = CreatePane<CVideoDlg>(video::IDD_VIDEO_LIST, parent);
 }
 
 CWnd* LessonFlow::CreatePlayer(CWnd* parent) {
-    m_player = new CVideoPlayDlg;
-    m_player->Create(video::IDD_VIDEO_PLAY, parent);
-    return m_player;
+    return m_player = CreatePane<CVideoPlayDlg>(video::IDD_VIDEO_PLAY, parent);
 }
 
 void LessonFlow::Open() {

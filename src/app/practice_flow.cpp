@@ -9,15 +9,11 @@
 namespace app {
 
 CWnd* PracticeFlow::CreateList(CWnd* parent) {
-    m_list = new CExerDlg;
-    m_list->Create(pages::IDD_EXER_LIST, parent);
-    return m_list;
+    return m_list = CreatePane<CExerDlg>(pages::IDD_EXER_LIST, parent);
 }
 
 CWnd* PracticeFlow::CreatePlayer(CWnd* parent) {
-    m_player = new CExerPlayDlg;
-    m_player->Create(pages::IDD_EXER_PLAY, parent);
-    return m_player;
+    return m_player = CreatePane<CExerPlayDlg>(pages::IDD_EXER_PLAY, parent);
 }
 
 void PracticeFlow::Open() {

@@ -9,9 +9,7 @@
 namespace app {
 
 CWnd* ReportFlow::CreateStatistics(CWnd* parent) {
-    m_statistics = new CStatDlg;
-    m_statistics->Create(pages::IDD_STAT, parent);
-    return m_statistics;
+    return m_statistics = CreatePane<CStatDlg>(pages::IDD_STAT, parent);
 }
 
 void ReportFlow::OpenReports() {

@@ -6,10 +6,8 @@
 
 namespace app {
 
-CWnd* ReviewFlow::CreatePane(CWnd* parent) {
-    m_pane = new CErrorDlg;
-    m_pane->Create(pages::IDD_REVIEW, parent);
-    return m_pane;
+CWnd* ReviewFlow::CreateReview(CWnd* parent) {
+    return m_pane = CreatePane<CErrorDlg>(pages::IDD_REVIEW, parent);
 }
 
 void ReviewFlow::Open() {

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "platform/types.h"
+
 class CWnd;
 class CKM;
 class CHtmlDlg;
@@ -26,6 +28,15 @@ public:
     // The current subject; nullptr when none was found.
     virtual CKM* GetCurrentSubject() = 0;
 };
+
+// A pane of a feature, made from its dialog template as a child of the main
+// window (which takes it).
+template <class Pane>
+Pane* CreatePane(UINT templateId, CWnd* parent) {
+    auto* pane = new Pane;
+    pane->Create(templateId, parent);
+    return pane;
+}
 
 // The address of a file of the skin folder.
 std::string SkinUrl(const char* fileName);

@@ -13,7 +13,7 @@ public:
     explicit ReviewFlow(PaneHost& host) : m_host(host) {}
 
     // Creates the pane as a child of the main window (the caller owns it).
-    CWnd* CreatePane(CWnd* parent);
+    CWnd* CreateReview(CWnd* parent);
     CErrorDlg* Pane() const { return m_pane; }
 
     // The toolbar's review button: the pane, rewritten.
