@@ -179,14 +179,16 @@ std::vector<const Is*> SpokenConditions(const Accept& a, const FrameRow* row) {
 std::string ChangeOf(const FrameRow* row, const std::string& name) {
     const Setup* control = row ? FindControl(*row, name) : nullptr;
     const std::string label = Quoted(ControlLabel(control, name));
-    if (control) {
-        if (const auto* check = std::get_if<Check>(control))
-            return (check->radio ? "单击单选按钮" : "单击复选框") + label;
-        if (std::holds_alternative<Combo>(*control)) return "在" + label + "中选择所需的项";
-        if (std::holds_alternative<Scroll>(*control)) return "拖动滚动条" + label;
-        if (std::holds_alternative<Slider>(*control)) return "拖动滑块" + label;
-    }
-    return "在" + label + "中输入所需的内容";
+    const std::string typed = "在" + label + "中输入所需的内容";
+    if (!control) return typed;
+    return VisitKinds(
+        *control,
+        [&](const Check& check) { return (check.radio ? "单击单选按钮" : "单击复选框") + label; },
+        [&](const Combo&) { return "在" + label + "中选择所需的项"; },
+        [&](const Scroll&) { return "拖动滚动条" + label; },
+        [&](const Slider&) { return "拖动滑块" + label; },
+        [&](const OneOf<MenuBar, CommandLine, Button, Field, ImageDrag, Band, DeferClicks,
+                        FlyOut> auto&) { return typed; });
 }
 
 std::string TypedText(const Typed& t, const FrameRow* row) {

@@ -87,21 +87,24 @@ CRect BarRect(const MenuBar& bar) {
 }
 
 bool LeavesProgram(const Accept& a) {
-    if (const auto* pick = std::get_if<MenuPick>(&a.event)) return pick->path == kExitMenuItem;
-    if (const auto* key = std::get_if<Key>(&a.event)) return key->ctrl && key->vk == 'Q';
-    if (const auto* typed = std::get_if<Typed>(&a.event)) {
-        const std::string word = plat::AsciiLower(typed->text);
-        return word == "exit" || word == "quit";
-    }
-    if (const auto* click = std::get_if<Click>(&a.event)) {
-        return click->button == Mouse::Left &&
-               std::any_of(click->where.begin(), click->where.end(), [](const Hot& h) {
-                   const CRect r = WindowRect(h);
-                   return screen::kCloseCorner.PtInRect(r.CenterPoint()) &&
-                          Small(r, screen::kToolButtonMost);
-               });
-    }
-    return false;
+    return VisitKinds(
+        a.event, [](const MenuPick& pick) { return pick.path == kExitMenuItem; },
+        [](const Key& key) { return key.ctrl && key.vk == 'Q'; },
+        [](const Typed& typed) {
+            const std::string word = plat::AsciiLower(typed.text);
+            return word == "exit" || word == "quit";
+        },
+        [](const Click& click) {
+            return click.button == Mouse::Left &&
+                   std::any_of(click.where.begin(), click.where.end(), [](const Hot& h) {
+                       const CRect r = WindowRect(h);
+                       return screen::kCloseCorner.PtInRect(r.CenterPoint()) &&
+                              Small(r, screen::kToolButtonMost);
+                   });
+        },
+        [](const OneOf<Press, Popup, Confirm, Changed, Dropped, Banded, FlyPick> auto&) {
+            return false;
+        });
 }
 
 // The window of a control; a combo box without its list; empty for the
@@ -135,14 +138,17 @@ CRect FlyOutItem(const FlyOut& f, int k) {
 // Buttons in the toolbars, the status bar or the taskbar are tools, not
 // parts of a dialog.
 bool IsDialogItem(const Setup& s) {
-    if (std::holds_alternative<Button>(s)) {
-        const CPoint c = SetupRect(s).CenterPoint();
-        return !InToolbars(c) && !screen::kStatusBar.PtInRect(c) && !screen::kTaskbar.PtInRect(c) &&
-               !screen::kTitleBar.PtInRect(c);
-    }
-    return std::holds_alternative<Check>(s) || std::holds_alternative<Combo>(s) ||
-           std::holds_alternative<Scroll>(s) || std::holds_alternative<Slider>(s) ||
-           std::holds_alternative<Field>(s);
+    return VisitKinds(
+        s,
+        [&s](const Button&) {
+            const CPoint c = SetupRect(s).CenterPoint();
+            return !InToolbars(c) && !screen::kStatusBar.PtInRect(c) &&
+                   !screen::kTaskbar.PtInRect(c) && !screen::kTitleBar.PtInRect(c);
+        },
+        [](const OneOf<Check, Combo, Scroll, Slider, Field> auto&) { return true; },
+        [](const OneOf<MenuBar, CommandLine, ImageDrag, Band, DeferClicks, FlyOut> auto&) {
+            return false;
+        });
 }
 
 const char* SetupName(const Setup& s) {
@@ -395,18 +401,21 @@ void PlanPanel(FramePlan& f) {
     if (f.dialog) rather.push_back(*f.dialog);
     for (const Setup& s : f.row->setup) {
         AddOnce(f.keepClear, SetupRect(s));
-        if (const auto* bar = std::get_if<MenuBar>(&s)) rather.push_back(BarRect(*bar));
-        if (const auto* combo = std::get_if<Combo>(&s)) rather.push_back(combo->rect);
-        if (const auto* drag = std::get_if<ImageDrag>(&s)) {
-            AddOnce(f.keepClear, WindowRect(drag->from));
-            AddOnce(f.keepClear, WindowRect(drag->drop));
-        }
-        if (const auto* fly = std::get_if<FlyOut>(&s)) AddOnce(f.keepClear, FlyOutWindow(*fly));
-        if (const auto* band = std::get_if<Band>(&s)) {
-            CRect box(band->anchor.x, band->anchor.y, band->target.x, band->target.y);
-            box.NormalizeRect();
-            rather.push_back(box);
-        }
+        VisitKinds(
+            s, [&](const MenuBar& bar) { rather.push_back(BarRect(bar)); },
+            [&](const Combo& combo) { rather.push_back(combo.rect); },
+            [&](const ImageDrag& drag) {
+                AddOnce(f.keepClear, WindowRect(drag.from));
+                AddOnce(f.keepClear, WindowRect(drag.drop));
+            },
+            [&](const FlyOut& fly) { AddOnce(f.keepClear, FlyOutWindow(fly)); },
+            [&](const Band& band) {
+                CRect box(band.anchor.x, band.anchor.y, band.target.x, band.target.y);
+                box.NormalizeRect();
+                rather.push_back(box);
+            },
+            [](const OneOf<CommandLine, Button, Check, Scroll, Slider, Field, DeferClicks> auto&) {
+            });
     }
     // The menus a pick opens on its way must stay clickable.
     for (const Accept& a : f.row->accept) {

@@ -9,21 +9,13 @@
 #include "app/splash.h"
 #include "data/globals.h"
 #include "engine/frame_mgr.h"
-#include "pages/exam_list.h"
-#include "pages/exam_stage.h"
-#include "pages/exer_list.h"
-#include "pages/exer_play.h"
 #include "pages/home_page.h"
 #include "pages/htmldlg.h"
-#include "pages/info_panes.h"
 #include "pages/page_text.h"
 #include "pages/resources.h"
-#include "pages/review_page.h"
 #include "platform/msgbox.h"
 #include "platform/paintdc.h"
 #include "platform/text.h"
-#include "video/lesson_list.h"
-#include "video/lesson_player.h"
 
 namespace {
 
@@ -42,12 +34,6 @@ constexpr int kPlayModeCaptionHidden = 42;
 // Set in the environment, the program says when its home page is shown and
 // closes (the start-up benchmark).
 constexpr char kStartupProbeVariable[] = "TESSALY_STARTUP_PROBE";
-
-// A pane of a page that is not part of the program yet: an empty child window.
-class CEmptyPane : public CWnd {
-public:
-    explicit CEmptyPane(CWnd* pParent) { CreateEx(0, "", WS_CHILD, CRect(), pParent, 0); }
-};
 
 CKM* SubjectWithId(int id) {
     for (const auto& km : g_arrKM) {
@@ -156,7 +142,7 @@ BOOL CKorvelDlg::OnInitDialog() {
         app::UserDefaultLCID() != app::kLangChineseSimplified) {
         AfxMessageBox(kNotChineseText, MB_OK);
     }
-    if (!OpenInternet()) return TRUE;
+    if (!m_update.OpenInternet()) return TRUE;
     m_update.StartStartupCheck();
     Globals::AppendLog("Globals::loadTestStatus();!");
     return TRUE;
@@ -172,55 +158,34 @@ void CKorvelDlg::ChooseSubject() {
     if (!m_pKM) AfxMessageBox(kNoSubjectText, MB_OK);
 }
 
+// Each pane lies above the ones made before it: the order is the layering.
 void CKorvelDlg::CreatePanes() {
     auto* left = new CHtmlDlg(nullptr, TRUE);
     left->Create(pages::IDD_HTML_CHILD, this);
     m_pLeftHtmlDlg = left;
-    AddPane(left, 4, 42, 248, 562, "Globals::m_pLeftHtmlDlg();!");
+    AddPane(left, 4, 42, 248, 562, "Globals::m_pLeftHtmlDlg();!", false);
 
     auto* right = new CHtmlDlg(nullptr, TRUE);
     right->Create(pages::IDD_HTML_CHILD, this);
     m_pRightHtmlDlg = right;
     AddPane(right, 250, 42, 763, 562, "Globals::m_pRightHtmlDlg();!");
 
-    m_pIndexDlg = new CIndexDlg;
-    m_pIndexDlg->Create(pages::IDD_INDEX, this);
-    AddPane(m_pIndexDlg, 2, 42, 1013, 562, "Globals::m_pIndexDlg();!");
-
-    m_pPlanDlg = new CPlanDlg;
-    m_pPlanDlg->Create(pages::IDD_PLAN, this);
-    AddPane(m_pPlanDlg, 2, 42, 1013, 562, "Globals::m_pPlanDlg();!");
-
-    m_pVideoDlg = new CVideoDlg;
-    m_pVideoDlg->Create(video::IDD_VIDEO_LIST, this);
-    AddPane(m_pVideoDlg, 250, 42, 763, 562, "Globals::m_pVideoDlg();!");
-    m_pVideoPlayDlg = new CVideoPlayDlg;
-    m_pVideoPlayDlg->Create(video::IDD_VIDEO_PLAY, this);
-    AddPane(m_pVideoPlayDlg, 4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!");
-    m_pExerDlg = new CExerDlg;
-    m_pExerDlg->Create(pages::IDD_EXER_LIST, this);
-    AddPane(m_pExerDlg, 250, 42, 763, 562, "Globals::m_pExerDlg();!");
-    m_pExamDlg = new CExamDlg;
-    m_pExamDlg->Create(pages::IDD_EXAM_LIST, this);
-    AddPane(m_pExamDlg, 250, 42, 763, 562, "Globals::m_pExamDlg();!");
-    m_pTestPlayDlg = new CTestPlayDlg;
-    m_pTestPlayDlg->Create(pages::IDD_EXAM_STAGE, this);
-    AddPane(m_pTestPlayDlg, 4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!");
-    m_pExerPlayDlg = new CExerPlayDlg;
-    m_pExerPlayDlg->Create(pages::IDD_EXER_PLAY, this);
-    AddPane(m_pExerPlayDlg, 4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!");
-
-    m_pStatDlg = new CStatDlg;
-    m_pStatDlg->Create(pages::IDD_STAT, this);
-    AddPane(m_pStatDlg, 4, 42, 1013, 562, "Globals::m_pStatDlg();!");
-
-    m_pErrorDlg = new CErrorDlg;
-    m_pErrorDlg->Create(pages::IDD_REVIEW, this);
-    AddPane(m_pErrorDlg, 4, 42, 1013, 562, "Globals::m_pErrorDlg();!");
+    AddPane(m_guide.CreateIndex(this), 2, 42, 1013, 562, "Globals::m_pIndexDlg();!");
+    AddPane(m_guide.CreatePlan(this), 2, 42, 1013, 562, "Globals::m_pPlanDlg();!");
+    AddPane(m_lessons.CreateList(this), 250, 42, 763, 562, "Globals::m_pVideoDlg();!");
+    AddPane(m_lessons.CreatePlayer(this), 4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!");
+    AddPane(m_practice.CreateList(this), 250, 42, 763, 562, "Globals::m_pExerDlg();!");
+    AddPane(m_exam.CreateList(this), 250, 42, 763, 562, "Globals::m_pExamDlg();!");
+    AddPane(m_exam.CreateStage(this), 4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!");
+    AddPane(m_practice.CreatePlayer(this), 4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!");
+    AddPane(m_reports.CreateStatistics(this), 4, 42, 1013, 562, "Globals::m_pStatDlg();!");
+    AddPane(m_review.CreateReview(this), 4, 42, 1013, 562, "Globals::m_pErrorDlg();!");
 }
 
-void CKorvelDlg::AddPane(CWnd* pPane, int x, int y, int cx, int cy, const char* logLine) {
+void CKorvelDlg::AddPane(CWnd* pPane, int x, int y, int cx, int cy, const char* logLine,
+                         bool content) {
     m_panes.emplace_back(pPane);
+    if (content) m_contentPanes.push_back(pPane);
     if (pPane->m_hWnd) {
         const CPoint at = ClientToWindow(x, y);
         // Each pane lies above the ones made before it.
@@ -249,7 +214,8 @@ void CKorvelDlg::Refresh() {
     Globals::AppendLog("CKorvelDlg::Refresh()!");
 }
 
-bool CKorvelDlg::ShowLeftPage(const std::string& bytes) {
+bool CKorvelDlg::ShowLeftMenu(const std::string& bytes) {
+    if (m_pLeftHtmlDlg) m_pLeftHtmlDlg->ShowWindow(SW_SHOW);
     const std::string path = Globals::SkinPath(pages::kLeftPageFile);
     if (!pages::WritePageFile(path, bytes)) {
         AfxMessageBox(kLeftPageFailedText, MB_OK);
@@ -266,22 +232,9 @@ CWnd* CKorvelDlg::GetLeftPane() {
     return m_pLeftHtmlDlg;
 }
 
-void CKorvelDlg::ShowLeftPane() {
-    if (m_pLeftHtmlDlg) m_pLeftHtmlDlg->ShowWindow(SW_SHOW);
-}
-
-std::string CKorvelDlg::SkinUrl(const char* fileName) const {
-    return "file://" + g_strAppDir + "\\" + g_strSkinFolder + "\\" + fileName;
-}
-
 void CKorvelDlg::ShowPane(CWnd* pPane) {
-    for (CWnd* pane : {static_cast<CWnd*>(m_pRightHtmlDlg), static_cast<CWnd*>(m_pIndexDlg),
-                       static_cast<CWnd*>(m_pPlanDlg), static_cast<CWnd*>(m_pExerDlg),
-                       static_cast<CWnd*>(m_pExerPlayDlg), static_cast<CWnd*>(m_pVideoDlg),
-                       static_cast<CWnd*>(m_pVideoPlayDlg), static_cast<CWnd*>(m_pExamDlg),
-                       static_cast<CWnd*>(m_pTestPlayDlg),
-                       static_cast<CWnd*>(m_pStatDlg), static_cast<CWnd*>(m_pErrorDlg)}) {
-        if (pane && pane != pPane) pane->ShowWindow(SW_HIDE);
+    for (CWnd* pane : m_contentPanes) {
+        if (pane != pPane) pane->ShowWindow(SW_HIDE);
     }
     if (!pPane) return;
     pPane->ShowWindow(SW_SHOW);
@@ -290,77 +243,10 @@ void CKorvelDlg::ShowPane(CWnd* pPane) {
 
 // ---- toolbar -------------------------------------------------------------------
 
-void CKorvelDlg::OnButtonUpdate() {
-    m_update.OnButtonUpdate();
-}
-
 // The hand-over to the updater ends the main loop without the settings a
 // close writes back.
 void CKorvelDlg::QuitForUpdate() {
     EndDialog(IDCANCEL);
-}
-
-void CKorvelDlg::OnButtonKSDG() {
-    ShowPane(m_pRightHtmlDlg);
-    ShowLeftPane();
-    if (m_pRightHtmlDlg) m_pRightHtmlDlg->Navigate(SkinUrl("help_ana.htm"));
-    ShowLeftPage(pages::MenuPageBytes(pages::kClassAna, pages::ReportLinks()));
-}
-
-void CKorvelDlg::OnButtonPlan() {
-    ShowPane(m_pPlanDlg);
-    if (m_pPlanDlg) m_pPlanDlg->Navigate(SkinUrl("plan.htm"));
-}
-
-void CKorvelDlg::OnButtonVideo() {
-    ShowPane(m_pVideoDlg);
-    ShowLeftPane();
-    ShowLeftPage(pages::MenuPageBytes(pages::kClassVideo, pages::ChapterLinks(m_pKM)));
-}
-
-// The left pane's lesson chapter menu: the list starts over on the chapter.
-void CKorvelDlg::OpenLessonChapter(int nChapter) {
-    if (!m_pVideoDlg) return;
-    m_pVideoDlg->m_strSeq = "1";
-    m_pVideoDlg->UpdateData(FALSE);
-    m_pVideoDlg->BuildPage(nChapter);
-}
-
-void CKorvelDlg::OnButtonExer() {
-    ShowPane(m_pExerDlg);
-    ShowLeftPane();
-    if (!ShowLeftPage(pages::MenuPageBytes(pages::kClassExer, pages::ChapterLinks(m_pKM)))) return;
-    if (m_pExerDlg) m_pExerDlg->Refresh(m_pExerDlg->m_nChapter);
-}
-
-void CKorvelDlg::OnButtonTest() {
-    ShowPane(m_pExamDlg);
-    if (m_pExamDlg) m_pExamDlg->Refresh();
-    ShowLeftPane();
-    ShowLeftPage(pages::RandomPaperPageBytes());
-}
-
-void CKorvelDlg::OnButtonErrors() {
-    ShowPane(m_pErrorDlg);
-    if (m_pErrorDlg) m_pErrorDlg->Refresh();
-}
-
-// The paper list rewrites .test.htm here once it exists.
-void CKorvelDlg::RefreshPaperList() {
-    if (m_pExamDlg) m_pExamDlg->Refresh();
-}
-
-void CKorvelDlg::OnButtonStat() {
-    if (m_pStatDlg) m_pStatDlg->ShowStat();
-    ShowPane(m_pStatDlg);
-}
-
-void CKorvelDlg::OnButtonHelp() {
-    ShowPane(m_pRightHtmlDlg);
-    ShowLeftPane();
-    if (!ShowLeftPage(pages::MenuPageBytes(pages::kClassHelp, pages::HelpLinks()))) return;
-    ShowPane(m_pRightHtmlDlg);
-    if (m_pRightHtmlDlg) m_pRightHtmlDlg->Navigate(SkinUrl("help_1.htm"));
 }
 
 void CKorvelDlg::OnCategoryChange() {
@@ -571,14 +457,8 @@ void CKorvelDlg::OnSysCommand(UINT nID, LPARAM lParam) {
 }
 
 void CKorvelDlg::OnClose() {
-    if (m_pExerPlayDlg) {
-        m_settingValues[pages::Setting::AutoNext] = m_pExerPlayDlg->m_bAutoNext;
-        m_settingValues[pages::Setting::AutoHelp] = m_pExerPlayDlg->m_bAutoHelp;
-    }
-    if (m_pExamDlg) {
-        m_settingValues[pages::Setting::NeedLogin] = m_pExamDlg->m_bQuickExam;
-        m_settingValues[pages::Setting::ShowHelp] = m_pExamDlg->m_bShowHelp;
-    }
+    m_practice.WriteBack(m_settingValues);
+    m_exam.WriteBack(m_settingValues);
     for (const pages::SettingRow& row : pages::SettingsTable()) {
         if (row.writtenBack) pages::WriteSetting(row.setting, m_settingValues[row.setting]);
     }

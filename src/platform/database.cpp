@@ -13,30 +13,55 @@ namespace plat {
 
 // --- values -------------------------------------------------------------------
 
+namespace {
+
+// Each reading of a value names every kind it may hold, so a kind added to
+// the storage and not handled fails to compile.
+template <class... Handlers>
+struct ByKind : Handlers... {
+    using Handlers::operator()...;
+};
+template <class... Handlers>
+ByKind(Handlers...) -> ByKind<Handlers...>;
+
+}  // namespace
+
 std::optional<std::int64_t> DbValue::AsInt64() const {
-    if (const auto* i = std::get_if<std::int64_t>(&m_v)) return *i;
-    if (const auto* d = std::get_if<double>(&m_v)) return static_cast<std::int64_t>(*d);
-    if (const auto* s = std::get_if<std::string>(&m_v))
-        return static_cast<std::int64_t>(ToDouble(*s));
-    if (const auto* b = std::get_if<DbBlob>(&m_v))
-        return static_cast<std::int64_t>(ToDouble(b->bytes));
-    return std::nullopt;
+    return std::visit(
+        ByKind{[](const std::monostate&) -> std::optional<std::int64_t> { return std::nullopt; },
+               [](const std::int64_t& i) -> std::optional<std::int64_t> { return i; },
+               [](const double& d) -> std::optional<std::int64_t> {
+                   return static_cast<std::int64_t>(d);
+               },
+               [](const std::string& s) -> std::optional<std::int64_t> {
+                   return static_cast<std::int64_t>(ToDouble(s));
+               },
+               [](const DbBlob& b) -> std::optional<std::int64_t> {
+                   return static_cast<std::int64_t>(ToDouble(b.bytes));
+               }},
+        m_v);
 }
 
 std::optional<double> DbValue::AsDouble() const {
-    if (const auto* i = std::get_if<std::int64_t>(&m_v)) return static_cast<double>(*i);
-    if (const auto* d = std::get_if<double>(&m_v)) return *d;
-    if (const auto* s = std::get_if<std::string>(&m_v)) return ToDouble(*s);
-    if (const auto* b = std::get_if<DbBlob>(&m_v)) return ToDouble(b->bytes);
-    return std::nullopt;
+    return std::visit(
+        ByKind{
+            [](const std::monostate&) -> std::optional<double> { return std::nullopt; },
+            [](const std::int64_t& i) -> std::optional<double> { return static_cast<double>(i); },
+            [](const double& d) -> std::optional<double> { return d; },
+            [](const std::string& s) -> std::optional<double> { return ToDouble(s); },
+            [](const DbBlob& b) -> std::optional<double> { return ToDouble(b.bytes); }},
+        m_v);
 }
 
 std::optional<std::string> DbValue::AsText() const {
-    if (const auto* i = std::get_if<std::int64_t>(&m_v)) return std::to_string(*i);
-    if (const auto* d = std::get_if<double>(&m_v)) return Format("%.15g", *d);
-    if (const auto* s = std::get_if<std::string>(&m_v)) return *s;
-    if (const auto* b = std::get_if<DbBlob>(&m_v)) return b->bytes;
-    return std::nullopt;
+    return std::visit(
+        ByKind{
+            [](const std::monostate&) -> std::optional<std::string> { return std::nullopt; },
+            [](const std::int64_t& i) -> std::optional<std::string> { return std::to_string(i); },
+            [](const double& d) -> std::optional<std::string> { return Format("%.15g", d); },
+            [](const std::string& s) -> std::optional<std::string> { return s; },
+            [](const DbBlob& b) -> std::optional<std::string> { return b.bytes; }},
+        m_v);
 }
 
 int DbRows::ColumnIndex(std::string_view name) const {
@@ -289,12 +314,12 @@ bool Statement::BindNull(int index) {
 }
 
 bool Statement::Bind(int index, const DbValue& value) {
-    const auto& raw = value.Raw();
-    if (const auto* i = std::get_if<std::int64_t>(&raw)) return Bind(index, *i);
-    if (const auto* d = std::get_if<double>(&raw)) return Bind(index, *d);
-    if (const auto* s = std::get_if<std::string>(&raw)) return Bind(index, std::string_view(*s));
-    if (const auto* b = std::get_if<DbBlob>(&raw)) return BindBlob(index, b->bytes);
-    return BindNull(index);
+    return std::visit(ByKind{[&](const std::monostate&) { return BindNull(index); },
+                             [&](const std::int64_t& i) { return Bind(index, i); },
+                             [&](const double& d) { return Bind(index, d); },
+                             [&](const std::string& s) { return Bind(index, std::string_view(s)); },
+                             [&](const DbBlob& b) { return BindBlob(index, b.bytes); }},
+                      value.Raw());
 }
 
 bool Statement::BindAll(std::span<const DbValue> values) {

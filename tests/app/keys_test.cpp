@@ -118,13 +118,13 @@ TEST_F(KeyRouting, HomePageHelpButtonOpensTheHelpMenuAndPages) {
     ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
         ASSERT_TRUE(WaitForHomePage(dlg));
         Eval(dlg, "document.getElementById('ButtonHelp').click()");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return dlg.m_pLeftHtmlDlg->IsWindowVisible(); }));
-        EXPECT_TRUE(dlg.m_pRightHtmlDlg->IsWindowVisible());
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return dlg.GetLeftMenu()->IsWindowVisible(); }));
+        EXPECT_TRUE(dlg.GetRightPane()->IsWindowVisible());
         ASSERT_TRUE(plat::WaitForBrowser([&] {
-            return dlg.m_pRightHtmlDlg->GetBrowser()->GetLocationURL() ==
+            return dlg.GetRightPane()->GetBrowser()->GetLocationURL() ==
                    "file://" + Native("pf_blue/help_1.htm");
-        })) << dlg.m_pRightHtmlDlg->GetBrowser()->GetLocationURL();
-        CBrowserCtrl* left = dlg.m_pLeftHtmlDlg->GetBrowser();
+        })) << dlg.GetRightPane()->GetBrowser()->GetLocationURL();
+        CBrowserCtrl* left = dlg.GetLeftMenu()->GetBrowser();
         bool done = false;
         std::string entries;
         ASSERT_TRUE(plat::WaitForBrowser([&] {
@@ -139,7 +139,7 @@ TEST_F(KeyRouting, HomePageHelpButtonOpensTheHelpMenuAndPages) {
         }));
         left->EvaluateScript("document.getElementById('4').click()", [](const std::string&) {});
         ASSERT_TRUE(plat::WaitForBrowser([&] {
-            rightUrl = dlg.m_pRightHtmlDlg->GetBrowser()->GetLocationURL();
+            rightUrl = dlg.GetRightPane()->GetBrowser()->GetLocationURL();
             return rightUrl == "file://" + Native("pf_blue/help_4.htm");
         }));
     }));

@@ -66,8 +66,8 @@ TEST_F(MainWindow, AClickOnThePageWhileTheSplashShowsOnlyClosesIt) {
         EXPECT_EQ(CSplashWnd::Current(), nullptr);
         plat::input::SystemClick(plat::input::Button::Left, exer);
         exerciseShown =
-            plat::WaitForBrowser([&] { return dlg.m_pExerDlg->IsWindowVisible() != FALSE; });
-        rightPaneUrl = dlg.m_pRightHtmlDlg->m_strCurrentUrl;
+            plat::WaitForBrowser([&] { return dlg.GetExerList()->IsWindowVisible() != FALSE; });
+        rightPaneUrl = dlg.GetRightPane()->m_strCurrentUrl;
     }));
     EXPECT_TRUE(exerciseShown);
     EXPECT_EQ(rightPaneUrl.find("help_1.htm"), std::string::npos) << rightPaneUrl;

@@ -6,6 +6,7 @@
 
 #include "app/splash.h"
 #include "engine/frame_mgr.h"
+#include "page_driver.h"
 #include "pages/shell.h"
 #include "platform/database.h"
 #include "platform/files.h"
@@ -130,14 +131,7 @@ std::string ShellTest::MarkerOf(HWND hwnd) {
 }
 
 std::string ShellTest::Eval(CKorvelDlg& dlg, const std::string& script) {
-    bool done = false;
-    std::string result;
-    dlg.GetBrowser()->EvaluateScript(script, [&](const std::string& r) {
-        result = r;
-        done = true;
-    });
-    EXPECT_TRUE(plat::WaitForBrowser([&] { return done; }));
-    return result;
+    return testing_support::EvalIn(*dlg.GetBrowser(), script);
 }
 
 }  // namespace apptest

@@ -14,6 +14,7 @@
 
 #include "app/korvel_app.h"
 #include "app/korvel_dlg.h"
+#include "folder_app.h"
 #include "harness.h"
 #include "windowed_fixture.h"
 
@@ -21,16 +22,7 @@ namespace apptest {
 
 inline constexpr char kSubject[] = "<type:km><id:1><name:Plotvane2004><version:20120302>";
 
-class TestApp : public CKorvelApp {
-public:
-    explicit TestApp(std::string folder) : m_folder(std::move(folder)) {}
-
-protected:
-    std::string ProgramFolder() const override { return m_folder; }
-
-private:
-    std::string m_folder;
-};
+using TestApp = testing_support::FolderApp;
 
 class ShellTest : public datatest::WindowedFolderTest {
 protected:

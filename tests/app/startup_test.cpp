@@ -182,12 +182,12 @@ TEST_P(NoCurrentSubject, IsReportedAndTheMenusHoldOnlyAllChapters) {
     std::optional<std::string> exerciseMenu;
     std::optional<std::string> lessonMenu;
     ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
-        EXPECT_EQ(dlg.m_pKM, nullptr);
+        EXPECT_EQ(dlg.GetCurrentSubject(), nullptr);
         dlg.OnButtonExer();
         exerciseMenu = ReadFile("pf_blue/.left.htm");
         dlg.OnButtonVideo();
         lessonMenu = ReadFile("pf_blue/.left.htm");
-        EXPECT_TRUE(dlg.m_pLeftHtmlDlg->IsWindowVisible());
+        EXPECT_TRUE(dlg.GetLeftMenu()->IsWindowVisible());
     }));
     EXPECT_EQ(Boxes(), std::vector<std::string>{kNoSubjectText});
     EXPECT_EQ(exerciseMenu, Golden("left_exercise_chapters_no_subject.htm"));
@@ -215,27 +215,27 @@ TEST_F(ShellTest, PanesLieInTheClientAreaAndOneShowsAtATime) {
             rc.OffsetRect(-client.left, -client.top);
             return rc;
         };
-        EXPECT_EQ(placeOf(dlg.m_pLeftHtmlDlg), CRect(4, 42, 4 + 248, 42 + 562));
-        EXPECT_EQ(placeOf(dlg.m_pRightHtmlDlg), CRect(250, 42, 250 + 763, 42 + 562));
-        EXPECT_EQ(placeOf(static_cast<CWnd*>(dlg.m_pExerPlayDlg)), CRect(4, 0, 4 + 1013, 600));
+        EXPECT_EQ(placeOf(dlg.GetLeftMenu()), CRect(4, 42, 4 + 248, 42 + 562));
+        EXPECT_EQ(placeOf(dlg.GetRightPane()), CRect(250, 42, 250 + 763, 42 + 562));
+        EXPECT_EQ(placeOf(static_cast<CWnd*>(dlg.GetPracticePlayer())), CRect(4, 0, 4 + 1013, 600));
         for (CWnd* pane :
-             {static_cast<CWnd*>(dlg.m_pLeftHtmlDlg), static_cast<CWnd*>(dlg.m_pRightHtmlDlg),
-              static_cast<CWnd*>(dlg.m_pExerDlg)}) {
+             {static_cast<CWnd*>(dlg.GetLeftMenu()), static_cast<CWnd*>(dlg.GetRightPane()),
+              static_cast<CWnd*>(dlg.GetExerList())}) {
             EXPECT_FALSE(pane->IsWindowVisible());
         }
         dlg.OnButtonHelp();
-        EXPECT_TRUE(dlg.m_pLeftHtmlDlg->IsWindowVisible());
-        EXPECT_TRUE(dlg.m_pRightHtmlDlg->IsWindowVisible());
+        EXPECT_TRUE(dlg.GetLeftMenu()->IsWindowVisible());
+        EXPECT_TRUE(dlg.GetRightPane()->IsWindowVisible());
         dlg.OnButtonStat();
-        EXPECT_TRUE(dlg.m_pStatDlg->IsWindowVisible());
-        EXPECT_FALSE(dlg.m_pRightHtmlDlg->IsWindowVisible());
+        EXPECT_TRUE(dlg.Reports().Statistics()->IsWindowVisible());
+        EXPECT_FALSE(dlg.GetRightPane()->IsWindowVisible());
         // The left pane stays whatever pane is shown.
-        EXPECT_TRUE(dlg.m_pLeftHtmlDlg->IsWindowVisible());
+        EXPECT_TRUE(dlg.GetLeftMenu()->IsWindowVisible());
         // The review pane writes its page when its button shows it.
         dlg.OnButtonErrors();
-        EXPECT_TRUE(dlg.m_pErrorDlg->IsWindowVisible());
-        EXPECT_FALSE(dlg.m_pErrorDlg->m_arrShown.empty());
-        EXPECT_FALSE(dlg.m_pStatDlg->IsWindowVisible());
+        EXPECT_TRUE(dlg.Review().Pane()->IsWindowVisible());
+        EXPECT_FALSE(dlg.Review().Pane()->m_arrShown.empty());
+        EXPECT_FALSE(dlg.Reports().Statistics()->IsWindowVisible());
     }));
 }
 
@@ -309,8 +309,8 @@ TEST_F(ShellTest, PagesThatCannotBeWrittenAreReported) {
         std::vector<std::string> afterHelp = atStart;
         afterHelp.push_back(kLeftPageFailedText);
         EXPECT_EQ(Boxes(), afterHelp);
-        EXPECT_TRUE(dlg.m_pRightHtmlDlg->IsWindowVisible());
-        EXPECT_EQ(dlg.m_pRightHtmlDlg->m_strCurrentUrl, "");
+        EXPECT_TRUE(dlg.GetRightPane()->IsWindowVisible());
+        EXPECT_EQ(dlg.GetRightPane()->m_strCurrentUrl, "");
     }));
 }
 
@@ -319,13 +319,13 @@ TEST_F(ShellTest, PagesThatCannotBeWrittenAreReported) {
 TEST_F(ShellTest, TheLessonMenuOpensAChapterOfTheLessonList) {
     ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
         dlg.OnButtonVideo();
-        EXPECT_TRUE(dlg.m_pVideoDlg->IsWindowVisible());
-        EXPECT_FALSE(dlg.m_pVideoPlayDlg->IsWindowVisible());
-        dlg.m_pVideoDlg->m_strSeq = "7";
+        EXPECT_TRUE(dlg.GetLessonList()->IsWindowVisible());
+        EXPECT_FALSE(dlg.GetLessonPlayer()->IsWindowVisible());
+        dlg.GetLessonList()->m_strSeq = "7";
         CHtmlDlg menu(nullptr, TRUE);
         menu.OnBtnVideo(2);
-        EXPECT_EQ(dlg.m_pVideoDlg->m_nChapter, 2);
-        EXPECT_EQ(dlg.m_pVideoDlg->m_strSeq, "1");
+        EXPECT_EQ(dlg.GetLessonList()->m_nChapter, 2);
+        EXPECT_EQ(dlg.GetLessonList()->m_strSeq, "1");
     }));
 }
 

@@ -15,13 +15,13 @@
 
 #include "app/update_check.h"
 #include "app/update_version.h"
-#include "windowed_fixture.h"
 #include "harness.h"
 #include "loopback_server.h"
 #include "pages/shell.h"
 #include "platform/http.h"
 #include "platform/signature.h"
 #include "shell_fixture.h"
+#include "windowed_fixture.h"
 
 namespace updatetest {
 namespace {
@@ -596,7 +596,7 @@ TEST_F(UpdateShellTest, TheProgramClosedMidDownloadEndsAndKeepsItsFilesWhole) {
     WriteFile("AutoUpdate.exe", kOldUpdater);
     ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
         // The quiet start-up check first, then the learner's click.
-        dlg.m_update.WaitForWorker();
+        dlg.Update().WaitForWorker();
         testing_support::Pump();
         dlg.OnButtonUpdate();
         ASSERT_TRUE(server.WaitUntilStalled());
@@ -617,9 +617,9 @@ TEST_F(UpdateShellTest, TheUpdateButtonOfTheHomePageReportsTheResult) {
         1, {{kUpdaterVersion, File(kInstalled)}, {kProgramVersion, File(kInstalled)}}, log);
     ASSERT_TRUE(server.Listening());
     ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
-        dlg.m_update.WaitForWorker();
+        dlg.Update().WaitForWorker();
         dlg.OnButtonUpdate();
-        dlg.m_update.WaitForWorker();
+        dlg.Update().WaitForWorker();
         testing_support::Pump();
     }));
     EXPECT_EQ(Boxes(), std::vector<std::string>{kUpToDate});

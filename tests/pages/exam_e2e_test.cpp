@@ -52,8 +52,8 @@ protected:
 
     static void OpenPaperList(CKorvelDlg& main) {
         Click(main, "#ButtonTest");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.m_pExamDlg->IsWindowVisible(); }));
-        ASSERT_TRUE(WaitForPage(*main.m_pExamDlg,
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetPaperList()->IsWindowVisible(); }));
+        ASSERT_TRUE(WaitForPage(*main.GetPaperList(),
                                 "document.querySelectorAll('#examtable tr').length == 9"));
     }
 
@@ -73,9 +73,10 @@ protected:
         // One click at a time: the page may still be writing the setting in
         // when the first one lands.
         for (int attempt = 0; attempt < 3; ++attempt) {
-            if (Eval(*main.m_pExamDlg, state) == want) return;
-            Click(*main.m_pExamDlg, "#login");
-            if (plat::WaitForBrowser([&] { return Eval(*main.m_pExamDlg, state) == want; }, 5000)) {
+            if (Eval(*main.GetPaperList(), state) == want) return;
+            Click(*main.GetPaperList(), "#login");
+            if (plat::WaitForBrowser([&] { return Eval(*main.GetPaperList(), state) == want; },
+                                     5000)) {
                 return;
             }
         }
@@ -114,11 +115,11 @@ TEST_F(ExamEndToEnd, PaperIsSatScoredRecordedReviewedAndShownAfterARestart) {
     RunProgram([&](CKorvelDlg& main) {
         OpenPaperList(main);
         SetQuickExamination(main, true);
-        Click(*main.m_pExamDlg, "#btnStart");
+        Click(*main.GetPaperList(), "#btnStart");
         ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
         ASSERT_NE(g_pExamPanel, nullptr);
-        EXPECT_TRUE(main.m_pTestPlayDlg->IsWindowVisible());
-        EXPECT_FALSE(main.m_pLeftHtmlDlg->IsWindowVisible());
+        EXPECT_TRUE(main.GetExamStage()->IsWindowVisible());
+        EXPECT_FALSE(main.GetLeftMenu()->IsWindowVisible());
         EXPECT_EQ(g_pCurQuestion->m_nId, 1001);
 
         // Item 1 solved with the mouse in its first minute.
@@ -156,7 +157,7 @@ TEST_F(ExamEndToEnd, PaperIsSatScoredRecordedReviewedAndShownAfterARestart) {
         EXPECT_EQ(Shown(), (std::vector<std::string>{"考试时间未到,您确定要交卷吗",
                                                      "您还有题目未完成,您确定要交卷吗"}));
         EXPECT_EQ(g_pCurQuestion, nullptr);
-        EXPECT_FALSE(main.m_pTestPlayDlg->IsWindowVisible());
+        EXPECT_FALSE(main.GetExamStage()->IsWindowVisible());
         EXPECT_EQ(Eval(*result, "document.body.innerText.indexOf('本次考试得分为: 2.5 分') >= 0"),
                   "true");
         EXPECT_EQ(Eval(*result, "document.body.innerText.indexOf('用时:2分') >= 0"), "true");
@@ -166,14 +167,14 @@ TEST_F(ExamEndToEnd, PaperIsSatScoredRecordedReviewedAndShownAfterARestart) {
         Click(*result, "#ButtonReview");
         ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
         EXPECT_EQ(Child<CTest5Dlg>(main), nullptr);
-        CExerPlayDlg& player = *main.m_pExerPlayDlg;
+        CExerPlayDlg& player = *main.GetPracticePlayer();
         EXPECT_TRUE(player.IsWindowVisible());
         EXPECT_EQ(player.m_arrTM.size(), 39u);
         EXPECT_EQ(g_pCurQuestion->m_nId, 1009);
         EXPECT_FALSE(g_pCurQuestion->m_bExam);
         ASSERT_TRUE(WaitForPage(player, "document.getElementById('tmno').value == '1'"));
         Click(player, "#ButtonStop");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.m_pExamDlg->IsWindowVisible(); }));
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetPaperList()->IsWindowVisible(); }));
     });
     EXPECT_EQ(Rows("SELECT f_opid, f_id, f_start, f_end, f_result FROM tb_op_tm WHERE f_opid "
                    "LIKE 'test%' ORDER BY rowid"),
@@ -200,12 +201,12 @@ TEST_F(ExamEndToEnd, PaperIsSatScoredRecordedReviewedAndShownAfterARestart) {
     RunProgram([&](CKorvelDlg& main) {
         OpenPaperList(main);
         firstRow =
-            Eval(*main.m_pExamDlg,
+            Eval(*main.GetPaperList(),
                  "document.getElementById('examtable').rows[1].innerText.replace(/\\s+/g,' ')");
         // The quick examination was kept in the settings.
-        ASSERT_TRUE(WaitForPage(*main.m_pExamDlg, "document.getElementById('login').checked"));
+        ASSERT_TRUE(WaitForPage(*main.GetPaperList(), "document.getElementById('login').checked"));
         SetQuickExamination(main, false);
-        Click(*main.m_pExamDlg, "#btnStart");
+        Click(*main.GetPaperList(), "#btnStart");
         CHtmlDlg* login = nullptr;
         ASSERT_TRUE(plat::WaitForBrowser([&] { return (login = LoginHost(main)) != nullptr; }));
         ASSERT_TRUE(WaitForPage(*login, "document.getElementById('seat').value == '12'"));
@@ -225,7 +226,7 @@ TEST_F(ExamEndToEnd, PaperIsSatScoredRecordedReviewedAndShownAfterARestart) {
         CTest5Dlg* result = HandIn(main);
         ASSERT_NE(result, nullptr);
         Click(*result, "#ButtonExit");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.m_pExamDlg->IsWindowVisible(); }));
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetPaperList()->IsWindowVisible(); }));
         EXPECT_EQ(Child<CTest5Dlg>(main), nullptr);
     });
     EXPECT_EQ(firstRow, " 试卷1 2分 2026-03-02 09:32:01 2分钟");

@@ -35,11 +35,11 @@ protected:
     // chapter menu.
     static void OpenChapterOne(CKorvelDlg& main) {
         Click(main, "#ButtonExer");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.m_pExerDlg->IsWindowVisible(); }));
-        ASSERT_TRUE(WaitForPage(*main.m_pLeftHtmlDlg,
-                                "document.querySelectorAll('li a').length == 17"));
-        Click(*main.m_pLeftHtmlDlg, "li:nth-child(2) a");
-        ASSERT_TRUE(WaitForPage(*main.m_pExerDlg,
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetExerList()->IsWindowVisible(); }));
+        ASSERT_TRUE(
+            WaitForPage(*main.GetLeftMenu(), "document.querySelectorAll('li a').length == 17"));
+        Click(*main.GetLeftMenu(), "li:nth-child(2) a");
+        ASSERT_TRUE(WaitForPage(*main.GetExerList(),
                                 "document.querySelectorAll('#tmtable tr').length == 15"));
     }
 };
@@ -47,11 +47,11 @@ protected:
 TEST_F(PracticeEndToEnd, ChapterOneIsPractisedRecordedAndShownAfterARestart) {
     RunProgram([&](CKorvelDlg& main) {
         OpenChapterOne(main);
-        Click(*main.m_pExerDlg, "#btnStart");
+        Click(*main.GetExerList(), "#btnStart");
         ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
-        CExerPlayDlg& player = *main.m_pExerPlayDlg;
+        CExerPlayDlg& player = *main.GetPracticePlayer();
         EXPECT_TRUE(player.IsWindowVisible());
-        EXPECT_FALSE(main.m_pLeftHtmlDlg->IsWindowVisible());
+        EXPECT_FALSE(main.GetLeftMenu()->IsWindowVisible());
         EXPECT_EQ(g_pCurQuestion->m_nId, 1001);
         EXPECT_EQ(player.m_arrTM.size(), 14u);
 
@@ -70,14 +70,15 @@ TEST_F(PracticeEndToEnd, ChapterOneIsPractisedRecordedAndShownAfterARestart) {
         EXPECT_EQ(g_pCurQuestion->m_nId, 1002);
         EXPECT_EQ(g_pCurQuestion->m_nCurFrame, 1);
         EXPECT_EQ(player.m_nCurrent, 2);
-        EXPECT_TRUE(WaitForPage(player, "document.getElementById('tmno').value == '2' && "
-                                        "document.getElementById('autonext').checked"));
+        EXPECT_TRUE(WaitForPage(player,
+                                "document.getElementById('tmno').value == '2' && "
+                                "document.getElementById('autonext').checked"));
 
         // Half a minute on the second, then stop: back to the list.
         testing_support::AdvanceMs(30'000);
         Click(player, "#ButtonStop");
         ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion == nullptr; }));
-        EXPECT_TRUE(main.m_pExerDlg->IsWindowVisible());
+        EXPECT_TRUE(main.GetExerList()->IsWindowVisible());
         EXPECT_FALSE(player.IsWindowVisible());
         EXPECT_FALSE(pages::g_bPracticeRunning);
     });
@@ -101,8 +102,8 @@ TEST_F(PracticeEndToEnd, ChapterOneIsPractisedRecordedAndShownAfterARestart) {
     std::string pictures;
     RunProgram([&](CKorvelDlg& main) {
         OpenChapterOne(main);
-        for (CTM* tm : main.m_pExerDlg->m_arrShown) statuses.push_back(tm->m_nStatus);
-        pictures = Eval(*main.m_pExerDlg,
+        for (CTM* tm : main.GetExerList()->m_arrShown) statuses.push_back(tm->m_nStatus);
+        pictures = Eval(*main.GetExerList(),
                         "(function(){var r=document.getElementById('tmtable').rows,o=[];"
                         "for(var i=1;i<=3;i++){var img=r[i].cells[0].querySelector('img');"
                         "o.push(img?img.getAttribute('src'):'-');}return o.join(',');})()");

@@ -6,6 +6,7 @@
 #include "app/korvel_dlg.h"
 #include "app/splash.h"
 #include "data/globals.h"
+#include "folder_app.h"
 #include "pages/shell.h"
 #include "platform/database.h"
 #include "platform/text.h"
@@ -15,20 +16,8 @@
 namespace fs = std::filesystem;
 
 namespace programtest {
-namespace {
 
-class TestApp : public CKorvelApp {
-public:
-    explicit TestApp(std::string folder) : m_folder(std::move(folder)) {}
-
-protected:
-    std::string ProgramFolder() const override { return m_folder; }
-
-private:
-    std::string m_folder;
-};
-
-}  // namespace
+using TestApp = testing_support::FolderApp;
 
 std::string Eval(CDHtmlDialog& page, const std::string& script) {
     return testing_support::EvalIn(*page.GetBrowser(), script);

@@ -10,9 +10,9 @@
 #include <filesystem>
 
 #include "data/records.h"
-#include "windowed_fixture.h"
 #include "golden.h"
 #include "harness.h"
+#include "page_driver.h"
 #include "pages/htmldlg.h"
 #include "pages/resources.h"
 #include "pages/shell.h"
@@ -22,6 +22,7 @@
 #include "platform/gdi.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "windowed_fixture.h"
 
 namespace {
 
@@ -442,19 +443,11 @@ protected:
     }
 
     std::string Eval(const std::string& script) {
-        bool done = false;
-        std::string result;
-        m_right.GetBrowser()->EvaluateScript(script, [&](const std::string& r) {
-            result = r;
-            done = true;
-        });
-        EXPECT_TRUE(plat::WaitForBrowser([&] { return done; }));
-        return result;
+        return testing_support::EvalIn(*m_right.GetBrowser(), script);
     }
 
     bool WaitForPage(const std::string& condition) {
-        return plat::WaitForBrowser([&] { return !m_right.GetBrowser()->IsBusy(); }) &&
-               plat::WaitForBrowser([&] { return Eval(condition) == "true"; });
+        return testing_support::WaitForPageIn(*m_right.GetBrowser(), condition);
     }
 
     // With TESSALY_SCREENSHOT_DIR set, the pages are shown with the sample

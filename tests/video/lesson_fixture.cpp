@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/gdi.h"
 #include "platform/text.h"
+#include "study_rows.h"
 
 namespace videotest {
 
@@ -100,17 +101,7 @@ void LessonTest::Play(const std::vector<std::string>& files) {
 }
 
 std::vector<std::vector<std::string>> LessonTest::Rows(const std::string& sql) const {
-    std::vector<std::vector<std::string>> out;
-    plat::Database db;
-    if (!db.Open(Native("oprecord.mdb"))) return out;
-    std::optional<plat::DbRows> rows = db.Query(sql);
-    if (!rows) return out;
-    for (const auto& row : *rows) {
-        std::vector<std::string> values;
-        for (const auto& v : row.values) values.push_back(v.AsText().value_or("NULL"));
-        out.push_back(values);
-    }
-    return out;
+    return testing_support::StudyRows(Native("oprecord.mdb"), sql);
 }
 
 void LessonTest::Restart() {

@@ -1,11 +1,15 @@
 #pragma once
 // The main window: a page window whose own page is the generated home page
-// with the toolbar of study functions; twelve panes laid over its client
-// area, switched by the toolbar; a caption it paints itself (title picture,
-// minimise and quit buttons); the keys of the current question; a play mode
-// that covers the screen for the examination and, on low screens, practice;
-// and the settings it writes back when it closes. Its modal loop is the
-// program's main loop.
+// with the toolbar of study functions; the panes of the features (practice,
+// examination, lessons, review, reports, the guide pages; each in its own
+// files) laid over its client area, one shown at a time as the toolbar
+// switches; a caption it paints itself (title picture, minimise and quit
+// buttons); the keys of the current question; a play mode that covers the
+// screen for the examination and, on low screens, practice; and the settings
+// it writes back when it closes. Its modal loop is the program's main loop.
+//
+// The pages find it as the application's main window through their host
+// interfaces; it answers each from the feature that owns the panes.
 //
 // The window has no system caption or frame: it draws both. Its "client
 // area" is what lies inside them, and every pane position is given in it.
@@ -15,9 +19,16 @@
 #include <string>
 #include <vector>
 
+#include "app/exam_flow.h"
+#include "app/guide_flow.h"
+#include "app/lesson_flow.h"
+#include "app/pane_host.h"
+#include "app/practice_flow.h"
+#include "app/report_flow.h"
+#include "app/review_flow.h"
 #include "app/update_check.h"
-#include "pages/lesson_link.h"
 #include "pages/exam.h"
+#include "pages/lesson_link.h"
 #include "pages/practice.h"
 #include "pages/random_paper.h"
 #include "pages/settings.h"
@@ -28,16 +39,6 @@
 
 class CKM;
 class CHtmlDlg;
-class CIndexDlg;
-class CPlanDlg;
-class CStatDlg;
-class CExerDlg;
-class CExerPlayDlg;
-class CVideoDlg;
-class CVideoPlayDlg;
-class CExamDlg;
-class CTestPlayDlg;
-class CErrorDlg;
 
 inline constexpr char kNoSubjectText[] = "没有找到指定的科目";
 inline constexpr char kLowResolutionText[] =
@@ -59,6 +60,7 @@ inline constexpr int kMinScreenWidth = 1024;
 inline constexpr int kMinScreenHeight = 600;
 
 class CKorvelDlg : public CDHtmlDialog,
+                   public app::PaneHost,
                    public pages::ShellHost,
                    public pages::PracticeHost,
                    public video::LessonHost,
@@ -74,48 +76,50 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnDocumentComplete(const std::string& url) override;
 
-    // pages::ShellHost
+    // app::PaneHost, pages::ShellHost
     CHtmlDlg* GetRightPane() override { return m_pRightHtmlDlg; }
     CKM* GetCurrentSubject() override { return m_pKM; }
     void ShowPane(CWnd* pPane) override;
+    bool ShowLeftMenu(const std::string& bytes) override;
 
     // pages::PracticeHost
-    CExerDlg* GetExerList() override { return m_pExerDlg; }
-    CExerPlayDlg* GetPracticePlayer() override { return m_pExerPlayDlg; }
+    CExerDlg* GetExerList() override { return m_practice.List(); }
+    CExerPlayDlg* GetPracticePlayer() override { return m_practice.Player(); }
     CWnd* GetLeftPane() override;
     int RememberedWindowHeight() override { return m_rcWindow.Height(); }
 
     // video::LessonHost, pages::LessonListLink
-    CVideoDlg* GetLessonList() override { return m_pVideoDlg; }
-    CVideoPlayDlg* GetLessonPlayer() override { return m_pVideoPlayDlg; }
-    void OpenLessonChapter(int nChapter) override;
+    CVideoDlg* GetLessonList() override { return m_lessons.List(); }
+    CVideoPlayDlg* GetLessonPlayer() override { return m_lessons.Player(); }
+    void OpenLessonChapter(int nChapter) override { m_lessons.OpenChapter(nChapter); }
 
-    // pages::ExamHost
-    CExamDlg* GetPaperList() override { return m_pExamDlg; }
-    CTestPlayDlg* GetExamStage() override { return m_pTestPlayDlg; }
-
-    // pages::PaperListHost
-    void RefreshPaperList() override;
+    // pages::ExamHost, pages::PaperListHost
+    CExamDlg* GetPaperList() override { return m_exam.List(); }
+    CTestPlayDlg* GetExamStage() override { return m_exam.Stage(); }
+    void RefreshPaperList() override { m_exam.RefreshList(); }
 
     // Writes the home page and shows it.
     void Refresh();
     void EnterPlayMode() override;
     void LeavePlayMode() override;
 
-    // Toolbar and page events.
-    void OnButtonUpdate();
-    void OnButtonKSDG();
-    void OnButtonPlan();
-    void OnButtonVideo() override;
-    void OnButtonExer() override;
-    void OnButtonTest() override;
-    void OnButtonErrors() override;
-    void OnButtonStat();
-    void OnButtonHelp();
+    // The toolbar's buttons, each the feature's own.
+    void OnButtonUpdate() { m_update.OnButtonUpdate(); }
+    void OnButtonKSDG() { m_reports.OpenReports(); }
+    void OnButtonPlan() { m_guide.OpenPlan(); }
+    void OnButtonVideo() override { m_lessons.Open(); }
+    void OnButtonExer() override { m_practice.Open(); }
+    void OnButtonTest() override { m_exam.Open(); }
+    void OnButtonErrors() override { m_review.Open(); }
+    void OnButtonStat() { m_reports.OpenStatistics(); }
+    void OnButtonHelp() { m_guide.OpenHelp(); }
     void OnCategoryChange();
 
-    // The HTTP client session of the update check.
-    BOOL OpenInternet() { return m_update.OpenInternet(); }
+    // The left menu pane; nullptr before the panes exist.
+    CHtmlDlg* GetLeftMenu() const { return m_pLeftHtmlDlg; }
+    const app::ReviewFlow& Review() const { return m_review; }
+    const app::ReportFlow& Reports() const { return m_reports; }
+    app::CUpdateCheck& Update() { return m_update; }
 
     // app::UpdateHost
     HWND UpdateWindow() override { return m_hWnd; }
@@ -128,32 +132,6 @@ public:
     // The caption buttons, in window coordinates.
     CRect QuitButtonRect() const;
     CRect MinButtonRect() const;
-
-    int m_nSubjectId = 1;
-    std::string m_strCategory = "1";
-    int m_nCustomerID = 0;
-    CKM* m_pKM = nullptr;
-    CHtmlDlg* m_pRightHtmlDlg = nullptr;
-    CHtmlDlg* m_pLeftHtmlDlg = nullptr;
-    CIndexDlg* m_pIndexDlg = nullptr;
-    CPlanDlg* m_pPlanDlg = nullptr;
-    // The panes of the pages that do not exist yet are empty windows.
-    CExerDlg* m_pExerDlg = nullptr;
-    CExerPlayDlg* m_pExerPlayDlg = nullptr;
-    CVideoDlg* m_pVideoDlg = nullptr;
-    CVideoPlayDlg* m_pVideoPlayDlg = nullptr;
-    CExamDlg* m_pExamDlg = nullptr;
-    CTestPlayDlg* m_pTestPlayDlg = nullptr;
-    CStatDlg* m_pStatDlg = nullptr;
-    CErrorDlg* m_pErrorDlg = nullptr;
-    HBITMAP m_pBmpMinIn = nullptr;
-    HBITMAP m_pBmpMinOut = nullptr;
-    HBITMAP m_pBmpQuitIn = nullptr;
-    HBITMAP m_pBmpQuitOut = nullptr;
-    HBITMAP m_pBmpTitle = nullptr;
-    CRect m_rcWindow;
-    app::CUpdateCheck m_update{*this};
-    HICON m_hIcon = nullptr;  // the program's icon (resource 267), big and small
 
 protected:
     int OnCreate() override;
@@ -176,18 +154,38 @@ private:
 
     void ChooseSubject();
     void CreatePanes();
-    void AddPane(CWnd* pPane, int x, int y, int cx, int cy, const char* logLine);
-    // Writes .left.htm and shows it in the left pane; false (after saying so)
-    // when the file cannot be written.
-    bool ShowLeftPage(const std::string& bytes);
-    void ShowLeftPane();
+    // Takes the pane and places it (client coordinates), hidden; a content
+    // pane is one ShowPane switches.
+    void AddPane(CWnd* pPane, int x, int y, int cx, int cy, const char* logLine,
+                 bool content = true);
     void LayoutBrowser();
     void PaintCaption(CDC* pDC);
     void DrawCaptionButton(CDC* pDC, CaptionButton button);
     CaptionButton ButtonAt(CPoint point) const;
-    std::string SkinUrl(const char* fileName) const;
+
+    int m_nSubjectId = 1;
+    std::string m_strCategory = "1";
+    int m_nCustomerID = 0;
+    CKM* m_pKM = nullptr;
+    CHtmlDlg* m_pRightHtmlDlg = nullptr;
+    CHtmlDlg* m_pLeftHtmlDlg = nullptr;
+    app::PracticeFlow m_practice{*this};
+    app::ExamFlow m_exam{*this};
+    app::LessonFlow m_lessons{*this};
+    app::ReviewFlow m_review{*this};
+    app::ReportFlow m_reports{*this};
+    app::GuideFlow m_guide{*this};
+    app::CUpdateCheck m_update{*this};
+    HBITMAP m_pBmpMinIn = nullptr;
+    HBITMAP m_pBmpMinOut = nullptr;
+    HBITMAP m_pBmpQuitIn = nullptr;
+    HBITMAP m_pBmpQuitOut = nullptr;
+    HBITMAP m_pBmpTitle = nullptr;
+    CRect m_rcWindow;
+    HICON m_hIcon = nullptr;  // the program's icon (resource 267), big and small
 
     std::vector<std::unique_ptr<CWnd>> m_panes;  // owns every pane, creation order
+    std::vector<CWnd*> m_contentPanes;           // the panes ShowPane switches
     std::map<pages::Setting, int> m_settingValues;
     CaptionButton m_hotButton = CaptionButton::None;
     bool m_bDragging = false;

@@ -1,0 +1,42 @@
+#pragma once
+// The examination in the main window: the paper list pane with the random
+// paper button in the left pane, and the stage the examination plays on.
+// The list's check boxes go back to the settings file when the program closes.
+
+#include <map>
+
+#include "pages/settings.h"
+
+class CWnd;
+class CExamDlg;
+class CTestPlayDlg;
+
+namespace app {
+
+class PaneHost;
+
+class ExamFlow {
+public:
+    explicit ExamFlow(PaneHost& host) : m_host(host) {}
+
+    // Create the panes as children of the main window (the caller owns them).
+    CWnd* CreateList(CWnd* parent);
+    CWnd* CreateStage(CWnd* parent);
+    CExamDlg* List() const { return m_list; }
+    CTestPlayDlg* Stage() const { return m_stage; }
+
+    // The toolbar's examination button: the paper list, rewritten, and the
+    // random paper button.
+    void Open();
+    // Rewrites the paper list's page.
+    void RefreshList();
+    // The list's check boxes as they are now.
+    void WriteBack(std::map<pages::Setting, int>& values) const;
+
+private:
+    PaneHost& m_host;
+    CExamDlg* m_list = nullptr;
+    CTestPlayDlg* m_stage = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#include "app/lesson_flow.h"
+
+#include "app/pane_host.h"
+#include "pages/home_page.h"
+#include "video/lesson_host.h"
+#include "video/lesson_list.h"
+#include "video/lesson_player.h"
+
+namespace app {
+
+CWnd* LessonFlow::CreateList(CWnd* parent) {
+    return m_list = CreatePane<CVideoDlg>(video::IDD_VIDEO_LIST, parent);
+}
+
+CWnd* LessonFlow::CreatePlayer(CWnd* parent) {
+    return m_player = CreatePane<CVideoPlayDlg>(video::IDD_VIDEO_PLAY, parent);
+}
+
+void LessonFlow::Open() {
+    m_host.ShowPane(m_list);
+    m_host.ShowLeftMenu(
+        pages::MenuPageBytes(pages::kClassVideo, pages::ChapterLinks(m_host.GetCurrentSubject())));
+}
+
+void LessonFlow::OpenChapter(int nChapter) {
+    if (!m_list) return;
+    m_list->m_strSeq = "1";
+    m_list->UpdateData(FALSE);
+    m_list->BuildPage(nChapter);
+}
+
+}  // namespace app
