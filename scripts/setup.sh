@@ -17,7 +17,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools gstreamer1.0-libav
-  xvfb xauth
+  xvfb xauth imagemagick
   libx11-dev
   clang clang-14 libclang-rt-14-dev
 )

@@ -1,9 +1,12 @@
 #include "common_packs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "canvas.h"
 #include "platform/text.h"
+#include "platform/window.h"
+#include "simkit/start_menu_tree.h"
 
 namespace course {
 
@@ -24,31 +27,30 @@ void AddButton(std::vector<PackMember>& out, const std::string& stem, int w, int
     }
 }
 
-// A menu background of `items` rows `step` apart, starting at (5, 1).
-std::string MenuBack(int w, int items, int step, const std::string& title) {
-    const int h = 1 + items * step + 3;
-    Canvas c(w, h, kMenuFace);
-    c.Frame(CRect(0, 0, w, h), kDarkShadow);
-    if (!title.empty())
-        c.Text(title, CRect(5, 1, w - 5, 1 + step), kShadow, kTextPixels,
+// A row of a start menu in its two looks, its label at the left and an
+// arrow at the right when it opens a further menu.
+void AddRow(std::vector<PackMember>& out, const std::string& stem, int w, int h,
+            const std::string& label, bool opens) {
+    for (bool in : {true, false}) {
+        Canvas c(w, h, in ? kHighlight : kMenuFace);
+        const COLORREF ink = in ? kWhite : kText;
+        c.Text(label, CRect(6, 0, w - 14, h), ink, kTextPixels,
                DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    return c.Jpeg();
+        if (opens)
+            c.Text("▶", CRect(w - 14, 0, w - 2, h), ink, 9, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        out.push_back({stem + (in ? "_in.jpg" : "_out.jpg"), c.Jpeg()});
+    }
 }
 
-struct SubMenu {
-    const char* key;  // the background's name without "bk_" and ".jpg"
-    int items;
-    int step;
-};
-
-// The cascades of the start menu, with their item counts and row steps.
-const SubMenu kStartSubMenus[] = {
-    {"smenu_09", 4, 22},   {"prog", 18, 22},      {"prog_05", 5, 23},    {"prog_06", 15, 23},
-    {"prog_06_01", 4, 22}, {"prog_06_02", 6, 23}, {"prog_06_03", 9, 23}, {"prog_06_04", 3, 23},
-    {"prog_07", 1, 22},    {"prog_13", 1, 22},    {"prog_14", 3, 22},    {"prog_16", 1, 22},
-    {"prog_17", 3, 22},    {"prog_18", 2, 22},
-};
+// A sub-menu is as wide as the menus it opens leave it.
 constexpr int kSubMenuWidth = 170;
+int SubMenuWidth(const simkit::StartSubMenu& menu) {
+    int w = kSubMenuWidth;
+    for (const simkit::StartSubMenu& child : simkit::kStartSubMenus) {
+        if (child.parent == menu.key) w = std::min(w, child.x - menu.x);
+    }
+    return w;
+}
 
 }  // namespace
 
@@ -81,34 +83,44 @@ std::vector<PackMember> DrawStartMenu() {
     AddButton(out, "btn_start", 60, 30, "开始", RGB(60, 150, 60));
     {
         Canvas c(380, 470, kMenuFace);
+        c.Fill(CRect(190, 60, 380, 436), RGB(211, 229, 250));
         c.Fill(CRect(0, 0, 380, 60), kSkinBlue);
+        c.Fill(CRect(0, 436, 380, 470), kSkinBlue);
         c.Text("开始菜单", CRect(10, 0, 370, 60), kWhite, 16, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
                true);
         c.Frame(CRect(0, 0, 380, 470), kDarkShadow);
         out.push_back({"bk_smenu.jpg", c.Jpeg()});
     }
-    for (int item = 1; item <= 20; ++item) {
-        const std::string label = plat::Format("项目 %02d", item);
-        if (item <= 7) {
-            AddButton(out, plat::Format("btn_smenu_%02d", item), 184, 40, label, kMenuFace);
+    for (int item = 1; item <= simkit::kStartItemCount; ++item) {
+        const std::string stem = plat::Format("btn_smenu_%02d", item);
+        const bool opens = simkit::StartSubMenuOpenedBy(simkit::kStartMenuKey, item) >= 0;
+        if (item == 7) {
+            AddRow(out, stem, 170, 26, "所有程序(P)", opens);
+        } else if (item < 7) {
+            AddRow(out, stem, 170, 40, plat::Format("程序 %d", item), opens);
         } else if (item <= 18) {
-            AddButton(out, plat::Format("btn_smenu_%02d", item), 178, 26, label, kMenuFace);
+            AddRow(out, stem, 178, 26, plat::Format("位置 %02d", item), opens);
         } else {
-            AddButton(out, plat::Format("btn_smenu_%02d", item), 75, 25,
-                      item == 19 ? "注销" : "关机", kMenuFace);
+            AddButton(out, stem, 75, 25, item == 19 ? "注销" : "关机", kMenuFace);
         }
     }
-    for (const SubMenu& m : kStartSubMenus) {
-        out.push_back(
-            {std::string("bk_") + m.key + ".jpg", MenuBack(kSubMenuWidth, m.items, m.step, "")});
+    for (const simkit::StartSubMenu& m : simkit::kStartSubMenus) {
+        const int w = SubMenuWidth(m);
+        const std::string key(m.key);
+        const int h = simkit::StartSubItemTop(m, m.items) + m.step + 2;
+        const std::string background(m.background);
+        // One window shows the picture of its own single item.
+        if (background != plat::Format("btn_%s_01_out.jpg", key.c_str())) {
+            Canvas c(w, h, kMenuFace);
+            c.Frame(CRect(0, 0, w, h), kDarkShadow);
+            out.push_back({background, c.Jpeg()});
+        }
         for (int item = 1; item <= m.items; ++item) {
-            AddButton(out, plat::Format("btn_%s_%02d", m.key, item), kSubMenuWidth - 10, m.step - 1,
-                      plat::Format("项目 %02d", item), kMenuFace);
+            const bool opens = simkit::StartSubMenuOpenedBy(m.key, item) >= 0;
+            AddRow(out, plat::Format("btn_%s_%02d", key.c_str(), item), w - 10, m.step - 1,
+                   plat::Format("项目 %02d", item), opens);
         }
     }
-    // The one cascade that uses a row picture as its background.
-    out.push_back({"btn_prog_16_01_01_out.jpg", MenuBack(kSubMenuWidth, 1, 23, "")});
-    AddButton(out, "btn_prog_16_01_01_01", kSubMenuWidth - 10, 22, "项目 01", kMenuFace);
     return out;
 }
 
@@ -123,10 +135,26 @@ std::vector<PackMember> DrawTaskbarSettings() {
         out.push_back({"bk_sm.jpg", c.Jpeg()});
     }
     {
-        Canvas c(353, 452, kFace);
-        c.Bevel(CRect(0, 0, 353, 452), true);
-        c.Text("[开始]菜单", CRect(12, 30, 340, 50), kText, kTextPixels,
-               DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        // The settings dialog's picture, at its template's size; its controls
+        // draw themselves over it (radio buttons at y 87 and 228, buttons at
+        // y 384, the title-bar buttons at x 303 and 327).
+        const CSize size = plat::DialogUnitsToPixels(235, 278);
+        Canvas c(size.cx, size.cy, kFace);
+        c.Bevel(CRect(0, 0, size.cx, size.cy), true);
+        c.Fill(CRect(2, 2, size.cx - 2, 23), kSkinBlue);
+        c.Text("任务栏和[开始]菜单属性", CRect(8, 2, 300, 23), kWhite, kTextPixels,
+               DT_LEFT | DT_VCENTER | DT_SINGLELINE, true);
+        c.Text("任务栏", CRect(10, 28, 70, 46), kText, kTextPixels,
+               DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        c.Frame(CRect(72, 26, 152, 48), kShadow);
+        c.Text("[开始]菜单", CRect(72, 26, 152, 48), kText, kTextPixels,
+               DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        c.Frame(CRect(8, 47, size.cx - 8, 372), kShadow);
+        for (int top : {105, 246}) {
+            c.Fill(CRect(40, top, 240, top + 100), kWhite);
+            c.Frame(CRect(40, top, 240, top + 100), kDarkShadow);
+            c.Fill(CRect(40, top + 80, 240, top + 100), kSkinBlue);
+        }
         out.push_back({"bk_task.jpg", c.Jpeg()});
     }
     for (const char* stem : {"btn_help", "btn_exit"}) {

@@ -8,6 +8,7 @@
 #include "platform/icons.h"
 #include "platform/window.h"
 #include "questions/catalog.h"
+#include "simkit/templates.h"
 #include "video/lesson_host.h"
 
 namespace app {
@@ -41,6 +42,7 @@ HBITMAP DrawProgramIcon(int size) {
 void RegisterProgramResources() {
     plat::RegisterStandardControls();
     engine::RegisterDialogTemplates();
+    simkit::RegisterDialogTemplates();
     res::RegisterMenus();
     pages::RegisterPageResources();
     video::RegisterLessonResources();

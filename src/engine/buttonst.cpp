@@ -194,6 +194,24 @@ void CButtonST::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
         dc->SetBkColor(RGB(255, 255, 255));
         dc->DrawBitmapTransparent(picture, x, y, kButtonTransparent);
     }
+    // Buttons bound to a dialog's controls keep their captions.
+    if (const std::string caption = GetWindowText(); !caption.empty()) {
+        CRect text = rc;
+        if (pressed && !m_bCheckBox) text.OffsetRect(1, 1);
+        CFont* oldFont = GetFont() ? dc->SelectObject(GetFont()) : nullptr;
+        const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+        if (!IsWindowEnabled()) {
+            CRect emboss = text;
+            emboss.OffsetRect(1, 1);
+            dc->SetTextColor(GetSysColor(COLOR_BTNHIGHLIGHT));
+            dc->DrawText(caption, emboss, format);
+            dc->SetTextColor(GetSysColor(COLOR_BTNSHADOW));
+        } else {
+            dc->SetTextColor(GetSysColor(COLOR_BTNTEXT));
+        }
+        dc->DrawText(caption, text, format);
+        if (oldFont) dc->SelectObject(oldFont);
+    }
     if (m_bHighlight) {
         CPen pen(PS_SOLID, 3, m_crHighlight);
         CPen* oldPen = dc->SelectObject(&pen);

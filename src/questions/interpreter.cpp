@@ -11,6 +11,7 @@
 #include "simkit/controls_ex.h"
 #include "simkit/menu_path.h"
 #include "simkit/tbcadcheck.h"
+#include "simkit/transwnd.h"
 #include "simkit/twodraw.h"
 
 namespace questions {
@@ -22,6 +23,9 @@ constexpr UINT kScrollId = 1007;
 constexpr UINT kPopupFlags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON;
 constexpr COLORREF kDragMask = RGB(255, 255, 255);
 constexpr DWORD kSbsLeftAlign = 0x2;  // a vertical bar at the left of its rectangle
+// The selection window covers the whole recorded screen.
+constexpr int kOverlayWidth = 800;
+constexpr int kOverlayHeight = 600;
 
 // Shows a standard cursor on a frame window for good: the window's own class
 // cursor is cleared first so that moving the mouse does not reset it.
@@ -462,8 +466,10 @@ int TableQuestion::OnControl(CWnd* pControl) {
 CMenu_CADMain* TableQuestion::GetCadMenu() {
     TableQuestion* q = Current();
     if (!q) return nullptr;
-    // A class with a bar on two frames answers with the bar of the current frame.
-    return q->MenuBar(std::max(q->m_nCurFrame, 1));
+    // A class with a bar on two frames answers with the bar of the current
+    // frame; a frame without a bar of its own has none to answer with.
+    auto it = q->m_menus.find({q->m_nCurFrame, "menu"});
+    return it == q->m_menus.end() ? nullptr : it->second;
 }
 
 // ---- image drags ---------------------------------------------------------------------
@@ -579,9 +585,20 @@ int TableQuestion::OnBandDown(CWnd* pWnd) {
     const Band* band = SetupOf<Band>(q->m_table, f);
     if (!band || f != q->m_nCurFrame) return 0;
     if (!Near(band->anchor, band->grab).Contains(q->CursorIn(f))) return 0;
+    q->m_bandFrame = f;
+    if (band->translucent) {
+        // The window registers with the question and stays, hidden, after its drag.
+        auto* selection = new CTransWnd(q->FrameWnd(f));
+        q->m_pSelection = selection;
+        selection->m_ptStart = band->anchor;
+        selection->Create(CRect(0, 0, kOverlayWidth, kOverlayHeight));
+        selection->m_ptTarget = band->target;
+        selection->m_pfnEnd = &TableQuestion::OnBandEnd;
+        selection->ShowWindow(SW_SHOW);
+        return 0;
+    }
     // The overlay deletes itself when the drag ends.
     auto* overlay = new CTwoDraw();
-    q->m_bandFrame = f;
     overlay->m_ptAnchor = band->anchor;
     overlay->Create(q->FrameWnd(f));
     overlay->m_pfnDraw = &TableQuestion::OnBandDraw;

@@ -25,6 +25,7 @@
 #include "platform/profile.h"
 #include "platform/text.h"
 #include "simkit/menu_tree.h"
+#include "simkit/start_menu_tree.h"
 
 namespace fs = std::filesystem;
 
@@ -240,7 +241,6 @@ std::vector<SharedKey> KitPictures() {
         {"menu_smenu\\btn_start_in.jpg", {}},
         {"menu_smenu\\btn_start_out.jpg", {}},
         {"menu_smenu\\bk_smenu.jpg", {}},
-        {"menu_smenu\\bk_prog.jpg", {}},
         {"TaskAndSM\\bk_sm.jpg", {}},
         {"TaskAndSM\\bk_task.jpg", {}},
         {"TaskAndSM\\btn_help_in.jpg", {}},
@@ -255,6 +255,18 @@ std::vector<SharedKey> KitPictures() {
         for (int k = 1; k <= 20; ++k) {
             names.push_back(plat::Format("menu_smenu\\btn_smenu_%02d_in.jpg", k));
             names.push_back(plat::Format("menu_smenu\\btn_smenu_%02d_out.jpg", k));
+        }
+        // Every picture the start menu's sub-menus read.
+        for (const simkit::StartSubMenu& m : simkit::kStartSubMenus) {
+            const std::string key(m.key);
+            std::vector<std::string> read = {"menu_smenu\\" + std::string(m.background)};
+            for (int i = 1; i <= m.items; ++i) {
+                read.push_back(plat::Format("menu_smenu\\btn_%s_%02d_in.jpg", key.c_str(), i));
+                read.push_back(plat::Format("menu_smenu\\btn_%s_%02d_out.jpg", key.c_str(), i));
+            }
+            for (const std::string& n : read) {
+                if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+            }
         }
     }
     for (const std::string& n : names) keys.push_back({n.c_str(), {}});

@@ -160,3 +160,29 @@ TEST_F(PictureButton, PictureEdgeCases) {
 }
 
 }  // namespace
+
+namespace {
+
+// Count of pixels in the button that are the given colour.
+int CountColour(CWnd* w, COLORREF colour) {
+    w->UpdateWindow();
+    HBITMAP shot = PrintWindow(w);
+    const CSize size = GetBitmapSize(shot);
+    int n = 0;
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x) n += GetBitmapPixel(shot, x, y) == colour ? 1 : 0;
+    DeleteBitmap(shot);
+    return n;
+}
+
+TEST_F(PictureButton, ACaptionIsDrawnAndEmbossedWhenDisabled) {
+    auto* b = new CButtonST();
+    b->Create("确定", WS_CHILD | WS_VISIBLE, CRect(10, 10, 70, 31), frame, 1027);
+    b->SetFont(g_pQuestionFont, FALSE);
+    EXPECT_GT(CountColour(b, GetSysColor(COLOR_BTNTEXT)), 0);
+    b->EnableWindow(FALSE);
+    EXPECT_EQ(CountColour(b, GetSysColor(COLOR_BTNTEXT)), 0);
+    EXPECT_GT(CountColour(b, GetSysColor(COLOR_BTNSHADOW)), 0);
+}
+
+}  // namespace

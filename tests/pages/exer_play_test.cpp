@@ -519,9 +519,10 @@ TEST_F(PlayerTest, AQuestionWithoutItsPackShowsTheEngineMessageAndPracticeGoesOn
               (std::vector<Row>{{"1002", "0"}}));
 }
 
-// Most questions of the catalogue have no question class yet: nothing shows.
+// A catalogue question whose id no question class answers: nothing shows.
 TEST_F(PlayerTest, AQuestionWithoutItsClassShowsNothingAndPracticeGoesOn) {
-    Play({1100, 1001});
+    Record(1100)->m_nTmId = 1999;
+    Play({1999, 1001});
     m_player->GotoQuestion(1);
     EXPECT_EQ(g_pCurQuestion, nullptr);
     EXPECT_EQ(m_player->m_strTmDesc, "5-43.请用渐变色填充指定区域。");

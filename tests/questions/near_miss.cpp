@@ -428,9 +428,38 @@ private:
             bar->GetScrollRange(&lo, &hi);
             if (std::clamp(start + dir * kScrollPage, lo, hi) != want)
                 Raw(cond.control + " paged", {ScrollPageStep(m_q, m_frame, cond.control, dir > 0)});
+        } else if (box && !TriggeredInGroup(cond.control)) {
+            RadioWrong(i, want != 0);
         }
         // A radio box is set only by checking another of its group: its group's
         // other boxes are the near misses of the box that triggers.
+    }
+
+    bool TriggeredInGroup(const std::string& radio) const {
+        const auto* changed = std::get_if<Changed>(&m_accept.event);
+        if (!changed) return false;
+        const std::vector<std::string> group = GroupOf(radio);
+        return changed->control == radio ||
+               std::find(group.begin(), group.end(), changed->control) != group.end();
+    }
+
+    // A radio box the action only reads, in the wrong state: another box of its
+    // group checked in its place, or the box itself checked (which clears the
+    // rest of its group).
+    void RadioWrong(std::size_t i, bool want) {
+        const std::string radio = m_accept.when[i].control;
+        const std::vector<std::string> group = GroupOf(radio);
+        if (want && group.empty()) return;
+        const std::string checked = want ? group.front() : radio;
+        Accept tried = m_accept;
+        tried.when.clear();
+        for (const Is& c : m_accept.when) {
+            const bool inGroup = c.control == radio ||
+                                 std::find(group.begin(), group.end(), c.control) != group.end();
+            if (!inGroup) tried.when.push_back(c);
+        }
+        tried.when.push_back({checked, true});
+        Try(radio + (want ? " left clear" : " checked"), tried);
     }
 
     // ---- helpers ----

@@ -7,6 +7,7 @@
 
 #include "data/globals.h"
 #include "driver.h"
+#include "engine/constants.h"
 #include "engine/frame.h"
 #include "platform/controls.h"
 #include "platform/text.h"
@@ -243,6 +244,10 @@ std::vector<std::string> Player::CommandsFor(int frame, const questions::Accept&
                               : e.button == Mouse::Right ? "rclick"
                                                          : "dblclick";
             cmds.push_back(At(cmd, e.where.front().Center()));
+            // A frame that tells single from double clicks delivers a single
+            // one only when the double-click time has passed.
+            if (e.button == Mouse::Left && wnd && wnd->m_bDeferClick)
+                cmds.push_back(plat::Format("wait %u", GetDoubleClickTime() + kClickDeferExtraMs));
         },
         [&](const MenuPick& e) { cmds.push_back("menu " + e.path); },
         [&](const Press& e) {

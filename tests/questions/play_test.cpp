@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/frame.h"
 #include "near_miss.h"
 #include "play.h"
 #include "platform/text.h"
@@ -71,6 +72,24 @@ TEST_P(PlayEveryMethod, NearMissesRecordNothingAndKeepTheFrame) {
     playtest::Player player;
     int total = 0;
     std::string perFrame;
+    // A question that accepts nothing: every key and mouse button on every frame is a near miss.
+    if (table.placeholder) {
+        for (int frame = 1; frame < table.FrameCount(); ++frame) {
+            player.StartAt(table.id, frame);
+            const CPoint mid = player.Question()->FrameWnd(frame)->GetClientRect().CenterPoint();
+            const std::vector<std::string> probes = {
+                "key Enter", "key Space", "key Esc", "key Delete", "key F2", "key 1 ctrl",
+                plat::Format("click %d %d", mid.x, mid.y), plat::Format("rclick %d %d", mid.x, mid.y),
+                plat::Format("dblclick %d %d", mid.x, mid.y)};
+            for (const std::string& probe : probes) {
+                const auto printed = player.Run({probe});
+                EXPECT_FALSE(RecordedAny(printed) || PrintedError(printed)) << probe << " printed " << Joined(printed);
+                EXPECT_EQ(player.CurrentFrame(), frame) << probe;
+                ++total;
+            }
+        }
+        perFrame = " all";
+    }
     for (const FrameRow& row : table.frames) {
         int frameTotal = 0;
         for (const Accept& accept : row.accept) {

@@ -1,6 +1,5 @@
 // New drawings, opening and saving: CTM1030 to CTM1040.
 
-#include <array>
 #include <string>
 
 #include "shorthand.h"
@@ -47,26 +46,10 @@ FrameRow SaveFrame1(Hot toolbarButton) {
                        {5, Key{'S', true}}}};
 }
 
-// Five radio boxes of one group (none starts a new group), the first selected.
-std::vector<Setup> FiveRadios(std::array<CRect, 5> at) {
-    std::vector<Setup> radios;
-    for (int i = 0; i < 5; ++i) {
-        radios.push_back(Check{.name = "r" + std::to_string(i + 1), .rect = at[i], .on = i == 0, .radio = true});
-    }
-    return radios;
-}
-
-// The one answer box selected, the other four clear.
-std::vector<Is> OnlyRadio(int k) {
-    std::vector<Is> when;
-    for (int i = 1; i <= 5; ++i) when.push_back({"r" + std::to_string(i), i == k});
-    return when;
-}
-
-constexpr std::array<CRect, 5> kUnitsPage{
-    {{397, 199, 411, 210}, {397, 221, 411, 234}, {397, 246, 411, 259}, {397, 270, 411, 282}, {397, 294, 411, 308}}};
-constexpr std::array<CRect, 5> kAnglePage{
-    {{392, 208, 406, 220}, {392, 231, 406, 244}, {392, 254, 406, 269}, {392, 280, 406, 292}, {392, 305, 406, 316}}};
+const std::vector<CRect> kUnitsPage{
+    {397, 199, 411, 210}, {397, 221, 411, 234}, {397, 246, 411, 259}, {397, 270, 411, 282}, {397, 294, 411, 308}};
+const std::vector<CRect> kAnglePage{
+    {392, 208, 406, 220}, {392, 231, 406, 244}, {392, 254, 406, 269}, {392, 280, 406, 292}, {392, 305, 406, 316}};
 
 }  // namespace
 
@@ -105,7 +88,7 @@ TESSALY_QUESTION(1034){
         {.frame = 2, .accept = {{1, Click{Mouse::Left, {{329, 168, 376, 207}}}}}},
         {.frame = 3, .accept = {{1, Click{Mouse::Left, {{199, 248, 447, 263}}}}}},
         {.frame = 4, .setup = {Button{"btn_ok", 448, 407}}, .accept = {{1, Press{"btn_ok"}, {}, GoTo(5)}}},
-        {.frame = 5, .setup = FiveRadios(kUnitsPage), .accept = {{1, Changed{"r2"}, OnlyRadio(2)}}},
+        {.frame = 5, .setup = Radios(kUnitsPage, 1), .accept = {{1, Changed{"r2"}, OnlyRadio(2, 5)}}},
         {.frame = 6, .setup = {Button{"btn_next", 516, 425}}, .accept = {{1, Press{"btn_next"}, {}, GoTo(7)}}},
         {.frame = 7,
          .setup = {Field{"A", {407, 248, 480, 265}}, Field{"B", {407, 314, 480, 331}},
@@ -117,14 +100,14 @@ TESSALY_QUESTION(1035){
     .frames = {
         NewDrawingFrame1({13, 47, 36, 72}),
         {.frame = 2, .setup = {Button{"btn_ok", 448, 407}}, .accept = {{1, Press{"btn_ok"}, {}, GoTo(3)}}},
-        {.frame = 3, .setup = FiveRadios(kUnitsPage), .accept = {{1, Changed{"r5"}, OnlyRadio(5)}}},
+        {.frame = 3, .setup = Radios(kUnitsPage, 1), .accept = {{1, Changed{"r5"}, OnlyRadio(5, 5)}}},
         {.frame = 4, .setup = {Button{"btn_next", 516, 425}}, .accept = {{1, Press{"btn_next"}, {}, GoTo(5)}}},
-        {.frame = 5, .setup = FiveRadios(kAnglePage), .accept = {{1, Changed{"r3"}, OnlyRadio(3)}}},
+        {.frame = 5, .setup = Radios(kAnglePage, 1), .accept = {{1, Changed{"r3"}, OnlyRadio(3, 5)}}},
         {.frame = 6,
          .setup = {Combo{"list", {503, 371, 643, 600}, {"0g", "0.0g"}, 0}},
          .accept = {{1, Changed{"list"}, {{"list", 1}}}}},
         {.frame = 7, .setup = {Button{"btn_next", 516, 425}}, .accept = {{1, Press{"btn_next"}, {}, GoTo(8)}}},
-        {.frame = 8, .setup = FiveRadios(kAnglePage), .accept = {{1, Changed{"r4"}, OnlyRadio(4)}}},
+        {.frame = 8, .setup = Radios(kAnglePage, 1), .accept = {{1, Changed{"r4"}, OnlyRadio(4, 5)}}},
         {.frame = 9, .setup = {Button{"btn_next", 516, 425}}, .accept = {{1, Press{"btn_next"}, {}, GoTo(10)}}},
         {.frame = 10, .setup = {Button{"btn_next", 516, 425}}, .accept = {{1, Press{"btn_next"}, {}, GoTo(11)}}},
         {.frame = 11, .setup = {Button{"btn_finish", 516, 425}}, .accept = {{1, Press{"btn_finish"}, {}, GoTo(12)}}},

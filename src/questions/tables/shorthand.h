@@ -18,6 +18,17 @@ inline constexpr bool kNoTooltip = false;
 
 // The command line most recorded screens show, below the drawing area.
 inline constexpr CRect kCommandLine{56, 531, 705, 544};
+// That command line where the recorded prompt ends at `left` (a few screens
+// also end it further left or higher up).
+inline CommandLine LineFrom(int left, int right = 705, int bottom = 544) {
+    return {{left, 531, right, bottom}};
+}
+
+// The command line of the text and dimension-style screens, one pixel higher
+// and shorter, from the end of its prompt.
+inline CommandLine LineAt(int left) {
+    return {{left, 530, 704, 543}};
+}
 
 // A field holding one of the accepted texts, compared exactly as typed.
 inline Is Reads(std::string field, Texts texts) {
@@ -37,6 +48,23 @@ inline Is ScrolledTo(std::string bar, int position) {
     return {std::move(bar), position};
 }
 
+// Radio boxes "r1", "r2", ... of one group (none starts a new group), box
+// `selected` (from 1) checked.
+inline std::vector<Setup> Radios(const std::vector<CRect>& at, int selected) {
+    std::vector<Setup> radios;
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        radios.push_back(Check{.name = "r" + std::to_string(k), .rect = at[i], .on = k == selected, .radio = true});
+    }
+    return radios;
+}
+// Box k of `count` radio boxes checked, the others clear.
+inline std::vector<Is> OnlyRadio(int k, int count) {
+    std::vector<Is> when;
+    for (int i = 1; i <= count; ++i) when.push_back(Ticked("r" + std::to_string(i), i == k));
+    return when;
+}
+
 inline Click L(Hot where) {
     return {Mouse::Left, {where}};
 }
@@ -45,6 +73,20 @@ inline Click L2(Hot where) {
 }
 inline Click R(Hot where) {
     return {Mouse::Right, {where}};
+}
+
+// The menu bar of the recorded screens that show it a little lower, at
+// (26, 32), built for one item of a drop-down ("08>03"): the title and the
+// item blink with the hint.
+inline MenuBar LowMenuBar(const std::string& item) {
+    const std::string menu = item.substr(0, item.find('>'));
+    return {26, 32, {menu}, {"bar " + menu, item}};
+}
+
+// The command line of the recorded screens whose prompt sits a few pixels
+// higher, from the end of the prompt: (left, 526)-(696, 540).
+inline CommandLine PromptAt(int left) {
+    return {{left, 526, 696, 540}};
 }
 
 }  // namespace questions::shorthand

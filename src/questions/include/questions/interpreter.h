@@ -16,6 +16,7 @@
 class CMenu_CADMain;
 
 class CTwoDraw;
+class CTransWnd;
 class CTbCadCheck;
 
 namespace questions {
@@ -87,6 +88,7 @@ private:
     std::map<int, DragState> m_drags;
     std::map<int, CTbCadCheck*> m_flyouts;
     int m_bandFrame = 0;  // the frame whose rubber band runs
+    CTransWnd* m_pSelection = nullptr;  // the last selection window; earlier ones stay hidden
 };
 
 // The class of question `Id`: the table interpreter under the class's own name,

@@ -134,6 +134,9 @@ struct Band {
     int hit = 5;       // release within this of the target
     int cursor = 20;   // the cross cursor within this of the anchor
     bool rectangle = true;  // false: a straight line
+    // The drag is shown by the translucent selection window over the frame in
+    // place of the red band; the next press or release over it ends it.
+    bool translucent = false;
 };
 
 // Single left clicks wait for the double-click time.

@@ -1,0 +1,200 @@
+#include "data/aes_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/block_cipher.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr std::size_t kBlock = plat::Aes128::kBlockBytes;
+
+std::string Text(const char* s) {
+    return s ? std::string(s) : std::string();
+}
+
+// A file closed on every way out; Close() reports whether pending data made it.
+class File {
+public:
+    File(const std::string& winPath, const char* mode)
+        : m_file(std::fopen(plat::NativePath(winPath).c_str(), mode)) {}
+    ~File() {
+        if (m_file) std::fclose(m_file);
+    }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    explicit operator bool() const { return m_file != nullptr; }
+    std::FILE* get() const { return m_file; }
+    bool Close() {
+        std::FILE* f = m_file;
+        m_file = nullptr;
+        return f && std::fclose(f) == 0;
+    }
+
+private:
+    std::FILE* m_file;
+};
+
+// Whether both names lead to one existing file (through links, case or
+// hard links alike). Opening the destination would empty the source.
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(plat::NativePath(a), plat::NativePath(b), ec) && !ec;
+}
+
+enum class Direction { Encrypt, Decrypt };
+
+int CipherFile(const char* src, const char* dst, CAes* aes, Direction dir) {
+    if (!src || !dst || !aes || SameFile(src, dst)) return 0;
+    File in(src, "rb");
+    if (!in) return 0;
+    File out(dst, "wb");
+    if (!out) return 0;
+    char block[kBlock];
+    char cipher[kBlock];
+    bool whole = true;
+    for (;;) {
+        const std::size_t n = std::fread(block, 1, kBlock, in.get());
+        if (n == 0) break;
+        if (n < kBlock) {
+            if (dir == Direction::Decrypt) {
+                whole = false;
+                break;
+            }
+            std::memset(block + n, 0, kBlock - n);
+        }
+        if (dir == Direction::Encrypt) {
+            aes->EncryptBlock(block, cipher);
+        } else {
+            aes->DecryptBlock(block, cipher);
+        }
+        if (std::fwrite(cipher, 1, kBlock, out.get()) != kBlock) return 0;
+        if (n < kBlock) break;
+    }
+    // A source that cannot be read (a folder, an I/O error) is no success.
+    const bool readOk = std::ferror(in.get()) == 0;
+    const bool written = out.Close();
+    return readOk && written && whole ? 1 : 0;
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// '*' any run of characters, '?' any one, other characters equal ignoring
+// ASCII case.
+bool Matches(std::string_view pattern, std::string_view name) {
+    if (pattern == "*.*") pattern = "*";
+    std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || Lower(pattern[p]) == Lower(name[n]))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+struct Walk {
+    std::string pattern;
+    std::string suffix;
+    CAes* aes;
+    Direction direction;
+    std::set<std::filesystem::path> walked;  // real folders, links resolved
+
+    void Folder(const std::string& dir) {
+        std::error_code ec;
+        const std::filesystem::path real = std::filesystem::canonical(plat::NativePath(dir), ec);
+        if (ec || !walked.insert(real).second) return;
+        const std::string base = !dir.empty() && dir.back() == '\\' ? dir : dir + "\\";
+        // Listed before anything is written here: outputs are never inputs.
+        std::vector<std::string> names = plat::ListDirectory(dir);
+        std::erase_if(names, [&](const std::string& name) { return !Matches(pattern, name); });
+        for (const std::string& name : names) {
+            const std::string path = base + name;
+            if (plat::DirectoryExists(path)) {
+                Folder(path);
+            } else if (plat::FileExists(path)) {
+                const std::string out = OutputName(base, name);
+                if (direction == Direction::Encrypt) {
+                    AesEncryptFile(path.c_str(), out.c_str(), aes);
+                } else {
+                    AesDecryptFile(path.c_str(), out.c_str(), aes);
+                }
+            }
+        }
+    }
+
+    // Enciphered: the name without its last extension, then the suffix; a
+    // dot in a folder name above it is no extension. Deciphered: the whole
+    // name, then the suffix.
+    std::string OutputName(const std::string& base, const std::string& name) const {
+        if (direction == Direction::Decrypt) return base + name + suffix;
+        const std::size_t dot = name.rfind('.');
+        return base + (dot == std::string::npos ? name : name.substr(0, dot)) + suffix;
+    }
+};
+
+int CipherDirectory(const char* dir, const char* pattern, const char* suffix, CAes* aes,
+                    Direction direction) {
+    if (!dir) return 1;
+    Walk walk{Text(pattern), Text(suffix), aes, direction, {}};
+    walk.Folder(dir);
+    return 1;
+}
+
+}  // namespace
+
+CAes::CAes() : m_cipher(std::make_unique<plat::Aes128>()) {}
+CAes::~CAes() = default;
+
+void CAes::SetKey(int nKeyBytes, const char* key) {
+    m_nNb = 4;
+    m_nNk = 4;
+    m_nNr = 10;
+    std::memset(m_key, 0, sizeof m_key);
+    const int n = key ? std::clamp(nKeyBytes, 0, static_cast<int>(sizeof m_key)) : 0;
+    if (n > 0) std::memcpy(m_key, key, static_cast<std::size_t>(n));
+    m_cipher->SetKey(m_key);
+}
+
+void CAes::EncryptBlock(const char* in, char* out) {
+    m_cipher->Encrypt(reinterpret_cast<const unsigned char*>(in),
+                      reinterpret_cast<unsigned char*>(out));
+}
+
+void CAes::DecryptBlock(const char* in, char* out) {
+    m_cipher->Decrypt(reinterpret_cast<const unsigned char*>(in),
+                      reinterpret_cast<unsigned char*>(out));
+}
+
+int AesEncryptFile(const char* src, const char* dst, CAes* aes) {
+    return CipherFile(src, dst, aes, Direction::Encrypt);
+}
+
+int AesDecryptFile(const char* src, const char* dst, CAes* aes) {
+    return CipherFile(src, dst, aes, Direction::Decrypt);
+}
+
+int AesEncryptDirectory(const char* dir, const char* pattern, const char* suffix, CAes* aes) {
+    return CipherDirectory(dir, pattern, suffix, aes, Direction::Encrypt);
+}
+
+int AesDecryptDirectory(const char* dir, const char* pattern, const char* suffix, CAes* aes) {
+    return CipherDirectory(dir, pattern, suffix, aes, Direction::Decrypt);
+}
