@@ -596,6 +596,13 @@ struct BrowserState {
     DWORD hostFlags = DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO;
     std::string url;
     bool loading = false;
+    // A load asked for while another is under way. The engine loses the
+    // finish of a load that interrupts another (or reports the first one's
+    // finish for it, before it has its document) on a busy machine, so a
+    // load starts when the one before has finished, or when that one has
+    // stalled for too long.
+    std::function<void(QWebEnginePage&)> nextLoad;
+    std::uint64_t loadsStarted = 0;  // by us, so a stalled one can be told apart
     std::function<void(const std::string&)> onDocumentComplete;
     std::function<bool(UINT)> keyHook;
     // Set by the dialog that hosts the browser.
@@ -608,6 +615,13 @@ struct BrowserState {
 using namespace plat::detail;
 
 namespace {
+
+void StartNextLoad(BrowserState& st) {
+    std::function<void(QWebEnginePage&)> next = std::move(st.nextLoad);
+    st.nextLoad = nullptr;
+    ++st.loadsStarted;
+    next(*st.page);
+}
 
 PageMessage ParsePageMessage(const QString& json) {
     PageMessage msg;
@@ -801,6 +815,11 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
             if (!url.isEmpty()) st->url = ShownUrl(url);
         });
         QObject::connect(page, &QWebEnginePage::loadFinished, ctx, [st](bool) {
+            // The page that ended was replaced before it showed: nobody waits for it.
+            if (st->nextLoad && st->page) {
+                StartNextLoad(*st);
+                return;
+            }
             st->loading = false;
             std::string url = st->url;
             std::shared_ptr<bool> alive = st->alive;
@@ -842,6 +861,7 @@ void CBrowserCtrl::OnDestroy() {
     st.context.reset();
     st.dialogDocumentComplete = nullptr;
     st.dialogMessage = nullptr;
+    st.nextLoad = nullptr;
     if (st.page) st.page->triggerAction(QWebEnginePage::Stop);
     st.loading = false;
     CWnd::OnDestroy();
@@ -851,6 +871,30 @@ void CBrowserCtrl::PostNcDestroy() {
     if (m_bAutoDelete) delete this;
 }
 
+namespace {
+
+// How long a load may keep the next one waiting.
+constexpr int kStalledLoadMs = 10'000;
+
+// Loads now, or after the load under way, so that loads asked for one after
+// another end in one document-complete, for the last.
+void StartLoad(BrowserState& st, std::function<void(QWebEnginePage&)> load) {
+    const bool busy = st.loading || st.page->isLoading();
+    st.loading = true;
+    st.nextLoad = std::move(load);
+    if (!busy) {
+        StartNextLoad(st);
+        return;
+    }
+    BrowserState* state = &st;
+    const std::uint64_t under = st.loadsStarted;
+    QTimer::singleShot(kStalledLoadMs, st.context.get(), [state, under] {
+        if (state->nextLoad && state->page && state->loadsStarted == under) StartNextLoad(*state);
+    });
+}
+
+}  // namespace
+
 void CBrowserCtrl::Navigate(const std::string& urlOrPath) {
     QUrl target = LoadUrlFor(urlOrPath);
     m_state->url = ShownUrl(target);
@@ -858,15 +902,14 @@ void CBrowserCtrl::Navigate(const std::string& urlOrPath) {
         m_state->pendingUrl = urlOrPath;
         return;
     }
-    m_state->loading = true;
-    m_state->page->load(target);
+    StartLoad(*m_state, [target](QWebEnginePage& page) { page.load(target); });
 }
 
 void CBrowserCtrl::LoadHtml(const std::string& html) {
     m_state->url = "about:blank";
     if (!m_state->page) return;
-    m_state->loading = true;
-    m_state->page->setHtml(QString::fromStdString(html), QUrl());
+    QString text = QString::fromStdString(html);
+    StartLoad(*m_state, [text](QWebEnginePage& page) { page.setHtml(text, QUrl()); });
 }
 
 std::string CBrowserCtrl::GetLocationURL() const {

@@ -435,6 +435,28 @@ TEST_F(HtmlDialogTest, ValuesWrittenFromTheProgramReachThePageAfterEachNavigatio
               "second,7");
 }
 
+// A page host shows its placeholder and at once the page it is for; on a
+// busy machine the engine would lose the second load's end. The caller hears
+// of the last page only, once, and the program's values are in it.
+TEST_F(HtmlDialogTest, LoadsAskedForBackToBackEndOnceWithTheLastPageAndItsFields) {
+    std::string page = WritePage("login.htm",
+                                 "<html><body><p id=\"which\">page</p>"
+                                 "<input type=\"checkbox\" id=\"login\"></body></html>");
+    int login = 1;
+    m_dlg.BindField("login", &login, PageField::Checked);
+
+    const int before = m_dlg.documents;
+    m_dlg.GetBrowser()->LoadHtml("<html><body><p id=\"which\">placeholder</p></body></html>");
+    m_dlg.Navigate(page);
+    EXPECT_TRUE(m_dlg.GetBrowser()->IsBusy());
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return m_dlg.documents > before; }));
+
+    EXPECT_EQ(m_dlg.documents, before + 1);
+    EXPECT_FALSE(m_dlg.GetBrowser()->IsBusy());
+    EXPECT_EQ(Eval("document.getElementById('which').innerText"), "page");
+    EXPECT_EQ(Eval("String(document.getElementById('login').checked)"), "true");
+}
+
 TEST_F(HtmlDialogTest, FunctionAndCtrlKeysInThePageGoToTheKeyHookOnceAndNoFurther) {
     std::vector<UINT> hooked;
     m_dlg.SetKeyHook([&](UINT vk) {
