@@ -72,13 +72,15 @@ protected:
         const std::string state = "String(document.getElementById('login').checked)";
         // One click at a time: the page may still be writing the setting in
         // when the first one lands.
+        // Done when the program reads the box as the page shows it.
+        CExamDlg& list = *main.GetPaperList();
+        const auto agreed = [&] {
+            list.UpdateData(TRUE);
+            return Eval(list, state) == want && (list.m_bQuickExam != 0) == quick;
+        };
         for (int attempt = 0; attempt < 3; ++attempt) {
-            if (Eval(*main.GetPaperList(), state) == want) return;
-            Click(*main.GetPaperList(), "#login");
-            if (plat::WaitForBrowser([&] { return Eval(*main.GetPaperList(), state) == want; },
-                                     5000)) {
-                return;
-            }
+            if (Eval(list, state) != want) Click(list, "#login");
+            if (plat::WaitForBrowser(agreed, 5000)) return;
         }
         FAIL() << "the quick examination box stays " << !quick;
     }

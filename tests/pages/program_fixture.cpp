@@ -1,5 +1,7 @@
 #include "program_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 #include "app/korvel_app.h"
@@ -77,9 +79,18 @@ void ProgramTest::RunProgram(const std::function<void(CKorvelDlg&)>& during) {
         ran = true;
         // The splash goes with its timer.
         testing_support::AdvanceMs(1'000);
+        const HWND self = main->m_hWnd;
         during(*main);
         testing_support::ClickAt(*main, main->QuitButtonRect().CenterPoint().x,
                                  main->QuitButtonRect().CenterPoint().y);
+        // A run that failed half-way may have left a page over the quit
+        // button or an examination open: the program still ends, so the
+        // failure is reported rather than waited out.
+        if (::testing::Test::HasFailure()) {
+            if (auto* still = dynamic_cast<CDialog*>(CWnd::FromHandle(self))) {
+                still->EndDialog(IDCANCEL);
+            }
+        }
     });
     {
         TestApp app(m_dir.string());
