@@ -596,11 +596,11 @@ struct BrowserState {
     DWORD hostFlags = DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO;
     std::string url;
     bool loading = false;
-    // A load asked for while another is under way. The engine loses the
-    // finish of a load that interrupts another (or reports the first one's
-    // finish for it, before it has its document) on a busy machine, so a
-    // load starts when the one before has finished, or when that one has
-    // stalled for too long.
+    // The load asked for last, not started yet. On a busy machine the engine
+    // loses the finish of a load that interrupts another (or reports the
+    // first one's finish for it, before it has its document), and of a load
+    // started while it reports a finish. So a load starts from the event
+    // loop, after the one under way has finished or stalled for too long.
     std::function<void(QWebEnginePage&)> nextLoad;
     std::uint64_t loadsStarted = 0;  // by us, so a stalled one can be told apart
     std::function<void(const std::string&)> onDocumentComplete;
@@ -617,10 +617,17 @@ using namespace plat::detail;
 namespace {
 
 void StartNextLoad(BrowserState& st) {
+    if (!st.nextLoad || !st.page) return;
     std::function<void(QWebEnginePage&)> next = std::move(st.nextLoad);
     st.nextLoad = nullptr;
     ++st.loadsStarted;
     next(*st.page);
+}
+
+// Starts the next load once the engine's current report is over.
+void PostNextLoad(BrowserState& st) {
+    BrowserState* state = &st;
+    QTimer::singleShot(0, st.context.get(), [state] { StartNextLoad(*state); });
 }
 
 PageMessage ParsePageMessage(const QString& json) {
@@ -816,8 +823,8 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
         });
         QObject::connect(page, &QWebEnginePage::loadFinished, ctx, [st](bool) {
             // The page that ended was replaced before it showed: nobody waits for it.
-            if (st->nextLoad && st->page) {
-                StartNextLoad(*st);
+            if (st->nextLoad) {
+                PostNextLoad(*st);
                 return;
             }
             st->loading = false;
@@ -883,13 +890,13 @@ void StartLoad(BrowserState& st, std::function<void(QWebEnginePage&)> load) {
     st.loading = true;
     st.nextLoad = std::move(load);
     if (!busy) {
-        StartNextLoad(st);
+        PostNextLoad(st);
         return;
     }
     BrowserState* state = &st;
     const std::uint64_t under = st.loadsStarted;
     QTimer::singleShot(kStalledLoadMs, st.context.get(), [state, under] {
-        if (state->nextLoad && state->page && state->loadsStarted == under) StartNextLoad(*state);
+        if (state->loadsStarted == under) StartNextLoad(*state);
     });
 }
 
