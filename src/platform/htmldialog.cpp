@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <utility>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -600,9 +601,17 @@ struct BrowserState {
     // loses the finish of a load that interrupts another (or reports the
     // first one's finish for it, before it has its document), and of a load
     // started while it reports a finish. So a load starts from the event
-    // loop, after the one under way has finished or stalled for too long.
+    // loop after the one under way has finished; a load the engine has
+    // stopped working on without a word counts as finished, and one that
+    // keeps the next waiting too long is stopped.
     std::function<void(QWebEnginePage&)> nextLoad;
-    std::uint64_t loadsStarted = 0;  // by us, so a stalled one can be told apart
+    std::uint64_t loadsStarted = 0;  // by us; tells the watch which load it watches
+    bool engineStarted = false;      // the engine reported our last load's start
+    bool watching = false;           // a watch runs for the load under way
+    // Our load under way, while it may still be asked for once more: the
+    // engine sometimes never finishes a load, but finishes it asked again.
+    std::function<void(QWebEnginePage&)> retryLoad;
+    bool retrying = false;  // the next load is that second asking
     std::function<void(const std::string&)> onDocumentComplete;
     std::function<bool(UINT)> keyHook;
     // Set by the dialog that hosts the browser.
@@ -616,18 +625,84 @@ using namespace plat::detail;
 
 namespace {
 
-void StartNextLoad(BrowserState& st) {
-    if (!st.nextLoad || !st.page) return;
-    std::function<void(QWebEnginePage&)> next = std::move(st.nextLoad);
-    st.nextLoad = nullptr;
-    ++st.loadsStarted;
-    next(*st.page);
-}
+void StartNextLoad(BrowserState& st);
 
 // Starts the next load once the engine's current report is over.
 void PostNextLoad(BrowserState& st) {
     BrowserState* state = &st;
     QTimer::singleShot(0, st.context.get(), [state] { StartNextLoad(*state); });
+}
+
+// The end of the load under way: the next load starts, or the callers hear
+// that the document is complete.
+void FinishLoad(BrowserState& st) {
+    st.retryLoad = nullptr;
+    if (st.nextLoad) {
+        PostNextLoad(st);
+        return;
+    }
+    st.loading = false;
+    std::string url = st.url;
+    std::shared_ptr<bool> alive = st.alive;
+    auto forDialog = st.dialogDocumentComplete;
+    if (forDialog) forDialog(url);
+    if (!*alive) return;
+    auto forCaller = st.onDocumentComplete;
+    if (forCaller) forCaller(url);
+}
+
+constexpr int kWatchTickMs = 1'000;
+// Ticks the engine may sit idle after a load's reported start (or without
+// any report) before the load counts as finished.
+constexpr int kIdleTicksAfterStart = 2;
+constexpr int kIdleTicksUnstarted = 10;
+// Ticks a load may go on before it is stopped, for the load waiting after
+// it or for itself once more.
+constexpr int kBusyTicksBeforeStop = 10;
+
+// Watches one load of ours until it has ended, another has started or the
+// window has gone (the timers die with the state's context).
+void WatchLoad(BrowserState& st, std::uint64_t serial, int idleTicks, int busyTicks) {
+    BrowserState* state = &st;
+    QTimer::singleShot(kWatchTickMs, st.context.get(), [=] {
+        if (state->loadsStarted != serial) return;  // the newer load has its own watch
+        if (!state->loading || !state->page) {
+            state->watching = false;
+            return;
+        }
+        if (state->page->isLoading()) {
+            if (busyTicks + 1 == kBusyTicksBeforeStop) {
+                if (!state->nextLoad && state->retryLoad) {
+                    state->nextLoad = std::exchange(state->retryLoad, nullptr);
+                    state->retrying = true;
+                }
+                if (state->nextLoad) state->page->triggerAction(QWebEnginePage::Stop);
+            }
+            WatchLoad(*state, serial, 0, busyTicks + 1);
+            return;
+        }
+        const int idle = idleTicks + 1;
+        if (idle >= (state->engineStarted ? kIdleTicksAfterStart : kIdleTicksUnstarted)) {
+            state->watching = false;
+            FinishLoad(*state);
+            return;
+        }
+        WatchLoad(*state, serial, idle, busyTicks);
+    });
+}
+
+void StartNextLoad(BrowserState& st) {
+    if (!st.nextLoad || !st.page) return;
+    std::function<void(QWebEnginePage&)> next = std::move(st.nextLoad);
+    st.nextLoad = nullptr;
+    // A load asked for again is not asked for a third time.
+    st.retryLoad = st.retrying ? nullptr : next;
+    st.retrying = false;
+    st.engineStarted = false;
+    const std::uint64_t serial = ++st.loadsStarted;
+    next(*st.page);
+    st.watching = true;
+    WatchLoad(st, serial, 0, 0);
 }
 
 PageMessage ParsePageMessage(const QString& json) {
@@ -817,24 +892,17 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
         st->context = std::make_unique<QObject>();
         st->alive = std::make_shared<bool>(true);
         QObject* ctx = st->context.get();
-        QObject::connect(page, &QWebEnginePage::loadStarted, ctx, [st] { st->loading = true; });
+        QObject::connect(page, &QWebEnginePage::loadStarted, ctx, [st] {
+            st->loading = true;
+            st->engineStarted = true;
+        });
         QObject::connect(page, &QWebEnginePage::urlChanged, ctx, [st](const QUrl& url) {
             if (!url.isEmpty()) st->url = ShownUrl(url);
         });
         QObject::connect(page, &QWebEnginePage::loadFinished, ctx, [st](bool) {
-            // The page that ended was replaced before it showed: nobody waits for it.
-            if (st->nextLoad) {
-                PostNextLoad(*st);
-                return;
-            }
-            st->loading = false;
-            std::string url = st->url;
-            std::shared_ptr<bool> alive = st->alive;
-            auto forDialog = st->dialogDocumentComplete;
-            if (forDialog) forDialog(url);
-            if (!*alive) return;
-            auto forCaller = st->onDocumentComplete;
-            if (forCaller) forCaller(url);
+            // Already counted as finished by the watch.
+            if (!st->loading) return;
+            FinishLoad(*st);
         });
         // Page events are handled outside the channel's own call, so that a
         // handler may run a modal loop or navigate.
@@ -880,9 +948,6 @@ void CBrowserCtrl::PostNcDestroy() {
 
 namespace {
 
-// How long a load may keep the next one waiting.
-constexpr int kStalledLoadMs = 10'000;
-
 // Loads now, or after the load under way, so that loads asked for one after
 // another end in one document-complete, for the last.
 void StartLoad(BrowserState& st, std::function<void(QWebEnginePage&)> load) {
@@ -891,13 +956,11 @@ void StartLoad(BrowserState& st, std::function<void(QWebEnginePage&)> load) {
     st.nextLoad = std::move(load);
     if (!busy) {
         PostNextLoad(st);
-        return;
+    } else if (!st.watching) {
+        // A load the page started itself: it, too, must end for ours to start.
+        st.watching = true;
+        WatchLoad(st, st.loadsStarted, 0, 0);
     }
-    BrowserState* state = &st;
-    const std::uint64_t under = st.loadsStarted;
-    QTimer::singleShot(kStalledLoadMs, st.context.get(), [state, under] {
-        if (state->loadsStarted == under) StartNextLoad(*state);
-    });
 }
 
 }  // namespace
