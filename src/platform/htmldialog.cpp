@@ -17,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
-#include <utility>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -33,6 +32,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "platform/files.h"
 #include "window_internal.h"
@@ -705,6 +705,21 @@ void StartNextLoad(BrowserState& st) {
     WatchLoad(st, serial, 0, 0);
 }
 
+// Loads now, or after the load under way, so that loads asked for one after
+// another end in one document-complete, for the last.
+void StartLoad(BrowserState& st, std::function<void(QWebEnginePage&)> load) {
+    const bool busy = st.loading || st.page->isLoading();
+    st.loading = true;
+    st.nextLoad = std::move(load);
+    if (!busy) {
+        PostNextLoad(st);
+    } else if (!st.watching) {
+        // A load the page started itself: it, too, must end for ours to start.
+        st.watching = true;
+        WatchLoad(st, st.loadsStarted, 0, 0);
+    }
+}
+
 PageMessage ParsePageMessage(const QString& json) {
     PageMessage msg;
     QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).object();
@@ -945,25 +960,6 @@ void CBrowserCtrl::OnDestroy() {
 void CBrowserCtrl::PostNcDestroy() {
     if (m_bAutoDelete) delete this;
 }
-
-namespace {
-
-// Loads now, or after the load under way, so that loads asked for one after
-// another end in one document-complete, for the last.
-void StartLoad(BrowserState& st, std::function<void(QWebEnginePage&)> load) {
-    const bool busy = st.loading || st.page->isLoading();
-    st.loading = true;
-    st.nextLoad = std::move(load);
-    if (!busy) {
-        PostNextLoad(st);
-    } else if (!st.watching) {
-        // A load the page started itself: it, too, must end for ours to start.
-        st.watching = true;
-        WatchLoad(st, st.loadsStarted, 0, 0);
-    }
-}
-
-}  // namespace
 
 void CBrowserCtrl::Navigate(const std::string& urlOrPath) {
     QUrl target = LoadUrlFor(urlOrPath);
