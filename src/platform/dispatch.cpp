@@ -566,7 +566,11 @@ void DoubleClick(CPoint screen) {
 }
 
 void SystemClick(Button button, CPoint screen) {
-    QWidget* top = nullptr;
+    // A box the toolkit shows modally (a message box) lies above every window.
+    QWidget* top = QApplication::activeModalWidget();
+    if (top && !(top->isVisible() && top->frameGeometry().contains(QPoint(screen.x, screen.y)))) {
+        top = nullptr;
+    }
     auto& st = State();
     for (auto it = st.topLevels.rbegin(); it != st.topLevels.rend() && !top; ++it) {
         WindowImpl* impl = ImplOf(*it);
