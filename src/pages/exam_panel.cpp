@@ -1,5 +1,6 @@
 #include "pages/exam_panel.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -360,8 +361,14 @@ void CTest4Dlg::OnSelectQuestion() {
     }
     grid->Navigate(path);
     grid->ShowWindow(SW_SHOW);
-    grid->SetWindowPos(nullptr, 0, 0, pages::kGridWidth, pages::kGridHeight,
-                       SWP_NOMOVE | SWP_NOZORDER);
+    // It opens over the panel, which sits at the screen's edge on most
+    // screens: kept whole on the screen, so that every item can be chosen.
+    const CRect opened = grid->GetWindowRect();
+    const int x =
+        std::clamp(opened.left, 0, std::max(0, GetSystemMetrics(SM_CXSCREEN) - pages::kGridWidth));
+    const int y =
+        std::clamp(opened.top, 0, std::max(0, GetSystemMetrics(SM_CYSCREEN) - pages::kGridHeight));
+    grid->SetWindowPos(nullptr, x, y, pages::kGridWidth, pages::kGridHeight, SWP_NOZORDER);
 }
 
 void CTest4Dlg::OnHint() {

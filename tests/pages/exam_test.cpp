@@ -621,12 +621,14 @@ TEST_F(ExamTest, ReviewPractisesTheUnsolvedItemsAndReturnsToThePaperList) {
 // ---------------------------------------------------------------------------
 // Geometry
 
-// The panel measures 259 x 187 pixels with its frame.
+// The panel measures 259 x 187 pixels with its frame; the grid opens over
+// it and is 300 x 167 pixels.
 struct ScreenCase {
     const char* name;
     CSize screen;
     CPoint panel;
     CPoint stage;
+    CPoint grid;
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) {
@@ -635,7 +637,7 @@ void PrintTo(const ScreenCase& c, std::ostream* os) {
 
 class ExamScreen : public ExamTest, public ::testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(ExamScreen, PanelAndStageGoWhereTheScreenLeavesRoom) {
+TEST_P(ExamScreen, PanelStageAndGridGoWhereTheScreenLeavesRoom) {
     plat::SetScreenSizeOverride(GetParam().screen);
     Start(1);
     ASSERT_NE(g_pExamPanel, nullptr);
@@ -644,16 +646,26 @@ TEST_P(ExamScreen, PanelAndStageGoWhereTheScreenLeavesRoom) {
     EXPECT_EQ(panel.TopLeft(), GetParam().panel);
     EXPECT_EQ(m_stage->GetWindowRect(), CRect(GetParam().stage, CSize(800, 600)));
     EXPECT_NE(g_pExamPanel->GetExStyle() & WS_EX_TOPMOST, 0u);
+    // The grid of all 40 items, over the panel and wholly on the screen.
+    ClickPanel(pages::IDC_EXAM_SELECT);
+    CWnd* hit = WindowFromPoint(panel.CenterPoint());
+    auto* grid = hit ? dynamic_cast<CHtmlDlg*>(hit->GetTopLevelParent()) : nullptr;
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetWindowRect(), CRect(GetParam().grid, CSize(300, 167)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ExamScreen,
-                         ::testing::Values(
-                             // No room beside the stage either way: the panel in the screen's
-                             // bottom-right corner, over the stage.
-                             ScreenCase{"Screen1024x600", {1024, 600}, {765, 413}, {0, 0}},
-                             // Room across for the panel only, down for two: the stage centred
-                             // down, the panel right of it at the screen's edge.
-                             ScreenCase{"Screen1280x1024", {1280, 1024}, {1021, 812}, {221, 212}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ExamScreen,
+    ::testing::Values(
+        // No room beside the stage either way: the panel in the screen's
+        // bottom-right corner, over the stage.
+        // The grid, centred on the panel, would reach past the screen's
+        // right edge (and on 1024 x 768 its bottom edge): it stays inside.
+        ScreenCase{"Screen1024x600", {1024, 600}, {765, 413}, {0, 0}, {724, 433}},
+        ScreenCase{"Screen1024x768", {1024, 768}, {765, 581}, {0, 0}, {724, 601}},
+        // Room across for the panel only, down for two: the stage centred
+        // down, the panel right of it at the screen's edge.
+        ScreenCase{"Screen1280x1024", {1280, 1024}, {1021, 812}, {221, 212}, {980, 835}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
