@@ -225,16 +225,16 @@ void CTest4Dlg::GotoItem(int n) {
     SetWindowText(plat::Format("第%d题", n));
     CTestTM& item = *m_pTest->m_arrItems[static_cast<std::size_t>(n - 1)];
     item.m_nStatus = 1;
-    if (item.m_pTM) {
-        m_strQuestion = pages::QuestionText(item);
-        ShowMembers();
-        pages::ExamHost* exam = pages::Exam();
-        if (CTestPlayDlg* stage = exam ? exam->GetExamStage() : nullptr) {
-            stage->PostMessage(WM_SHOW_QUESTION, static_cast<WPARAM>(n), 0);
-        }
-    } else {
-        Box(plat::Format(pages::kItemMissingText, item.m_nTmId), "", MB_OK, nullptr);
+    // An item without a question record shows nothing: the stage ends the
+    // question it shows, as at the hand-in, and the panel no longer describes it.
+    m_strQuestion = pages::QuestionText(item);
+    ShowMembers();
+    pages::ExamHost* exam = pages::Exam();
+    if (CTestPlayDlg* stage = exam ? exam->GetExamStage() : nullptr) {
+        const int shown = item.m_pTM ? n : pages::kNoItem;
+        stage->PostMessage(WM_SHOW_QUESTION, static_cast<WPARAM>(shown), 0);
     }
+    if (!item.m_pTM) Box(plat::Format(pages::kItemMissingText, item.m_nTmId), "", MB_OK, nullptr);
 }
 
 void CTest4Dlg::OnPrev() {
@@ -322,7 +322,7 @@ void CTest4Dlg::HandIn() {
     KillTimer(IDT_EXAM_CLOCK);
     pages::ExamHost* exam = pages::Exam();
     CTestPlayDlg* stage = exam ? exam->GetExamStage() : nullptr;
-    if (stage) stage->PostMessage(WM_SHOW_QUESTION, pages::kExamItemCount + 1, 0);
+    if (stage) stage->PostMessage(WM_SHOW_QUESTION, pages::kNoItem, 0);
     if (pages::PracticeHost* host = pages::Practice()) host->LeavePlayMode();
 
     auto* result = new CTest5Dlg(pages::MainWindow());

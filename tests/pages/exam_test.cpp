@@ -481,6 +481,26 @@ TEST_F(ExamTest, MissingRecordOrClassShowsTheItemMissingAndNothingElse) {
     EXPECT_EQ(Paper(1)->m_nLastScore, 0);
 }
 
+// Moving from a question to an item without a record ends that question and
+// leaves the stage empty while the panel names the new item.
+TEST_F(ExamTest, AMissingItemAfterAQuestionLeavesTheStageEmpty) {
+    Paper(1)->m_arrItems[1]->m_pTM = nullptr;
+    Start(1);
+    ASSERT_EQ(CurrentId(), 1001);
+    AdvanceMs(10'000);
+    ClickPanel(pages::IDC_EXAM_NEXT);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"题目1009不存在，请与技术支持联系！"}));
+    EXPECT_EQ(g_pCurQuestion, nullptr);
+    EXPECT_EQ(g_pCurFrameWnd, nullptr);
+    EXPECT_EQ(g_pExamPanel->GetWindowText(), "第2题");
+    EXPECT_EQ(PanelText(pages::IDC_EXAM_QUESTION), "");
+    EXPECT_EQ(Rows("SELECT f_id, f_start, f_end FROM tb_op_tm"),
+              (std::vector<Row>{{"1001", "2026-03-02 09:30:00", "2026-03-02 09:30:10"}}));
+    // The next item with a question shows it again.
+    ClickPanel(pages::IDC_EXAM_NEXT);
+    EXPECT_EQ(CurrentId(), 1017);
+}
+
 TEST_F(ExamTest, GridColoursItemsByStatusAndSelectsThroughThePanel) {
     Start(1);
     g_pExamPanel->GotoItem(7);

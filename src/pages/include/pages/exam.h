@@ -39,6 +39,8 @@ public:
 ExamHost* Exam();
 
 inline constexpr int kExamItemCount = 40;
+// The item number that only ends the stage's current question and shows none.
+inline constexpr int kNoItem = kExamItemCount + 1;
 inline constexpr std::int64_t kExamSeconds = 3000;  // 50 minutes
 inline constexpr int kExamMinutes = 50;
 // The stage's fixed size.
