@@ -331,9 +331,11 @@ void CTest4Dlg::HandIn() {
     if (result->Create(pages::IDD_EXAM_RESULT, pages::MainWindow())) {
         if (stage) stage->ShowWindow(SW_HIDE);
         result->ShowWindow(SW_SHOW);
-        // Above the main window's own page, which its navigation may raise.
-        result->SetWindowPos(&CWnd::wndTop, 0, 0, GetSystemMetrics(SM_CXSCREEN),
-                             GetSystemMetrics(SM_CYSCREEN), SWP_NOMOVE);
+        // Above the main window's own page, which its navigation may raise,
+        // and below its caption, whose buttons stay in reach.
+        const CPoint at = exam ? exam->ClientOrigin() : CPoint();
+        result->SetWindowPos(&CWnd::wndTop, at.x, at.y, GetSystemMetrics(SM_CXSCREEN),
+                             GetSystemMetrics(SM_CYSCREEN), 0);
     } else {
         delete result;
     }

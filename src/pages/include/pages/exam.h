@@ -32,6 +32,10 @@ public:
     virtual ~ExamHost() = default;
     virtual CExamDlg* GetPaperList() = 0;
     virtual CTestPlayDlg* GetExamStage() = 0;
+    // The top-left of the main window's client area (inside any frame and
+    // caption it paints), where its login and result pages go, in the
+    // coordinates its child windows are placed in.
+    virtual CPoint ClientOrigin() = 0;
 };
 
 // The application's main window when it hosts the examination; nullptr
