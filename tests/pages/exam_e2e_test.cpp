@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "app/korvel_dlg.h"
 #include "data/globals.h"
 #include "engine/frame.h"
@@ -21,6 +24,7 @@
 #include "pages/exam_stage.h"
 #include "pages/exer_play.h"
 #include "pages/htmldlg.h"
+#include "platform/input.h"
 #include "platform/text.h"
 #include "program_fixture.h"
 
@@ -122,6 +126,11 @@ protected:
         CPoint at = main.ClientToWindow(0, 0);
         main.ClientToScreen(&at);
         return at;
+    }
+
+    std::string Settings() const {
+        std::ifstream in(m_dir / "cfg.ini", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     std::vector<std::string> Shown() const {
@@ -277,6 +286,22 @@ TEST_F(ExamEndToEnd, LoginAndResultPagesLeaveTheCaptionInSight) {
         Click(*result, "#ButtonExit");
         ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetPaperList()->IsWindowVisible(); }));
     });
+}
+
+// The window manager's close request ends the program during an examination
+// as the quit button does: the settings are written back on the way out.
+TEST_F(ExamEndToEnd, TheWindowManagersCloseEndsTheProgramDuringAnExamination) {
+    std::string settingsAfterClose;
+    RunProgram([&](CKorvelDlg& main) {
+        OpenPaperList(main);
+        SetQuickExamination(main, true);
+        Click(*main.GetPaperList(), "#btnStart");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
+        ASSERT_NE(g_pExamPanel, nullptr);
+        plat::input::CloseRequest(main);
+        settingsAfterClose = Settings();
+    });
+    EXPECT_NE(settingsAfterClose.find("NeedLogin=1\r\n"), std::string::npos) << settingsAfterClose;
 }
 
 }  // namespace
