@@ -448,11 +448,13 @@ LRESULT CKorvelDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CKorvelDlg::OnSysCommand(UINT nID, LPARAM lParam) {
-    const WPARAM command = nID & 0xFFF0;
-    // The about item does nothing; a close the window manager asks for (its
-    // close button, Alt+F4) is a system key's doing and is not acted on, as
-    // Alt+F4 is not: the program closes through its own quit button.
-    if (command == kAboutCommand || command == SC_CLOSE) return;
+    // The about item does nothing. Every other command takes its usual
+    // course: a close the window manager asks for reaches OnClose, which
+    // writes the settings back, as the quit button does; during an
+    // examination it is the only way out. (Alt+F4 that reaches the program
+    // as a key never gets here: the application object hands system keys
+    // to the question first.)
+    if ((nID & 0xFFF0) == kAboutCommand) return;
     DefWindowProc(WM_SYSCOMMAND, nID, lParam);
 }
 
