@@ -67,6 +67,7 @@ std::string CKorvelApp::ProgramFolder() const {
 }
 
 BOOL CKorvelApp::InitInstance() {
+    m_closeRequests = std::make_unique<plat::CloseRequests>([this] { OnCloseRequest(); });
     app::RegisterProgramResources();
     m_tStart = plat::Clock::NowSeconds();
     m_tSessionStart = m_tStart;
@@ -96,6 +97,7 @@ BOOL CKorvelApp::InitInstance() {
     CSplashWnd::EnableSplashScreen(TRUE);
     Globals::AppendLog("CSplashWnd::EnableSplashScreen(TRUE)!");
     pages::g_pPracticeLock = std::make_unique<std::mutex>();
+    if (m_bCloseRequested) return FALSE;
 
     CKorvelDlg dlg;
     m_pMainWnd = &dlg;
@@ -112,7 +114,17 @@ int CKorvelApp::ExitInstance() {
     Globals::InsertSessionRow(m_tStart, m_tEnd);
     Globals::FreeCatalogue();
     Globals::CloseConnection();
+    m_closeRequests.reset();
     return CWinApp::ExitInstance();
+}
+
+void CKorvelApp::OnCloseRequest() {
+    CWnd* main = m_pMainWnd;
+    if (main && IsWindow(main->m_hWnd)) {
+        main->SendMessage(WM_CLOSE);
+    } else {
+        m_bCloseRequested = true;
+    }
 }
 
 void CKorvelApp::SaveStudyStateAndCloseQuestion() {

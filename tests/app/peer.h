@@ -3,10 +3,9 @@
 // started with a window title, it reports the handle it exposed its window
 // under and whether another process had it shown.
 
-#include <sys/types.h>
-
 #include <string>
 
+#include "child_process.h"
 #include "platform/window.h"
 
 namespace apptest {
@@ -15,9 +14,6 @@ class Peer {
 public:
     // Starts the peer; Token() is 0 when it could not expose its window.
     explicit Peer(const std::string& title);
-    ~Peer();
-    Peer(const Peer&) = delete;
-    Peer& operator=(const Peer&) = delete;
 
     HWND Token() const { return m_token; }
     // Waits (bounded) for the peer to say its window was shown.
@@ -26,12 +22,7 @@ public:
     void Kill();
 
 private:
-    // The next line the peer prints; "" after the timeout or at its end.
-    std::string ReadLine(int timeoutMs);
-
-    pid_t m_pid = -1;
-    int m_out = -1;
-    std::string m_buffer;
+    ChildProcess m_process;
     HWND m_token = 0;
 };
 

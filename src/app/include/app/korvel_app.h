@@ -11,12 +11,19 @@
 // exposes that window to this user's other processes, so a new copy can ask
 // for its title and bring it to the front; a row left by a killed copy
 // answers nothing and the new copy starts normally and replaces it.
+//
+// A request to end the program from outside (a termination signal, the end
+// of the desktop session) closes it the way its quit button does: the main
+// window writes its settings back and ends the main loop, and the exit
+// follows, so the study state, the session row and the marker are dealt with.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "data/app_identity.h"
 #include "platform/app.h"
+#include "platform/close_requests.h"
 
 inline constexpr char kSocketsFailedText[] = "Windows 套接字初始化失败。";
 
@@ -50,8 +57,13 @@ protected:
     virtual std::string ProgramFolder() const;
 
 private:
+    void OnCloseRequest();
+
     bool m_bStudyStateSaved = false;
     HWND m_hExposedWnd = 0;
+    std::unique_ptr<plat::CloseRequests> m_closeRequests;
+    // A close request came before the main window existed.
+    bool m_bCloseRequested = false;
 };
 
 // The application object, when the running application is the program's.
