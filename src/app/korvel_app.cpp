@@ -165,11 +165,11 @@ BOOL CKorvelApp::isRunning() {
         AfxMessageBox(g_pConnection->LastError(), MB_OK);
     }
     if (!hwnd) return FALSE;
-    std::optional<std::string> title = plat::GetExposedWindowTitle(hwnd);
+    std::optional<std::string> title = plat::GetExposedWindowTitle(g_strAppDir, hwnd);
     if (!title) return FALSE;
     const std::string shown = FirstCharacters(*title, kTitleChars);
     if (shown.empty() || shown.find(g_strProductName) == std::string::npos) return FALSE;
-    plat::ShowExposedWindow(hwnd);
+    plat::ShowExposedWindow(g_strAppDir, hwnd);
     return TRUE;
 }
 
@@ -182,12 +182,12 @@ void CKorvelApp::WriteInstanceMarker() {
         AfxMessageBox(g_pConnection->LastError(), MB_OK);
         return;
     }
-    if (plat::ExposeWindow(hwnd)) m_hExposedWnd = hwnd;
+    if (plat::ExposeWindow(g_strAppDir, hwnd)) m_hExposedWnd = hwnd;
 }
 
 void CKorvelApp::DeleteInstanceMarker() {
     if (m_hExposedWnd) {
-        plat::WithdrawWindow(m_hExposedWnd);
+        plat::WithdrawWindow(g_strAppDir, m_hExposedWnd);
         m_hExposedWnd = 0;
     }
     if (g_pConnection) g_pConnection->Execute("DELETE FROM tb_rawdata WHERE f_id = 0");

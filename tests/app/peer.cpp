@@ -1,17 +1,25 @@
 #include "peer.h"
 
+#include <signal.h>
+
 #include <cstdlib>
+#include <cstring>
 
 namespace apptest {
 namespace {
 constexpr int kPeerTimeoutMs = 20000;
-}
+constexpr char kExposed[] = "exposed ";
+constexpr char kUnexposed[] = "unexposed ";
+}  // namespace
 
 // The test process runs headless; the peer inherits that.
-Peer::Peer(const std::string& title) : m_process(TESSALY_INSTANCE_PEER, {title}) {
+Peer::Peer(const std::filesystem::path& folder, const std::string& title)
+    : m_process(TESSALY_INSTANCE_PEER, {folder.string(), title}) {
     const std::string line = m_process.ReadLine(kPeerTimeoutMs);
-    if (line.rfind("token ", 0) == 0) {
-        m_token = static_cast<HWND>(std::strtoul(line.c_str() + 6, nullptr, 16));
+    for (const char* prefix : {kExposed, kUnexposed}) {
+        if (line.rfind(prefix, 0) != 0) continue;
+        m_exposed = prefix == kExposed;
+        m_handle = static_cast<HWND>(std::strtoul(line.c_str() + std::strlen(prefix), nullptr, 16));
     }
 }
 
@@ -21,6 +29,11 @@ bool Peer::WaitShown() {
 
 void Peer::Kill() {
     m_process.Kill();
+}
+
+bool Peer::Close() {
+    m_process.Signal(SIGTERM);
+    return m_process.Wait(kPeerTimeoutMs) == 0;
 }
 
 }  // namespace apptest
