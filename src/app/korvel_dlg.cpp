@@ -32,8 +32,10 @@ constexpr WPARAM kAboutCommand = 0x0010;
 // Play mode leaves this much of the caption band above the screen.
 constexpr int kPlayModeCaptionHidden = 42;
 // Set in the environment, the program says when its home page is shown and
-// closes (the start-up benchmark).
+// closes (the start-up benchmark); set to "open" it stays open (tests that
+// act on a running program from outside).
 constexpr char kStartupProbeVariable[] = "TESSALY_STARTUP_PROBE";
+constexpr char kStartupProbeStayOpen[] = "open";
 
 CKM* SubjectWithId(int id) {
     for (const auto& km : g_arrKM) {
@@ -481,9 +483,9 @@ void CKorvelDlg::OnDestroy() {
 void CKorvelDlg::OnDocumentComplete(const std::string& url) {
     if (m_bHomeShownOnce || !EndsWith(url, pages::kHomePageFile)) return;
     m_bHomeShownOnce = true;
-    if (std::getenv(kStartupProbeVariable)) {
+    if (const char* probe = std::getenv(kStartupProbeVariable)) {
         std::printf("home page shown\n");
         std::fflush(stdout);
-        PostMessage(WM_CLOSE);
+        if (std::string(probe) != kStartupProbeStayOpen) PostMessage(WM_CLOSE);
     }
 }

@@ -18,6 +18,17 @@ std::shared_ptr<MessageBoxService>& Service() {
     return service;
 }
 
+// The answer of a box that ends without a button chosen.
+int CancelAnswerOf(UINT type) {
+    switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+        case MB_YESNOCANCEL:
+        case MB_RETRYCANCEL: return IDCANCEL;
+        case MB_YESNO: return IDNO;
+        default: return IDOK;
+    }
+}
+
 // The toolkit's own box, with the framework's buttons and answers.
 int ToolkitBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type) {
     QWidget* parent = nullptr;
@@ -61,7 +72,7 @@ int ToolkitBox(CWnd* owner, const std::string& text, const std::string& caption,
     for (auto& c : choices) {
         if (result == c.button) return c.answer;
     }
-    return choices.size() == 1 ? IDOK : IDCANCEL;
+    return CancelAnswerOf(type);
 }
 
 }  // namespace
@@ -106,6 +117,7 @@ int RecordingMessageBoxes::Show(CWnd*, const std::string& text, const std::strin
 }  // namespace plat
 
 int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type) {
+    if (plat::detail::Closing()) return plat::CancelAnswerOf(type);
     if (auto& s = plat::Service()) return s->Show(owner, text, caption, type);
     return plat::ToolkitBox(owner, text, caption, type);
 }
