@@ -130,6 +130,7 @@ bool Database::Open(std::string_view path, OpenMode mode) {
     if (mode == OpenMode::Create) flags |= SQLITE_OPEN_CREATE;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(native.c_str(), &db, flags, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, kDatabaseLockWaitMs);
     if (rc == SQLITE_OK) {
         // SQLite reads the file lazily; reading the schema here makes a file
         // that is not a database fail at the open, as callers expect.

@@ -36,6 +36,13 @@
 
 namespace plat {
 
+// How long a statement waits for a lock that another connection holds (a
+// second copy of the program on the same folder, the driver, a tool) before
+// it fails. The program's writes are short, so a lock held by another writer
+// ends well within it; a write that failed at once would be lost, as the
+// writers report nothing.
+inline constexpr int kDatabaseLockWaitMs = 10000;
+
 // Bytes for a BLOB column (as opposed to text).
 struct DbBlob {
     std::string bytes;
