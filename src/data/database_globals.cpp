@@ -30,6 +30,14 @@ void Globals::ExecuteSQLValues(std::string_view sql, std::span<const plat::DbVal
     g_pConnection->ExecuteValues(sql, values);
 }
 
+void Globals::ExecuteTogether(const std::function<void()>& writes) {
+    if (g_pConnection) {
+        g_pConnection->Transaction(writes);
+    } else {
+        writes();
+    }
+}
+
 std::string Globals::OperationId(std::int64_t tStart) {
     return "op" + DateTimeText(tStart);
 }

@@ -213,6 +213,22 @@ bool Database::ExecuteScript(std::string_view sql) {
     return true;
 }
 
+bool Database::Transaction(const std::function<void()>& writes) {
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    // IMMEDIATE takes the write lock at the start (waiting for it as any
+    // statement does), so the commit cannot find another writer in the way.
+    if (!ExecuteScript("BEGIN IMMEDIATE")) {
+        writes();
+        return false;
+    }
+    writes();
+    if (ExecuteScript("COMMIT")) return true;
+    const std::string error = LastError();
+    ExecuteScript("ROLLBACK");
+    SetError(error);
+    return false;
+}
+
 std::optional<DbRows> Database::QueryValues(std::string_view sql, std::span<const DbValue> values) {
     std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
     Statement st = Prepare(sql);

@@ -26,6 +26,7 @@
 // a Statement owns its prepared statement and must not outlive its Database.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -228,6 +229,13 @@ public:
 
     // A statement to bind and step by hand (invalid on failure).
     Statement Prepare(std::string_view sql);
+
+    // Runs `writes` (statements on this connection) as one transaction, so
+    // that they are stored together or not at all: a process killed half-way
+    // leaves none of them. Other threads' statements wait until it ends. False
+    // when the transaction could not be begun (the writes then run one by
+    // one) or committed (then nothing of it is stored).
+    bool Transaction(const std::function<void()>& writes);
 
     // Rows changed by the last insert, update or delete on this connection.
     int Changes() const;
