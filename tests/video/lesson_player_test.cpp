@@ -14,6 +14,7 @@
 #include "engine/buttonst.h"
 #include "harness.h"
 #include "lesson_fixture.h"
+#include "pages/study_reports.h"
 #include "platform/input.h"
 #include "platform/text.h"
 
@@ -45,6 +46,11 @@ class LessonPlayerTest : public LessonTest {
 protected:
     videotest::FakeGraph& Graph() { return *m_graphs.live; }
     std::string Field(CEdit& edit) { return edit.GetWindowText(); }
+    static void Click(CButtonST* button) {
+        const CRect rc = button->GetClientRect();
+        testing_support::ClickAt(*button, std::max(rc.Width() / 2, 1),
+                                 std::max(rc.Height() / 2, 1));
+    }
 };
 
 TEST_F(LessonPlayerTest, ALessonPlayedToItsEndIsRecordedAsHeardToTheEnd) {
@@ -226,6 +232,31 @@ TEST_F(LessonPlayerTest, WithAutoNextTheEndOfASectionStartsTheNextFromItsBeginni
     EXPECT_EQ(spans[0][7], "1");
     testing_support::AdvanceMs(15'000);
     EXPECT_EQ(Lesson("01.2.3.ogv")->m_nEndPos, 15);
+}
+
+// The progress report counts what is left of a partly heard lesson from the
+// position the player reached, as the player stores it: a lesson of 1800 s
+// heard to 600 s leaves 1200 s, 20 minutes, also in the next run.
+TEST_F(LessonPlayerTest, ProgressReportLeavesWhatWasHeardOfAPartlyHeardLesson) {
+    m_graphs.seconds["01.1.1.ogv"] = 1800;
+    std::vector<std::string> catalogue = videotest::CatalogueLines();
+    for (std::string& line : catalogue) {
+        if (line.find("01.1.1.ogv") != std::string::npos) {
+            line.replace(line.find("<length:600>"), 12, "<length:1800>");
+        }
+    }
+    Restart(catalogue);
+    Play({"01.1.1.ogv"});
+    m_player->PlaySection(1);
+    testing_support::AdvanceMs(600'000);
+    Click(m_player->m_pBtnStop);
+    Click(m_player->m_pBtnReturn);
+    Restart(catalogue);
+    const std::string page = plat::GbkToUtf8(
+        pages::ProgressReportBytes(g_arrKM.front().get(), g_arrTM, true));
+    EXPECT_NE(page.find("<td  width=\"200\">1.基本操作</td><td width=\"150\">1/30分钟</td><td "
+                        "width=\"150\">0/&nbsp;</td><td width=\"150\">1/20分钟</td>"),
+              std::string::npos);
 }
 
 // ---------------------------------------------------------------------------
@@ -484,11 +515,7 @@ TEST_F(LessonPlayerTest, ThePictureButtonsLieRightOfTheVideoAndActOnThePlayer) {
 
     Play({"01.2.1.ogv", "01.2.2.ogv"});
     m_player->PlaySection(1);
-    const auto click = [&](CButtonST* button) {
-        CRect rc = button->GetClientRect();
-        testing_support::ClickAt(*button, std::max(rc.Width() / 2, 1),
-                                 std::max(rc.Height() / 2, 1));
-    };
+    const auto click = [](CButtonST* button) { Click(button); };
     testing_support::MoveTo(*m_player->m_pBtnPause, 40, 15);
     EXPECT_TRUE(m_player->m_pBtnPause->IsHovered());
     click(m_player->m_pBtnPause);
