@@ -450,6 +450,43 @@ TEST_F(LessonPlayerTest, AFileTheGraphCannotPlayIsReportedAndLeavesNoSpan) {
     EXPECT_EQ(Lesson("01.2.1.ogv")->m_nStatus, 0);
 }
 
+// A graph that breaks off part-way through a lesson ends what can be played:
+// the lesson stops where it got to, its span recorded as at a stop, the
+// learner is told as for a file that cannot be played, and the next section
+// plays on a graph of its own.
+TEST_F(LessonPlayerTest, AGraphBreakingOffWhilePlayingStopsTheLessonWhereItGotTo) {
+    auto boxes = std::make_shared<BoxesWithTicks>(*m_player);
+    plat::SetMessageBoxService(boxes);
+    m_graphs.breaksAt["01.2.1.ogv"] = 250;
+    Play({"01.2.1.ogv", "01.2.2.ogv"});
+    m_player->PlaySection(1);
+    testing_support::AdvanceMs(260'000);
+
+    std::vector<std::string> texts;
+    for (const auto& box : boxes->shown) texts.push_back(box.text);
+    EXPECT_EQ(texts, std::vector<std::string>{"播放失败，请与技术支持人员联系"});
+    CVideo& lesson = *Lesson("01.2.1.ogv");
+    EXPECT_EQ(lesson.m_nEndPos, 250);
+    EXPECT_EQ(lesson.m_nStatus, -1);
+    EXPECT_EQ(lesson.m_nTimeUsed, 250);
+    EXPECT_EQ(Rows(kSpans),
+              (Table{{"video2026-03-02 09:30:00", "01.2.1.ogv", "0", "250", "2026-03-02 09:30:00",
+                      "2026-03-02 09:34:10", "1", "-1", "play video"}}));
+    EXPECT_EQ(m_player->m_pGraph, nullptr);
+    EXPECT_EQ(m_player->m_stcPosition.GetWindowText(), "正在播放 04:10/05:00");
+
+    Click(m_player->m_pBtnNextSec);
+    EXPECT_EQ(m_graphs.made, 2);
+    EXPECT_EQ(Graph().file, "01.2.2.ogv");
+    EXPECT_EQ(Graph().state, plat::kGraphRunning);
+    testing_support::AdvanceMs(15'000);
+    EXPECT_EQ(Lesson("01.2.2.ogv")->m_nEndPos, 15);
+    EXPECT_EQ(Rows(kSpans).size(), 1u);
+    EXPECT_EQ(Rows("SELECT f_filename, f_endpos, f_status FROM tb_st_video"),
+              (Table{{"01.2.1.ogv", "250", "-1"}}));
+    plat::SetMessageBoxService(nullptr);
+}
+
 TEST_F(LessonPlayerTest, AFailedStudyStateWriteKeepsTheOldRowAndTriesAgainLater) {
     CVideo& lesson = *Lesson("01.1.1.ogv");
     lesson.m_nEndPos = 100;
