@@ -267,19 +267,18 @@ bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
     if (!FileExists(from)) return false;
     const int in = ::open(NativePath(from).c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
-    const bool copied =
-        WriteThroughTemporary(NativePath(to), !failIfExists, [in](int out) {
-            char buffer[64 * 1024];
-            for (;;) {
-                const ssize_t n = ::read(in, buffer, sizeof buffer);
-                if (n < 0 && errno == EINTR) continue;
-                if (n < 0) return false;
-                if (n == 0) return true;
-                if (!WriteAll(out, std::string_view(buffer, static_cast<std::size_t>(n)))) {
-                    return false;
-                }
+    const bool copied = WriteThroughTemporary(NativePath(to), !failIfExists, [in](int out) {
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t n = ::read(in, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n == 0) return true;
+            if (!WriteAll(out, std::string_view(buffer, static_cast<std::size_t>(n)))) {
+                return false;
             }
-        });
+        }
+    });
     ::close(in);
     return copied;
 }

@@ -146,12 +146,12 @@ TEST_F(DriveTest, TwoDriversOnOneFolderStoreEveryMethodTheyReport) {
     std::string script;
     for (int i = 0; i < kPlays; ++i) script += "question 1001\nclick 40 440\ndblclick 40 440\n";
     Write("plays.txt", script + "quit\n");
-    const std::string command = std::string(TESSALY_DRIVE_EXE) + " --appdir '" + m_dir.string() +
-                                "' 2>/dev/null < ";
+    const std::string command =
+        std::string(TESSALY_DRIVE_EXE) + " --appdir '" + m_dir.string() + "' 2>/dev/null < ";
     // The first start, alone: the study records are made from the template.
     Write("start.txt", "question 1001\nquit\n");
-    ASSERT_EQ(std::system((command + "'" + (m_dir / "start.txt").string() + "' >/dev/null").c_str()),
-              0);
+    ASSERT_EQ(
+        std::system((command + "'" + (m_dir / "start.txt").string() + "' >/dev/null").c_str()), 0);
     const std::string plays = command + "'" + (m_dir / "plays.txt").string() + "'";
     FILE* drivers[] = {::popen(plays.c_str(), "r"), ::popen(plays.c_str(), "r")};
     int printed = 0;

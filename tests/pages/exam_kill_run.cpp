@@ -109,10 +109,11 @@ TEST_F(KillRun, HandIn) {
 
 TEST_F(KillRun, NextStart) {
     ASSERT_EQ(Rows("PRAGMA integrity_check"), std::vector<Row>{{"ok"}});
-    const std::vector<Row> results =
-        Rows("SELECT f_score, strftime('%s', f_end) - strftime('%s', f_start) FROM tb_op_test "
-             "WHERE f_id = 1");
-    const std::vector<Row> states = Rows("SELECT f_score, f_timeused FROM tb_st_test WHERE f_id = 1");
+    const std::vector<Row> results = Rows(
+        "SELECT f_score, strftime('%s', f_end) - strftime('%s', f_start) FROM tb_op_test "
+        "WHERE f_id = 1");
+    const std::vector<Row> states =
+        Rows("SELECT f_score, f_timeused FROM tb_st_test WHERE f_id = 1");
     ASSERT_LE(results.size(), 1u);
     // The examination row and the paper's state: both with the same result, or neither.
     EXPECT_EQ(results, states);
