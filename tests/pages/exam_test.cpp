@@ -475,10 +475,20 @@ TEST_F(ExamTest, MissingRecordOrClassShowsTheItemMissingAndNothingElse) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"题目1001不存在，请与技术支持联系！",
                                                  "题目999不存在，请与技术支持联系！",
                                                  "题目1001不存在，请与技术支持联系！"}));
-    // The result page leaves it out and counts it unsolved.
+    // The result page leaves it out and counts it unsolved; the result is
+    // stored before the message shows, so a program that dies while the
+    // message waits has kept it.
+    std::vector<Row> storedWhileShown;
+    m_scripted->during["题目1001不存在"] = [&] {
+        storedWhileShown = Rows(
+            "SELECT r.f_id, r.f_score, s.f_score, s.f_timeused FROM tb_op_test r JOIN tb_st_test s "
+            "ON s.f_id = r.f_id");
+    };
+    AdvanceMs(90'000);
     ClickPanel(pages::IDC_EXAM_HANDIN);
     EXPECT_EQ(Shown().back(), "题目1001不存在");
     EXPECT_EQ(Paper(1)->m_nLastScore, 0);
+    EXPECT_EQ(storedWhileShown, (std::vector<Row>{{"1", "0", "0", "90"}}));
 }
 
 // Moving from a question to an item without a record ends that question and
