@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 
+#include "coverage.h"
 #include "engine/frame.h"
 #include "near_miss.h"
 #include "play.h"
@@ -17,6 +18,9 @@
 using namespace questions;
 
 namespace {
+
+const playtest::Covers kCovered{playtest::Suite::EveryMethod,
+                                {{kFirstQuestionId, kLastQuestionId}}};
 
 using playtest::Joined;
 using playtest::RecordedAny;

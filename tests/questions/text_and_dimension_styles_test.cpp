@@ -6,12 +6,15 @@
 
 #include <string>
 
+#include "coverage.h"
 #include "edge_cases.h"
 #include "engine/frame_mgr.h"
 #include "play.h"
 #include "simkit/controls_ex.h"
 
 namespace {
+
+const playtest::Covers kCovered{playtest::Suite::EdgeCases, {{1236, 1270}}};
 
 using Case = playtest::EdgeCase;
 
