@@ -46,10 +46,36 @@ bool Printed(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+// Every key and mouse button a learner may try on a frame that accepts nothing.
+std::vector<std::string> EveryKeyAndClick(playtest::Player& player, int frame) {
+    const CPoint mid = player.Question()->FrameWnd(frame)->GetClientRect().CenterPoint();
+    return {"key Enter", "key Space", "key Esc", "key Delete", "key F2", "key 1 ctrl",
+            plat::Format("click %d %d", mid.x, mid.y), plat::Format("rclick %d %d", mid.x, mid.y),
+            plat::Format("dblclick %d %d", mid.x, mid.y)};
+}
+
 TEST_P(PlayEveryMethod, EachMethodRecordsAndMovesOn) {
     const QuestionTable& table = *TableFor(GetParam());
     ASSERT_EQ(Validate(table), "");
     playtest::Player player;
+    if (table.placeholder) {
+        // As a learner sees it: the frame number reported once on loading,
+        // then nothing a key or a click does records or moves anything, on
+        // the first frame and on those the player's own navigation shows.
+        const auto loaded = player.Run({plat::Format("question %d", table.id)});
+        EXPECT_EQ(std::count(loaded.begin(), loaded.end(), "msgbox 帧参数越界!"), 1)
+            << Joined(loaded);
+        for (int frame = 1; frame <= table.FrameCount(); ++frame) {
+            if (frame > 1) player.Question()->GotoFrame(frame);
+            ASSERT_EQ(player.CurrentFrame(), frame);
+            for (const std::string& probe : EveryKeyAndClick(player, frame)) {
+                const auto printed = player.Run({probe});
+                EXPECT_EQ(printed, std::vector<std::string>{})
+                    << "frame " << frame << ": " << probe;
+                EXPECT_EQ(player.CurrentFrame(), frame) << probe;
+            }
+        }
+    }
     for (const FrameRow& row : table.frames) {
         for (const Accept& accept : row.accept) {
             SCOPED_TRACE(plat::Format("question %d frame %d method %d", table.id, row.frame, accept.method));
@@ -80,12 +106,7 @@ TEST_P(PlayEveryMethod, NearMissesRecordNothingAndKeepTheFrame) {
     if (table.placeholder) {
         for (int frame = 1; frame < table.FrameCount(); ++frame) {
             player.StartAt(table.id, frame);
-            const CPoint mid = player.Question()->FrameWnd(frame)->GetClientRect().CenterPoint();
-            const std::vector<std::string> probes = {
-                "key Enter", "key Space", "key Esc", "key Delete", "key F2", "key 1 ctrl",
-                plat::Format("click %d %d", mid.x, mid.y), plat::Format("rclick %d %d", mid.x, mid.y),
-                plat::Format("dblclick %d %d", mid.x, mid.y)};
-            for (const std::string& probe : probes) {
+            for (const std::string& probe : EveryKeyAndClick(player, frame)) {
                 const auto printed = player.Run({probe});
                 EXPECT_FALSE(RecordedAny(printed) || PrintedError(printed)) << probe << " printed " << Joined(printed);
                 EXPECT_EQ(player.CurrentFrame(), frame) << probe;
