@@ -271,11 +271,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<EditorCase>& info) { return std::string(info.param.name); });
 
 // The scrolling editor takes a text wider than itself; a command line without
-// scrolling takes no more than fits.
+// scrolling takes no more than fits. (The text never reads the frame's answer
+// on the way, which would move the question on.)
 TEST(InPlaceEditorWidth, ScrollingEditorTakesLongTextCommandLineDoesNot) {
     playtest::Player player;
     player.StartAt(1250, 3);
-    const std::string longText = "领会题目考查意图领会题目考查意图领会题目";
+    const std::string longText = "考查意图领会题目考查意图领会题目考查意图";
     player.Run({"settext 491 289 " + longText});
     EXPECT_EQ(player.Question()->Control(3, "editor")->GetWindowText(), longText);
 
