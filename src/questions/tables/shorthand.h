@@ -58,8 +58,9 @@ inline std::vector<Setup> Radios(const std::vector<CRect>& at, int selected) {
         // GCC 12 inlines this short string copy and reports an overlap of impossible
         // size, a known false positive of its -Wrestrict on std::string.
         TESSALY_GCC_WARNING_OFF("-Wrestrict")
-        radios.push_back(Check{.name = "r" + std::to_string(k), .rect = at[i], .on = k == selected, .radio = true});
+        std::string name = "r" + std::to_string(k);
         TESSALY_GCC_WARNING_ON
+        radios.push_back(Check{.name = std::move(name), .rect = at[i], .on = k == selected, .radio = true});
     }
     return radios;
 }
