@@ -7,6 +7,7 @@
 #include "generation_error.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "questions/catalog.h"
 
 namespace course {
 
@@ -90,7 +91,7 @@ CourseData ReadCourseData(const std::string& nativePath) {
             need(5);
             Question q{r.Number(f[1]), r.Number(f[2]), r.Number(f[3]), r.Text(f[4]), true};
             if (pointIds.count(q.point) == 0) r.Fail("unknown knowledge point");
-            if (q.id < kFirstQuestionId || q.id > kLastQuestionId)
+            if (!::questions::IsListedQuestion(q.id))
                 r.Fail("no question class has the id " + f[1]);
             if (questionIndex.count(q.id) != 0) r.Fail("question " + f[1] + " twice");
             if (!data.questions.empty()) {
@@ -121,9 +122,10 @@ CourseData ReadCourseData(const std::string& nativePath) {
         }
     }
     if (data.subject.id == 0) throw GenerationError(nativePath + ": no subject");
-    if (static_cast<int>(data.questions.size()) != kLastQuestionId - kFirstQuestionId + 1) {
-        throw GenerationError(nativePath + ": questions " + std::to_string(kFirstQuestionId) +
-                              " to " + std::to_string(kLastQuestionId) + " must all be there");
+    if (static_cast<int>(data.questions.size()) != ::questions::kQuestionCount) {
+        throw GenerationError(nativePath + ": questions " +
+                              std::to_string(::questions::kFirstQuestionId) + " to " +
+                              std::to_string(::questions::kLastQuestionId) + " must all be there");
     }
     for (int id : outOfPapers) {
         auto it = questionIndex.find(id);

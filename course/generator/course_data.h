@@ -9,9 +9,6 @@
 
 namespace course {
 
-inline constexpr int kFirstQuestionId = 1001;
-inline constexpr int kLastQuestionId = 1320;
-
 struct Subject {
     int id = 0;
     std::string name;
@@ -49,7 +46,7 @@ struct CourseData {
     Subject subject;
     std::vector<Chapter> chapters;  // ids 1..N in order
     std::vector<KnowledgePoint> points;
-    std::vector<Question> questions;  // every id from 1001 to 1320 once, in catalogue order
+    std::vector<Question> questions;  // every question class's id once, in catalogue order
     std::vector<Lesson> lessons;
 
     const KnowledgePoint& PointOf(const Question& q) const;

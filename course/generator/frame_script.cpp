@@ -1,5 +1,6 @@
 #include "frame_script.h"
 
+#include "platform/compiler.h"
 #include "platform/text.h"
 
 namespace course {
@@ -20,8 +21,12 @@ std::string FrameScriptText(const std::vector<ScriptFrame>& frames) {
         out += plat::Format("backG_%d=%s\r\n", n, f.background.c_str());
         std::string focus;
         for (const ScriptFigure& fig : f.figures) {
+            // GCC 12 inlines this short string copy and reports an overlap of impossible
+            // size, a known false positive of its -Wrestrict on std::string.
+            TESSALY_GCC_WARNING_OFF("-Wrestrict")
             focus +=
                 "<" + Rgb(fig.color) + plat::Format(",%d", static_cast<int>(fig.numbers.size()));
+            TESSALY_GCC_WARNING_ON
             for (int v : fig.numbers) focus += plat::Format(",%d", v);
             focus += ">";
         }

@@ -2,6 +2,7 @@
 
 #include "app/pane_host.h"
 #include "pages/home_page.h"
+#include "platform/compiler.h"
 #include "video/lesson_host.h"
 #include "video/lesson_list.h"
 #include "video/lesson_player.h"
@@ -24,7 +25,11 @@ void LessonFlow::Open() {
 
 void LessonFlow::OpenChapter(int nChapter) {
     if (!m_list) return;
+    // GCC 12 inlines this short string copy and reports an overlap of impossible
+    // size, a known false positive of its -Wrestrict on std::string.
+    TESSALY_GCC_WARNING_OFF("-Wrestrict")
     m_list->m_strSeq = "1";
+    TESSALY_GCC_WARNING_ON
     m_list->UpdateData(FALSE);
     m_list->BuildPage(nChapter);
 }

@@ -11,6 +11,7 @@
 #include "pages/resources.h"
 #include "pages/shell.h"
 #include "pages/study_reports.h"
+#include "platform/compiler.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
 
@@ -93,7 +94,11 @@ void CHtmlDlg::OnBtnExer(int n) {
     CExerDlg* list = host ? host->GetExerList() : nullptr;
     if (!list) return;
     list->m_strMatch.clear();
+    // GCC 12 inlines this short string copy and reports an overlap of impossible
+    // size, a known false positive of its -Wrestrict on std::string.
+    TESSALY_GCC_WARNING_OFF("-Wrestrict")
     list->m_strSeq = "1";
+    TESSALY_GCC_WARNING_ON
     list->m_nFilter = pages::kFilterAll;
     list->UpdateData(FALSE);
     list->Refresh(n);

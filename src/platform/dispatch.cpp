@@ -10,6 +10,7 @@
 #include <atomic>
 
 #include "platform/app.h"
+#include "platform/compiler.h"
 #include "platform/input.h"
 #include "window_internal.h"
 
@@ -644,7 +645,11 @@ void TypeText(const std::string& utf8) {
     for (char32_t ch : QString::fromStdString(utf8).toStdU32String()) {
         std::string one = QString::fromStdU32String(std::u32string(1, ch)).toStdString();
         UINT vk = VirtualKeyForChar(ch);
+        // GCC 12 inlines this short string copy and reports an overlap of impossible
+        // size, a known false positive of its -Wrestrict on std::string.
+        TESSALY_GCC_WARNING_OFF("-Wrestrict")
         if (ch == '\n' || ch == '\r') one = "\r";
+        TESSALY_GCC_WARNING_ON
         KeyDown(vk, one);
         KeyUp(vk);
     }

@@ -1,5 +1,6 @@
 #include "platform/profile.h"
 
+#include "platform/compiler.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -77,7 +78,11 @@ bool IniFile::Load(const std::string& file) {
         std::string end = "\n";
         if (!text.empty() && text.back() == '\r') {
             text.remove_suffix(1);
+            // GCC 12 inlines this short string assignment and reports the string as read
+            // uninitialised, a known false positive on std::string: it is initialised above.
+            TESSALY_GCC_WARNING_OFF("-Wmaybe-uninitialized")
             end = "\r\n";
+            TESSALY_GCC_WARNING_ON
         }
         m_lines.push_back({std::string(text), std::move(end)});
         rest.remove_prefix(lf + 1);
@@ -147,7 +152,11 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
         }
     } else {
         if (!m_lines.empty() && m_lines.back().end.empty()) m_lines.back().end = kLineEnd;
+        // GCC 12 inlines this short string copy and reports an overlap of impossible
+        // size, a known false positive of its -Wrestrict on std::string.
+        TESSALY_GCC_WARNING_OFF("-Wrestrict")
         m_lines.push_back({"[" + Utf8ToGbk(Trim(section)) + "]", std::string(kLineEnd)});
+        TESSALY_GCC_WARNING_ON
         insertAt = m_lines.size();
     }
     // A last line without a line end would otherwise run into the new one.

@@ -628,6 +628,13 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
         // A hidden window keeps no surface; showing it repaints it whole.
         m_impl->surface = QImage();
         if (State().capture == m_hWnd) State().capture = 0;
+        // A child hidden with the focus in it hands the focus to its parent,
+        // as the framework does: keys must not go on reaching a window nobody
+        // sees (a button would take Space as another click).
+        CWnd* focus = FromHandle(State().focus);
+        if (m_impl->IsChild() && focus && (focus == this || IsChild(focus))) {
+            if (CWnd* parent = GetParent()) parent->SetFocus();
+        }
         return wasVisible;
     }
     if (!wasVisible) {

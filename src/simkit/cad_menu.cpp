@@ -2,6 +2,7 @@
 
 #include "data/globals.h"
 #include "engine/constants.h"
+#include "engine/frame.h"
 #include "platform/text.h"
 
 PFN_GETCADMENU g_pfnGetCadMenu = nullptr;
@@ -16,6 +17,20 @@ constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 CMenu_CADMain* CurrentMenu() {
     return g_pfnGetCadMenu ? g_pfnGetCadMenu() : nullptr;
 }
+
+// The bar and the menus have no keyboard interface. A title or an item keeps
+// the focus after its click, so keys reach their windows first: they go to
+// the question as on the frame, and never to the button (which would take
+// Space as another click, opening or closing the menu).
+class KeylessWindow : public CBkDialog {
+public:
+    BOOL PreTranslateMessage(MSG* pMsg) override {
+        if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST)
+            return CBkDialog::PreTranslateMessage(pMsg);
+        HandKeyToQuestion(pMsg);
+        return TRUE;
+    }
+};
 
 bool ValidRow(int row) {
     return row >= 0 && row < kMenuCount;
@@ -85,7 +100,7 @@ CMenu_CADMain::CMenu_CADMain(CWnd* pParent, int x, int y)
 #undef SIMKIT_X
 
     // The bar keeps its place: it is not attached to the frame window.
-    m_pBarWnd = new CBkDialog();
+    m_pBarWnd = new KeylessWindow();
     m_pBarWnd->Create(IDD_SKIN_CHILD, pParent);
     m_pBarWnd->ShowWindow(SW_SHOW);
     m_pBarWnd->SetBkBitmap(Picture("bk_main.jpg"), FALSE, TRUE);
@@ -133,7 +148,7 @@ void CMenu_CADMain::BuildMenu(int row) {
     const std::string path(menu.path);
     const int level = simkit::MenuLevel(menu.path);
 
-    auto* wnd = new CBkDialog();
+    auto* wnd = new KeylessWindow();
     wnd->Create(IDD_SKIN_CHILD, m_pParent);
     wnd->ShowWindow(SW_HIDE);
     WindowSlot(row) = wnd;

@@ -24,6 +24,7 @@
 #include "platform/gdi.h"
 #include "platform/profile.h"
 #include "platform/text.h"
+#include "questions/catalog.h"
 #include "simkit/menu_tree.h"
 #include "simkit/start_menu_tree.h"
 
@@ -85,7 +86,7 @@ TEST_F(GeneratedFolderTest, CatalogueLoadsEveryQuestionUnderItsChapterAndKnowled
         EXPECT_FALSE(zj.m_arrZSD.empty()) << "chapter " << zj.m_nZjId;
     }
 
-    ASSERT_EQ(g_arrTM.size(), 320u);
+    ASSERT_EQ(g_arrTM.size(), std::size_t{questions::kQuestionCount});
     std::set<int> ids;
     int previousChapter = 0;
     for (const auto& tm : g_arrTM) {
@@ -100,29 +101,33 @@ TEST_F(GeneratedFolderTest, CatalogueLoadsEveryQuestionUnderItsChapterAndKnowled
         EXPECT_GE(tm->m_nZjId, previousChapter) << tm->m_nTmId;
         previousChapter = tm->m_nZjId;
     }
-    EXPECT_EQ(ids.size(), 320u);
-    EXPECT_EQ(*ids.begin(), 1001);
-    EXPECT_EQ(*ids.rbegin(), 1320);
+    EXPECT_EQ(
+        ids, std::set<int>(std::begin(questions::kQuestionIds), std::end(questions::kQuestionIds)));
 }
 
-// Whether an item can be solved (a question class and a pack) is not asked:
-// most questions of the papers have neither yet.
-TEST_F(GeneratedFolderTest, EveryPaperHoldsFortyDistinctCataloguedQuestionsBelow1316) {
+// An item can be solved: its question has a pack, and it is not one of the
+// placeholders, which accept no action.
+TEST_F(GeneratedFolderTest, EveryPaperHoldsFortyDistinctSolvableQuestions) {
     const CKM& km = *g_pCurKM;
     ASSERT_FALSE(km.m_arrTest.empty());
     for (const auto& paper : km.m_arrTest) {
         ASSERT_EQ(paper->m_arrItems.size(), 40u) << "paper " << paper->m_nTestId;
-        std::set<int> questions;
+        std::set<int> distinct;
         for (std::size_t i = 0; i < paper->m_arrItems.size(); ++i) {
             const CTestTM& item = *paper->m_arrItems[i];
             EXPECT_EQ(item.m_nTmIndex, static_cast<int>(i) + 1);
             ASSERT_NE(item.m_pTM, nullptr)
                 << "paper " << paper->m_nTestId << " item " << item.m_nTmIndex;
-            questions.insert(item.m_nTmId);
-            // 1316 to 1320 accept no action: an item of them could never be solved.
-            EXPECT_LT(item.m_nTmId, 1316) << "paper " << paper->m_nTestId;
+            distinct.insert(item.m_nTmId);
+            const questions::QuestionTable* table = questions::TableFor(item.m_nTmId);
+            ASSERT_NE(table, nullptr)
+                << "paper " << paper->m_nTestId << " item " << item.m_nTmIndex;
+            EXPECT_FALSE(table->placeholder)
+                << "paper " << paper->m_nTestId << ": " << item.m_nTmId;
+            EXPECT_TRUE(fs::exists(kAppDir / "dat" / "tmdb" / plat::Format("%d.dat", item.m_nTmId)))
+                << "paper " << paper->m_nTestId << ": " << item.m_nTmId;
         }
-        EXPECT_EQ(questions.size(), 40u) << "paper " << paper->m_nTestId;
+        EXPECT_EQ(distinct.size(), 40u) << "paper " << paper->m_nTestId;
     }
 }
 

@@ -16,13 +16,15 @@ namespace enginetest {
 
 inline constexpr int kTestId = 9901;
 
+// Frames are written naming only the fields they change (`{.lines = 2}`);
+// every member has a default so that the rest need not be spelt out.
 struct FrameSpec {
     int lines = 1;           // hint lines (methods) of the frame
-    std::string focus;       // focus_N value
-    std::string tishi;       // TISHI_N value
+    std::string focus{};     // focus_N value
+    std::string tishi{};     // TISHI_N value
     bool picture = true;     // false: the frame's picture is missing from the pack
     bool decodable = true;   // false: the picture is there but damaged
-    std::string line;        // every TISHI_N_LINE_K value; empty: a red line naming N and K
+    std::string line{};      // every TISHI_N_LINE_K value; empty: a red line naming N and K
 };
 
 // Records what the engine asks of the script.

@@ -414,12 +414,7 @@ TEST_F(ExamTest, AllVisitedAndNoneMarkedAsksOnlyWhetherToHandInEarly) {
     EXPECT_EQ(g_pExamPanel->m_nCurrent, 40);
     ClickPanel(pages::IDC_EXAM_NEXT);
     ClickPanel(pages::IDC_EXAM_HANDIN);
-    // (Items of question classes the course does not have yet say so.)
-    std::vector<std::string> asked;
-    for (const std::string& text : Shown()) {
-        if (text.find("不存在") == std::string::npos) asked.push_back(text);
-    }
-    EXPECT_EQ(asked, (std::vector<std::string>{pages::kLastItemText, pages::kEarlyHandInText}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{pages::kLastItemText, pages::kEarlyHandInText}));
     EXPECT_EQ(g_pExamPanel, nullptr);
 }
 

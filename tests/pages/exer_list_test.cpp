@@ -20,6 +20,7 @@
 #include "pages/htmldlg.h"
 #include "platform/text.h"
 #include "practice_fixture.h"
+#include "questions/ids.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ protected:
 };
 
 TEST_F(ExerListTest, ThePaneStartsWithEveryQuestionOfTheCatalogue) {
-    EXPECT_EQ(m_list->m_arrShown.size(), 320u);
+    EXPECT_EQ(m_list->m_arrShown.size(), std::size_t{questions::kQuestionCount});
     EXPECT_EQ(m_list->m_nChapter, 0);
     EXPECT_EQ(m_list->m_nStart, -1);
     EXPECT_EQ(m_list->m_strCurrentUrl, PagePath());

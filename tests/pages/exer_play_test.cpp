@@ -496,7 +496,7 @@ TEST_F(PlayerTest, AutomaticHelpFollowsTheCheckBoxAtOnce) {
 }
 
 // ---------------------------------------------------------------------------
-// Questions the course cannot show yet
+// A question whose pack or class is missing
 
 TEST_F(PlayerTest, AQuestionWithoutItsPackShowsTheEngineMessageAndPracticeGoesOn) {
     std::filesystem::remove(m_dir / "dat/tmdb/1002.dat");

@@ -21,6 +21,7 @@
 #include "platform/text.h"
 #include "practice_fixture.h"
 #include "program_fixture.h"
+#include "questions/ids.h"
 
 namespace {
 
@@ -95,7 +96,8 @@ TEST_F(PracticeEndToEnd, ChapterOneIsPractisedRecordedAndShownAfterARestart) {
     // 1001 was stored when it was left, 1002 and the others at the exit.
     EXPECT_EQ(Rows("SELECT f_id, f_status FROM tb_st_tm WHERE f_status <> 0 ORDER BY f_id"),
               (std::vector<Row>{{"1001", "1"}, {"1002", "-1"}}));
-    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_st_tm"), (std::vector<Row>{{"320"}}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_st_tm"),
+              (std::vector<Row>{{std::to_string(questions::kQuestionCount)}}));
 
     // The restart: the list shows what was done.
     std::vector<int> statuses;

@@ -11,6 +11,7 @@
 #include "pages/review_page.h"
 #include "platform/text.h"
 #include "practice_fixture.h"
+#include "questions/ids.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(ReviewTest, ThePageIsWrittenWhenItIsFirstShown) {
     EXPECT_EQ(m_review->m_strCurrentUrl, "about:blank");
     m_review->Refresh();
     EXPECT_EQ(m_review->m_strCurrentUrl, Globals::SkinPath(pages::kReviewFile));
-    EXPECT_EQ(m_review->m_arrShown.size(), 320u);
+    EXPECT_EQ(m_review->m_arrShown.size(), std::size_t{questions::kQuestionCount});
 }
 
 TEST_F(ReviewTest, OnlyQuestionsNotMasteredAreListed) {

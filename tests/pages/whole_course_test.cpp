@@ -46,12 +46,14 @@ protected:
     std::size_t m_seen = 0;
 };
 
-// Enabled once every question class is in: it lists the questions still missing one.
+// The catalogue lists every question of the one list once; each has its
+// class, its table and its pack (the message names those missing one).
 TEST_F(WholeCourse, EveryQuestionOfTheCatalogueHasItsClassTableAndPack) {
     std::vector<int> ids = CatalogueIds();
     std::sort(ids.begin(), ids.end());
-    std::vector<int> expected(320);
-    for (int i = 0; i < 320; ++i) expected[static_cast<std::size_t>(i)] = 1001 + i;
+    std::vector<int> expected(std::begin(questions::kQuestionIds),
+                              std::end(questions::kQuestionIds));
+    std::sort(expected.begin(), expected.end());
     EXPECT_EQ(ids, expected);
     std::string missing;
     for (int id : ids) {
@@ -67,10 +69,7 @@ TEST_F(WholeCourse, EveryQuestionOfTheCatalogueHasItsClassTableAndPack) {
 // first frame and lets practice move on; a placeholder reports its frame
 // number once on loading and never again on the frames shown after.
 TEST_F(WholeCourse, EveryQuestionClassLoadsInThePracticePlayer) {
-    std::vector<int> ids;
-    for (int id : CatalogueIds()) {
-        if (engine::HasQuestionClass(id)) ids.push_back(id);
-    }
+    const std::vector<int> ids = CatalogueIds();
     ASSERT_FALSE(ids.empty());
     Play(ids);
     NewBoxes();
@@ -114,11 +113,8 @@ TEST_F(WholeCourse, TheExerciseListOfEveryChapterStarts) {
         m_list->OnBtnStart();
         EXPECT_EQ(m_player->m_arrTM, listed);
         EXPECT_EQ(m_player->m_nCurrent, 1);
-        const int first = listed.front()->m_nTmId;
-        if (engine::HasQuestionClass(first)) {
-            EXPECT_EQ(CurrentId(), first);
-            EXPECT_EQ(CurrentFrame(), 1);
-        }
+        EXPECT_EQ(CurrentId(), listed.front()->m_nTmId);
+        EXPECT_EQ(CurrentFrame(), 1);
         m_player->OnButtonStop();
     }
 }

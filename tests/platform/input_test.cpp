@@ -178,6 +178,26 @@ TEST_F(InputRouting, PreTranslateOfAParentSeesAKeyBeforeItsFocusedChild) {
     EXPECT_EQ(log, (std::vector<std::string>{"edit pretranslate 13", "parent pretranslate 13"}));
 }
 
+// A child hidden with the focus in it (a menu closed by a click on its item)
+// hands the focus to its parent: the keys that follow reach the parent, not
+// the hidden item. Hiding another window leaves the focus where it is.
+TEST_F(InputRouting, HidingAChildWithTheFocusInItGivesTheFocusToItsParent) {
+    ChainWatcher frame(&log, "frame");
+    frame.CreateEx(0, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &top, 0);
+    Recorder menu(&log, "menu"), other(&log, "other"), item(&log, "item");
+    menu.CreateEx(0, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 100, 100), &frame, 0);
+    other.CreateEx(0, "", WS_CHILD | WS_VISIBLE, CRect(110, 10, 150, 100), &frame, 0);
+    item.CreateEx(0, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &menu, 0);
+    item.SetFocus();
+    other.ShowWindow(SW_HIDE);
+    EXPECT_EQ(CWnd::GetFocus(), &item);
+    menu.ShowWindow(SW_HIDE);
+    EXPECT_EQ(CWnd::GetFocus(), &frame);
+    plat::input::KeyPress(VK_SPACE, " ");
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"frame pretranslate 32", "frame key 32", "frame char 32"}));
+}
+
 TEST_F(InputRouting, AltHeldMakesASystemKeyAndGetKeyStateSeesItDuringTheHandler) {
     struct SysWatch : public CWnd {
         std::vector<std::string> seen;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "coverage.h"
 #include "edge_cases.h"
 #include "engine/frame.h"
 #include "menus.h"
@@ -15,6 +16,8 @@
 #include "simkit/tbcadcheck.h"
 
 namespace {
+
+const playtest::Covers kCovered{playtest::Suite::EdgeCases, {{1004, 1040}}};
 
 using Case = playtest::EdgeCase;
 

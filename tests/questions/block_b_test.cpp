@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "coverage.h"
 #include "edge_cases.h"
 #include "engine/frame.h"
 #include "platform/controls.h"
@@ -13,6 +14,8 @@
 #include "simkit/cad_menu.h"
 
 namespace {
+
+const playtest::Covers kCovered{playtest::Suite::EdgeCases, {{1041, 1078}}};
 
 using playtest::Joined;
 using playtest::RecordedAny;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "coverage.h"
 #include "edge_cases.h"
 #include "engine/frame.h"
 #include "platform/text.h"
@@ -14,6 +15,8 @@
 #include "simkit/controls_ex.h"
 
 namespace {
+
+const playtest::Covers kCovered{playtest::Suite::EdgeCases, {{1271, 1320}}};
 
 using Case = playtest::EdgeCase;
 

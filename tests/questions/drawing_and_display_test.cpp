@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "coverage.h"
 #include "edge_cases.h"
 #include "play.h"
 
 namespace {
+
+const playtest::Covers kCovered{playtest::Suite::EdgeCases, {{1079, 1121}, {1131, 1132}}};
 
 using Case = playtest::EdgeCase;
 

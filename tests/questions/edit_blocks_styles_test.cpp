@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "coverage.h"
 #include "edge_cases.h"
 #include "engine/frame.h"
 #include "platform/controls.h"
@@ -15,6 +16,8 @@
 #include "simkit/cad_menu.h"
 
 namespace {
+
+const playtest::Covers kCovered{playtest::Suite::EdgeCases, {{1202, 1235}}};
 
 using playtest::Joined;
 using playtest::RecordedAny;

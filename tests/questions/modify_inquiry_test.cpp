@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "coverage.h"
 #include "edge_cases.h"
 #include "engine/frame.h"
 #include "platform/text.h"
 #include "play.h"
 
 namespace {
+
+const playtest::Covers kCovered{playtest::Suite::EdgeCases, {{1162, 1201}}};
 
 using Case = playtest::EdgeCase;
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "coverage.h"
 #include "edge_cases.h"
 #include "engine/frame.h"
 #include "play.h"
 #include "simkit/cad_menu.h"
 
 namespace {
+
+const playtest::Covers kCovered{playtest::Suite::EdgeCases, {{1001, 1003}}};
 
 using Case = playtest::EdgeCase;
 

@@ -6,12 +6,15 @@
 
 #include <string>
 
+#include "coverage.h"
 #include "edge_cases.h"
 #include "engine/frame_mgr.h"
 #include "play.h"
 #include "simkit/controls_ex.h"
 
 namespace {
+
+const playtest::Covers kCovered{playtest::Suite::EdgeCases, {{1236, 1270}}};
 
 using Case = playtest::EdgeCase;
 
@@ -268,11 +271,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<EditorCase>& info) { return std::string(info.param.name); });
 
 // The scrolling editor takes a text wider than itself; a command line without
-// scrolling takes no more than fits.
+// scrolling takes no more than fits. (The text never reads the frame's answer
+// on the way, which would move the question on.)
 TEST(InPlaceEditorWidth, ScrollingEditorTakesLongTextCommandLineDoesNot) {
     playtest::Player player;
     player.StartAt(1250, 3);
-    const std::string longText = "领会题目考查意图领会题目考查意图领会题目";
+    const std::string longText = "考查意图领会题目考查意图领会题目考查意图";
     player.Run({"settext 491 289 " + longText});
     EXPECT_EQ(player.Question()->Control(3, "editor")->GetWindowText(), longText);
 

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "coverage.h"
 #include "edge_cases.h"
 
 namespace {
+
+const playtest::Covers kCovered{playtest::Suite::EdgeCases, {{1122, 1130}, {1133, 1161}}};
 
 using Case = playtest::EdgeCase;
 

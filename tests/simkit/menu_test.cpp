@@ -365,6 +365,27 @@ TEST_F(MenuKit, AHookedItemRunsTheScriptsHandlerInsteadOfClosing) {
     EXPECT_TRUE(Visible().empty());
 }
 
+std::vector<int> g_keys;
+void OnKey(int vk, int, int) {
+    g_keys.push_back(vk);
+}
+
+// The menu has no keyboard interface: while a title or an item it clicked
+// keeps the focus, keys go to the question and none opens or closes the menu.
+TEST_F(MenuKit, KeysAfterItsClicksGoToTheQuestionAndLeaveTheMenuAsItIs) {
+    g_keys.clear();
+    g_pCurQuestion->m_pfnKey = OnKey;
+    ClickAt(*g_menu->m_pBarBtn[2], 3, 3);
+    plat::input::KeyPress(VK_SPACE, " ");
+    EXPECT_EQ(Visible(), std::vector<std::string>{"03"});
+    ClickAt(*g_menu->m_pBarBtn[2], 3, 3);
+    plat::input::KeyPress(VK_SPACE, " ");
+    plat::input::KeyPress('N', "n");
+    EXPECT_TRUE(Visible().empty());
+    EXPECT_FALSE(g_menu->m_bMenuMode);
+    EXPECT_EQ(g_keys, (std::vector<int>{VK_SPACE, VK_SPACE, 'N'}));
+}
+
 class MenuWithoutPictures : public KitTest {
 protected:
     void TearDown() override {

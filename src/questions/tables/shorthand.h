@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/compiler.h"
 #include "questions/catalog.h"
 
 namespace questions::shorthand {
@@ -54,14 +55,23 @@ inline std::vector<Setup> Radios(const std::vector<CRect>& at, int selected) {
     std::vector<Setup> radios;
     for (std::size_t i = 0; i < at.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
-        radios.push_back(Check{.name = "r" + std::to_string(k), .rect = at[i], .on = k == selected, .radio = true});
+        // GCC 12 inlines this short string copy and reports an overlap of impossible
+        // size, a known false positive of its -Wrestrict on std::string.
+        TESSALY_GCC_WARNING_OFF("-Wrestrict")
+        std::string name = "r" + std::to_string(k);
+        TESSALY_GCC_WARNING_ON
+        radios.push_back(Check{.name = std::move(name), .rect = at[i], .on = k == selected, .radio = true});
     }
     return radios;
 }
 // Box k of `count` radio boxes checked, the others clear.
 inline std::vector<Is> OnlyRadio(int k, int count) {
     std::vector<Is> when;
+    // GCC 12 inlines this short string copy and reports an overlap of impossible
+    // size, a known false positive of its -Wrestrict on std::string.
+    TESSALY_GCC_WARNING_OFF("-Wrestrict")
     for (int i = 1; i <= count; ++i) when.push_back(Ticked("r" + std::to_string(i), i == k));
+    TESSALY_GCC_WARNING_ON
     return when;
 }
 

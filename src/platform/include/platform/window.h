@@ -234,7 +234,8 @@ struct DialogTemplate {
     std::string caption;
     std::string fontFace = "MS Shell Dlg";
     int fontPoints = 8;
-    std::vector<DialogControlTemplate> controls;
+    // Empty unless given: a template may name only its first fields.
+    std::vector<DialogControlTemplate> controls{};
 };
 inline constexpr UINT DLGC_WANTARROWS = 0x0001;
 inline constexpr UINT DLGC_WANTTAB = 0x0002;

@@ -17,10 +17,7 @@ TESSALY_QUESTION_IDS(TESSALY_DECLARE_TABLE)
 
 // Whether `id` is in the one list of questions.
 constexpr bool IsListedQuestion(int id) {
-#define TESSALY_ID_ENTRY(listed) listed,
-    constexpr int kListed[] = {TESSALY_QUESTION_IDS(TESSALY_ID_ENTRY)};
-#undef TESSALY_ID_ENTRY
-    for (int listed : kListed)
+    for (int listed : kQuestionIds)
         if (listed == id) return true;
     return false;
 }

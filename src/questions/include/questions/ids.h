@@ -3,6 +3,9 @@
 // the questions practise (the program walks them in id order). A listed id
 // without a table fails to link; a table whose id is not listed fails to compile.
 
+#include <algorithm>
+#include <iterator>
+
 // clang-format off
 #define TESSALY_QUESTION_IDS(X) \
     /* starting the program and leaving it: start_exit.cpp */ \
@@ -53,3 +56,18 @@
     X(1311) X(1312) X(1313) X(1314) X(1315) X(1316) X(1317) X(1318) X(1319) X(1320) \
     /* end of the list */
 // clang-format on
+
+namespace questions {
+
+// The ids in list order, and what follows from them: nothing else writes the
+// number of questions or the last id down.
+#define TESSALY_ID_ENTRY(listed) listed,
+inline constexpr int kQuestionIds[] = {TESSALY_QUESTION_IDS(TESSALY_ID_ENTRY)};
+#undef TESSALY_ID_ENTRY
+inline constexpr int kQuestionCount = static_cast<int>(std::size(kQuestionIds));
+inline constexpr int kFirstQuestionId =
+    *std::min_element(std::begin(kQuestionIds), std::end(kQuestionIds));
+inline constexpr int kLastQuestionId =
+    *std::max_element(std::begin(kQuestionIds), std::end(kQuestionIds));
+
+}  // namespace questions
