@@ -565,7 +565,7 @@ protected:
             case QEvent::MouseButtonDblClick:
             case QEvent::MouseMove: {
                 QWidget* target = focusProxy();
-                if (!target || target == this) break;
+                if (!target || target == this || m_forwarding) break;
                 auto* me = static_cast<QMouseEvent*>(e);
                 if (e->type() == QEvent::MouseButtonPress) {
                     CWnd* wnd = WindowOf(this);
@@ -574,7 +574,11 @@ protected:
                 QMouseEvent copy(me->type(), target->mapFrom(this, me->position()),
                                  me->globalPosition(), me->button(), me->buttons(),
                                  me->modifiers());
+                // A press the page's widget leaves unaccepted comes back to
+                // its parent, this view: it is not forwarded again.
+                m_forwarding = true;
                 QCoreApplication::sendEvent(target, &copy);
+                m_forwarding = false;
                 return true;
             }
             default:
@@ -582,6 +586,9 @@ protected:
         }
         return QWebEngineView::event(e);
     }
+
+private:
+    bool m_forwarding = false;
 };
 
 struct BrowserState {
@@ -749,6 +756,11 @@ std::string ScriptResultText(const QVariant& v) {
                 return std::to_string(static_cast<long long>(d));
             return v.toString().toStdString();
         }
+        // The engine hands whole numbers over as integers of either width.
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
         case QMetaType::QString:
             return v.toString().toStdString();
         default:

@@ -558,6 +558,12 @@ TEST(BrowserControl, ATemplateLineMakesABrowserThatLoadsLocalFiles) {
     });
     ASSERT_TRUE(plat::WaitForBrowser([&] { return done; }));
     EXPECT_EQ(text, "提示");
+    // Script results of every kind come back as text.
+    for (const auto& [script, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"6*7", "42"}, {"0", "0"}, {"-3", "-3"}, {"1.5", "1.5"}, {"true", "true"},
+             {"'a'", "a"}, {"[1,'b']", "[1,\"b\"]"}, {"undefined", ""}}) {
+        EXPECT_EQ(testing_support::EvalIn(*browser, script), expected) << script;
+    }
     panel.DestroyWindow();
     fs::remove(file);
 }
