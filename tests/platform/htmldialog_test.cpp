@@ -289,6 +289,35 @@ TEST_F(HtmlDialogTest, ClassHandlersGetTheIdOfTheElementOfTheirClass) {
     EXPECT_EQ(seen, (std::vector<std::string>{"3", "2", ""}));
 }
 
+// Every document reports its clicks, however often its file is written
+// again and loaded at the same path, and whatever was shown between.
+TEST_F(HtmlDialogTest, APageLoadedAgainAtTheSamePathReportsItsClicks) {
+    auto menu = [](const char* id) {
+        return "<html><body style=\"margin:0\">" +
+               Placed("a", plat::Format("class=\"btnAna\" id=\"%s\" href=\"#\"", id), 10, 10,
+                      100, 30, id) +
+               "</body></html>";
+    };
+    std::vector<std::string> seen;
+    m_dlg.OnClickClass("btnAna", [&](const std::string& id) { seen.push_back(id); });
+    const std::string other = WritePage("other.htm", menu("9"));
+    const std::vector<std::pair<std::string, std::string>> shows = {
+        {"left.htm", "1"}, {"left.htm", "2"}, {"left.htm", "2"}, {"other.htm", "9"},
+        {"left.htm", "3"}, {"left.htm", "4"}};
+    std::vector<std::string> expected;
+    for (const auto& [name, id] : shows) {
+        const std::string path = name == "other.htm" ? other : WritePage(name, menu(id.c_str()));
+        Load(path);
+        ASSERT_TRUE(WaitForPage(plat::Format("!!document.getElementById('%s')", id.c_str())));
+        const std::size_t before = seen.size();
+        ClickAt(*m_dlg.GetBrowser(), 40, 25);
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return seen.size() > before; }))
+            << name << " showing " << id << " after " << expected.size() << " shows";
+        expected.push_back(id);
+    }
+    EXPECT_EQ(seen, expected);
+}
+
 // The pop-ups' cancel handlers end and remove their window from inside the
 // click: the click's other entries then do not run.
 TEST_F(HtmlDialogTest, AClickHandlerMayDestroyTheDialog) {
