@@ -342,6 +342,45 @@ TEST_F(HtmlDialogTest, AClickHandlerMayDestroyTheDialog) {
     EXPECT_TRUE(later.empty());
 }
 
+// The learner's tick stands against writes of values older than it: one the
+// program heard of but had not read into its member when it wrote the page
+// again (a page loaded again among them), and one it had not heard of yet.
+TEST_F(HtmlDialogTest, ALearnersTickIsNotUndoneByAWriteOfOlderValues) {
+    const std::string path = WritePage(
+        "test.htm", "<html><body style=\"margin:0\">" +
+                        Placed("input", "type=\"checkbox\" id=\"login\"", 10, 10, 20, 20) +
+                        "</body></html>");
+    int quick = 0;
+    int clicks = 0;
+    m_dlg.BindField("login", &quick, PageField::Checked);
+    m_dlg.OnClickId("login", [&](const std::string&) { ++clicks; });
+    Load(path);
+    ASSERT_TRUE(WaitForPage("!document.getElementById('login').checked"));
+
+    ClickAt(*m_dlg.GetBrowser(), 20, 20);
+    // The click's report comes after the field's own.
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return clicks == 1; }));
+    m_dlg.UpdateData(FALSE);
+    Load(path);
+    ASSERT_TRUE(WaitForPage("document.getElementById('login').checked"));
+    m_dlg.UpdateData(TRUE);
+    EXPECT_EQ(quick, 1);
+
+    // Unticked by the learner, then a write made before the program heard
+    // of it arrives: the page keeps the learner's state and reports it again.
+    quick = 1;
+    m_dlg.UpdateData(FALSE);
+    ClickAt(*m_dlg.GetBrowser(), 20, 20);
+    ASSERT_TRUE(WaitForPage("!document.getElementById('login').checked"));
+    Eval("tessalyPage.apply({gen: 1000, doc: 'an earlier page', seen: 0,"
+         " writes: [{id: 'login', kind: 'checked', value: '1'}]}), true");
+    EXPECT_EQ(Eval("String(document.getElementById('login').checked)"), "false");
+    ASSERT_TRUE(plat::WaitForBrowser([&] {
+        m_dlg.UpdateData(TRUE);
+        return quick == 0;
+    }));
+}
+
 TEST_F(HtmlDialogTest, FieldsTypedOrFilledByThePageAreReadSynchronouslyInTheClickHandler) {
     const std::string radio = "type=\"radio\" class=\"filterrb\" name=\"filter\"";
     std::string path = WritePage(
