@@ -67,6 +67,7 @@ std::string CKorvelApp::ProgramFolder() const {
 }
 
 BOOL CKorvelApp::InitInstance() {
+    m_closeRequests = std::make_unique<plat::CloseRequests>([this] { OnCloseRequest(); });
     app::RegisterProgramResources();
     m_tStart = plat::Clock::NowSeconds();
     m_tSessionStart = m_tStart;
@@ -96,6 +97,7 @@ BOOL CKorvelApp::InitInstance() {
     CSplashWnd::EnableSplashScreen(TRUE);
     Globals::AppendLog("CSplashWnd::EnableSplashScreen(TRUE)!");
     pages::g_pPracticeLock = std::make_unique<std::mutex>();
+    if (m_bCloseRequested) return FALSE;
 
     CKorvelDlg dlg;
     m_pMainWnd = &dlg;
@@ -112,7 +114,17 @@ int CKorvelApp::ExitInstance() {
     Globals::InsertSessionRow(m_tStart, m_tEnd);
     Globals::FreeCatalogue();
     Globals::CloseConnection();
+    m_closeRequests.reset();
     return CWinApp::ExitInstance();
+}
+
+void CKorvelApp::OnCloseRequest() {
+    CWnd* main = m_pMainWnd;
+    if (main && IsWindow(main->m_hWnd)) {
+        main->SendMessage(WM_CLOSE);
+    } else {
+        m_bCloseRequested = true;
+    }
 }
 
 void CKorvelApp::SaveStudyStateAndCloseQuestion() {
@@ -153,11 +165,11 @@ BOOL CKorvelApp::isRunning() {
         AfxMessageBox(g_pConnection->LastError(), MB_OK);
     }
     if (!hwnd) return FALSE;
-    std::optional<std::string> title = plat::GetExposedWindowTitle(hwnd);
+    std::optional<std::string> title = plat::GetExposedWindowTitle(g_strAppDir, hwnd);
     if (!title) return FALSE;
     const std::string shown = FirstCharacters(*title, kTitleChars);
     if (shown.empty() || shown.find(g_strProductName) == std::string::npos) return FALSE;
-    plat::ShowExposedWindow(hwnd);
+    plat::ShowExposedWindow(g_strAppDir, hwnd);
     return TRUE;
 }
 
@@ -170,12 +182,12 @@ void CKorvelApp::WriteInstanceMarker() {
         AfxMessageBox(g_pConnection->LastError(), MB_OK);
         return;
     }
-    if (plat::ExposeWindow(hwnd)) m_hExposedWnd = hwnd;
+    if (plat::ExposeWindow(g_strAppDir, hwnd)) m_hExposedWnd = hwnd;
 }
 
 void CKorvelApp::DeleteInstanceMarker() {
     if (m_hExposedWnd) {
-        plat::WithdrawWindow(m_hExposedWnd);
+        plat::WithdrawWindow(g_strAppDir, m_hExposedWnd);
         m_hExposedWnd = 0;
     }
     if (g_pConnection) g_pConnection->Execute("DELETE FROM tb_rawdata WHERE f_id = 0");

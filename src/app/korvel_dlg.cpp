@@ -32,8 +32,10 @@ constexpr WPARAM kAboutCommand = 0x0010;
 // Play mode leaves this much of the caption band above the screen.
 constexpr int kPlayModeCaptionHidden = 42;
 // Set in the environment, the program says when its home page is shown and
-// closes (the start-up benchmark).
+// closes (the start-up benchmark); set to "open" it stays open (tests that
+// act on a running program from outside).
 constexpr char kStartupProbeVariable[] = "TESSALY_STARTUP_PROBE";
+constexpr char kStartupProbeStayOpen[] = "open";
 
 CKM* SubjectWithId(int id) {
     for (const auto& km : g_arrKM) {
@@ -448,11 +450,13 @@ LRESULT CKorvelDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CKorvelDlg::OnSysCommand(UINT nID, LPARAM lParam) {
-    const WPARAM command = nID & 0xFFF0;
-    // The about item does nothing; a close the window manager asks for (its
-    // close button, Alt+F4) is a system key's doing and is not acted on, as
-    // Alt+F4 is not: the program closes through its own quit button.
-    if (command == kAboutCommand || command == SC_CLOSE) return;
+    // The about item does nothing. Every other command takes its usual
+    // course: a close the window manager asks for reaches OnClose, which
+    // writes the settings back, as the quit button does; during an
+    // examination it is the only way out. (Alt+F4 that reaches the program
+    // as a key never gets here: the application object hands system keys
+    // to the question first.)
+    if ((nID & 0xFFF0) == kAboutCommand) return;
     DefWindowProc(WM_SYSCOMMAND, nID, lParam);
 }
 
@@ -479,9 +483,9 @@ void CKorvelDlg::OnDestroy() {
 void CKorvelDlg::OnDocumentComplete(const std::string& url) {
     if (m_bHomeShownOnce || !EndsWith(url, pages::kHomePageFile)) return;
     m_bHomeShownOnce = true;
-    if (std::getenv(kStartupProbeVariable)) {
+    if (const char* probe = std::getenv(kStartupProbeVariable)) {
         std::printf("home page shown\n");
         std::fflush(stdout);
-        PostMessage(WM_CLOSE);
+        if (std::string(probe) != kStartupProbeStayOpen) PostMessage(WM_CLOSE);
     }
 }

@@ -14,6 +14,8 @@ namespace {
 
 constexpr char kUpdaterRowName[] = "autoupdate.exe";
 
+std::atomic<int> g_portForTests{0};
+
 // A server name from the settings that can only name a host: anything that
 // could turn the URL into another (a path, a user, a query) is no server.
 bool IsHostName(const std::string& host) {
@@ -28,9 +30,9 @@ bool IsHostName(const std::string& host) {
 
 // "" for a server the settings leave empty (or fill with something that is
 // not a host name): such a server is never asked.
-std::string Url(const std::string& host, const std::string& path) {
+std::string Url(const UpdateJob& job, const std::string& host, const std::string& path) {
     if (!IsHostName(host)) return {};
-    return plat::Format("http://%s:%d%s", host.c_str(), kUpdatePort, path.c_str());
+    return plat::Format("http://%s:%d%s", host.c_str(), job.port, path.c_str());
 }
 
 std::string ProgramVersionPath(const UpdateJob& job) {
@@ -60,9 +62,9 @@ bool InstallUpdater(CUpdateCheck& check, const UpdateJob& job, const std::string
     plat::CreateDirectory(folder);
     const std::string downloaded = folder + "\\AutoUpdate.exe";
     const std::string signatureFile = downloaded + ".sig";
-    if (check.DownloadFile(Url(server, kUpdaterPath), downloaded) != 0) return false;
+    if (check.DownloadFile(Url(job, server, kUpdaterPath), downloaded) != 0) return false;
     const bool signatureArrived =
-        check.DownloadFile(Url(server, kUpdaterSignaturePath), signatureFile) == 0;
+        check.DownloadFile(Url(job, server, kUpdaterSignaturePath), signatureFile) == 0;
     const std::optional<std::string> program = plat::ReadFileBytes(downloaded);
     const std::optional<std::string> signature =
         signatureArrived ? plat::ReadFileBytes(signatureFile) : std::nullopt;
@@ -85,6 +87,10 @@ bool InstallUpdater(CUpdateCheck& check, const UpdateJob& job, const std::string
 
 }  // namespace
 
+void SetUpdatePortForTests(int port) {
+    g_portForTests = port;
+}
+
 int UpdateThreadProc(CUpdateCheck& check, const UpdateJob& job) {
     BusyGuard busy{check};
     const std::string folder = job.appDir + "\\update";
@@ -92,7 +98,7 @@ int UpdateThreadProc(CUpdateCheck& check, const UpdateJob& job) {
     const std::string updaterVersionFile = folder + "\\AUver.txt";
     const std::string* server = nullptr;
     for (const std::string& candidate : job.servers) {
-        if (check.DownloadFile(Url(candidate, kUpdaterVersionPath), updaterVersionFile) == 0) {
+        if (check.DownloadFile(Url(job, candidate, kUpdaterVersionPath), updaterVersionFile) == 0) {
             server = &candidate;
             break;
         }
@@ -116,7 +122,7 @@ int UpdateThreadProc(CUpdateCheck& check, const UpdateJob& job) {
         return -1;
     }
     const std::string programVersionFile = folder + "\\version.txt";
-    if (check.DownloadFile(Url(*server, ProgramVersionPath(job)), programVersionFile) != 0) {
+    if (check.DownloadFile(Url(job, *server, ProgramVersionPath(job)), programVersionFile) != 0) {
         Report(check, job, WM_UPDATE_ERROR, kUpdateBadProgramVersion);
         return -1;
     }
@@ -135,9 +141,9 @@ int StartupUpdateThreadProc(CUpdateCheck& check, const UpdateJob& job) {
     plat::CreateDirectory(folder);
     const std::string versionFile = folder + "\\version.txt";
     const std::string path = ProgramVersionPath(job);
-    if (check.DownloadFile(Url(job.servers[0], path), versionFile) != 0) {
+    if (check.DownloadFile(Url(job, job.servers[0], path), versionFile) != 0) {
         plat::CreateDirectory(folder);
-        if (check.DownloadFile(Url(job.servers[1], path), versionFile) != 0) return -1;
+        if (check.DownloadFile(Url(job, job.servers[1], path), versionFile) != 0) return -1;
     }
     const VersionFile program = ReadVersionFile(versionFile);
     if (program.result != VersionFile::Result::Valid) return -1;
@@ -177,6 +183,7 @@ UpdateJob CUpdateCheck::MakeJob() {
     job.publicKey = pages::ReadSettingText(pages::Setting::UpdatePublicKey);
     job.appDir = g_strAppDir;
     job.subjectCode = Globals::GetSubjectCode();
+    if (const int port = g_portForTests) job.port = port;
     job.programVersion = pages::g_nProgramVersion;
     job.updaterVersion = pages::g_nUpdaterVersion;
     job.window = m_host.UpdateWindow();

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/block_cipher.h"
 #include "platform/files.h"
@@ -110,19 +111,27 @@ bool Matches(std::string_view pattern, std::string_view name) {
     return p == pattern.size();
 }
 
+// A folder walk lists the whole tree first and writes afterwards, so no
+// output is ever taken for an input, and an output that would land on
+// another input of the same walk (a.dat enciphered to a.txt beside the
+// a.txt still to be enciphered) is known before anything is written.
 struct Walk {
+    struct Job {
+        std::string source;
+        std::string output;
+    };
     std::string pattern;
     std::string suffix;
-    CAes* aes;
     Direction direction;
     std::set<std::filesystem::path> walked;  // real folders, links resolved
+    std::vector<Job> jobs;
+    std::set<std::filesystem::path> inputs;  // real files, links resolved
 
     void Folder(const std::string& dir) {
         std::error_code ec;
         const std::filesystem::path real = std::filesystem::canonical(plat::NativePath(dir), ec);
         if (ec || !walked.insert(real).second) return;
         const std::string base = !dir.empty() && dir.back() == '\\' ? dir : dir + "\\";
-        // Listed before anything is written here: outputs are never inputs.
         std::vector<std::string> names = plat::ListDirectory(dir);
         std::erase_if(names, [&](const std::string& name) { return !Matches(pattern, name); });
         for (const std::string& name : names) {
@@ -130,14 +139,33 @@ struct Walk {
             if (plat::DirectoryExists(path)) {
                 Folder(path);
             } else if (plat::FileExists(path)) {
-                const std::string out = OutputName(base, name);
-                if (direction == Direction::Encrypt) {
-                    AesEncryptFile(path.c_str(), out.c_str(), aes);
-                } else {
-                    AesDecryptFile(path.c_str(), out.c_str(), aes);
-                }
+                jobs.push_back({path, OutputName(base, name)});
+                inputs.insert(RealFile(path));
             }
         }
+    }
+
+    // Each file in turn; one whose output is another input of the walk is
+    // skipped and fails, as a file whose output is itself does.
+    void Run(CAes* aes) const {
+        for (const Job& job : jobs) {
+            const std::filesystem::path target = RealFile(job.output);
+            if (!target.empty() && target != RealFile(job.source) && inputs.contains(target)) {
+                continue;
+            }
+            if (direction == Direction::Encrypt) {
+                AesEncryptFile(job.source.c_str(), job.output.c_str(), aes);
+            } else {
+                AesDecryptFile(job.source.c_str(), job.output.c_str(), aes);
+            }
+        }
+    }
+
+    // The file a path leads to; empty when there is none.
+    static std::filesystem::path RealFile(const std::string& winPath) {
+        std::error_code ec;
+        std::filesystem::path real = std::filesystem::canonical(plat::NativePath(winPath), ec);
+        return ec ? std::filesystem::path() : real;
     }
 
     // Enciphered: the name without its last extension, then the suffix; a
@@ -153,8 +181,9 @@ struct Walk {
 int CipherDirectory(const char* dir, const char* pattern, const char* suffix, CAes* aes,
                     Direction direction) {
     if (!dir) return 1;
-    Walk walk{Text(pattern), Text(suffix), aes, direction, {}};
+    Walk walk{Text(pattern), Text(suffix), direction, {}, {}, {}};
     walk.Folder(dir);
+    walk.Run(aes);
     return 1;
 }
 

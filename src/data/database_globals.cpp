@@ -10,6 +10,8 @@ void Globals::OpenConnection() {
     const std::string database = g_strAppDir + "\\oprecord.mdb";
     if (!plat::FileExists(database)) {
         // Never over an existing file; a failed copy shows up as a failed open.
+        // The copy appears whole or not at all, so a start killed while
+        // copying leaves the next start a template to copy again.
         plat::CopyFile(g_strAppDir + "\\dat\\tmdb\\0001.dat", database, true);
     }
     g_pConnection = std::make_unique<plat::Database>();
@@ -26,6 +28,14 @@ void Globals::CloseConnection() {
 void Globals::ExecuteSQLValues(std::string_view sql, std::span<const plat::DbValue> values) {
     if (!g_pConnection) return;
     g_pConnection->ExecuteValues(sql, values);
+}
+
+void Globals::ExecuteTogether(const std::function<void()>& writes) {
+    if (g_pConnection) {
+        g_pConnection->Transaction(writes);
+    } else {
+        writes();
+    }
 }
 
 std::string Globals::OperationId(std::int64_t tStart) {

@@ -179,7 +179,10 @@ void CExamDlg::OnBtnStart() {
     login->Navigate("file://" + g_strAppDir + "\\" + g_strSkinFolder + "\\TestLogin.htm");
     login->m_pTest = paper;
     login->ShowWindow(SW_SHOW);
-    login->SetWindowPos(&CWnd::wndTop, 0, 0, pages::kLoginWidth, pages::kLoginHeight, SWP_NOMOVE);
+    // Below the main window's caption, whose buttons stay in reach.
+    pages::ExamHost* exam = pages::Exam();
+    const CPoint at = exam ? exam->ClientOrigin() : CPoint();
+    login->SetWindowPos(&CWnd::wndTop, at.x, at.y, pages::kLoginWidth, pages::kLoginHeight, 0);
 }
 
 void CExamDlg::StartExam(CTest* pTest) {

@@ -1,5 +1,6 @@
 #include "pages/exam_panel.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -224,16 +225,16 @@ void CTest4Dlg::GotoItem(int n) {
     SetWindowText(plat::Format("第%d题", n));
     CTestTM& item = *m_pTest->m_arrItems[static_cast<std::size_t>(n - 1)];
     item.m_nStatus = 1;
-    if (item.m_pTM) {
-        m_strQuestion = pages::QuestionText(item);
-        ShowMembers();
-        pages::ExamHost* exam = pages::Exam();
-        if (CTestPlayDlg* stage = exam ? exam->GetExamStage() : nullptr) {
-            stage->PostMessage(WM_SHOW_QUESTION, static_cast<WPARAM>(n), 0);
-        }
-    } else {
-        Box(plat::Format(pages::kItemMissingText, item.m_nTmId), "", MB_OK, nullptr);
+    // An item without a question record shows nothing: the stage ends the
+    // question it shows, as at the hand-in, and the panel no longer describes it.
+    m_strQuestion = pages::QuestionText(item);
+    ShowMembers();
+    pages::ExamHost* exam = pages::Exam();
+    if (CTestPlayDlg* stage = exam ? exam->GetExamStage() : nullptr) {
+        const int shown = item.m_pTM ? n : pages::kNoItem;
+        stage->PostMessage(WM_SHOW_QUESTION, static_cast<WPARAM>(shown), 0);
     }
+    if (!item.m_pTM) Box(plat::Format(pages::kItemMissingText, item.m_nTmId), "", MB_OK, nullptr);
 }
 
 void CTest4Dlg::OnPrev() {
@@ -321,7 +322,7 @@ void CTest4Dlg::HandIn() {
     KillTimer(IDT_EXAM_CLOCK);
     pages::ExamHost* exam = pages::Exam();
     CTestPlayDlg* stage = exam ? exam->GetExamStage() : nullptr;
-    if (stage) stage->PostMessage(WM_SHOW_QUESTION, pages::kExamItemCount + 1, 0);
+    if (stage) stage->PostMessage(WM_SHOW_QUESTION, pages::kNoItem, 0);
     if (pages::PracticeHost* host = pages::Practice()) host->LeavePlayMode();
 
     auto* result = new CTest5Dlg(pages::MainWindow());
@@ -330,9 +331,11 @@ void CTest4Dlg::HandIn() {
     if (result->Create(pages::IDD_EXAM_RESULT, pages::MainWindow())) {
         if (stage) stage->ShowWindow(SW_HIDE);
         result->ShowWindow(SW_SHOW);
-        // Above the main window's own page, which its navigation may raise.
-        result->SetWindowPos(&CWnd::wndTop, 0, 0, GetSystemMetrics(SM_CXSCREEN),
-                             GetSystemMetrics(SM_CYSCREEN), SWP_NOMOVE);
+        // Above the main window's own page, which its navigation may raise,
+        // and below its caption, whose buttons stay in reach.
+        const CPoint at = exam ? exam->ClientOrigin() : CPoint();
+        result->SetWindowPos(&CWnd::wndTop, at.x, at.y, GetSystemMetrics(SM_CXSCREEN),
+                             GetSystemMetrics(SM_CYSCREEN), 0);
     } else {
         delete result;
     }
@@ -360,8 +363,14 @@ void CTest4Dlg::OnSelectQuestion() {
     }
     grid->Navigate(path);
     grid->ShowWindow(SW_SHOW);
-    grid->SetWindowPos(nullptr, 0, 0, pages::kGridWidth, pages::kGridHeight,
-                       SWP_NOMOVE | SWP_NOZORDER);
+    // It opens over the panel, which sits at the screen's edge on most
+    // screens: kept whole on the screen, so that every item can be chosen.
+    const CRect opened = grid->GetWindowRect();
+    const int x =
+        std::clamp(opened.left, 0, std::max(0, GetSystemMetrics(SM_CXSCREEN) - pages::kGridWidth));
+    const int y =
+        std::clamp(opened.top, 0, std::max(0, GetSystemMetrics(SM_CYSCREEN) - pages::kGridHeight));
+    grid->SetWindowPos(nullptr, x, y, pages::kGridWidth, pages::kGridHeight, SWP_NOZORDER);
 }
 
 void CTest4Dlg::OnHint() {

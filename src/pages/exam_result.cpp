@@ -129,9 +129,11 @@ BOOL CTest5Dlg::OnInitDialog() {
     const std::int64_t timeUsed = paper->m_tEnd - paper->m_tStart;
     page.timeUsed = static_cast<int>(timeUsed);
     const std::string bytes = pages::ResultPageBytes(page);
-    for (int id : missing) AfxMessageBox(plat::Format(pages::kResultItemMissingText, id), MB_OK);
 
-    // The result is kept whether or not its page can be written.
+    // The result is kept whether or not its page can be written, and it is
+    // stored before any message shows: a program that dies while a message
+    // waits for the learner has kept the result, with its row and its state
+    // together or neither.
     const int score = pages::StoredScore(page.solvedCount);
     paper->m_bDirty = 1;
     paper->m_nScore = score;
@@ -143,14 +145,17 @@ BOOL CTest5Dlg::OnInitDialog() {
 
     const AppIdentity* app = AppIdentity::Current();
     const std::string start = Globals::DateTimeText(paper->m_tStart);
-    Globals::ExecuteSQL(
-        "INSERT INTO tb_op_test (f_sessionid, f_opid, f_kmid, f_userid, f_id, f_start, f_end, "
-        "f_score, f_jifen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        app ? app->m_strSessionId : std::string(), "test" + start, pages::kExamRowSubject,
-        app ? app->m_strUserId : std::string("default"), paper->m_nTestId, start,
-        Globals::DateTimeText(paper->m_tEnd), score, 1);
-    Globals::saveTestStatus();
+    Globals::ExecuteTogether([&] {
+        Globals::ExecuteSQL(
+            "INSERT INTO tb_op_test (f_sessionid, f_opid, f_kmid, f_userid, f_id, f_start, f_end, "
+            "f_score, f_jifen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            app ? app->m_strSessionId : std::string(), "test" + start, pages::kExamRowSubject,
+            app ? app->m_strUserId : std::string("default"), paper->m_nTestId, start,
+            Globals::DateTimeText(paper->m_tEnd), score, 1);
+        Globals::saveTestStatus();
+    });
 
+    for (int id : missing) AfxMessageBox(plat::Format(pages::kResultItemMissingText, id), MB_OK);
     if (!written) {
         AfxMessageBox(pages::kPageFailedText, MB_OK);
         return TRUE;

@@ -39,7 +39,8 @@ struct LessonTotals {
             open.seconds += v.m_nLength;
         } else {
             ++open.count;
-            open.seconds += v.m_nLength - v.m_nStartPos;
+            // What is left after the position the player last reached.
+            open.seconds += v.m_nLength - v.m_nEndPos;
         }
     }
     void Add(const LessonTotals& o) {

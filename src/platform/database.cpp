@@ -130,6 +130,7 @@ bool Database::Open(std::string_view path, OpenMode mode) {
     if (mode == OpenMode::Create) flags |= SQLITE_OPEN_CREATE;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(native.c_str(), &db, flags, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, kDatabaseLockWaitMs);
     if (rc == SQLITE_OK) {
         // SQLite reads the file lazily; reading the schema here makes a file
         // that is not a database fail at the open, as callers expect.
@@ -210,6 +211,22 @@ bool Database::ExecuteScript(std::string_view sql) {
         return false;
     }
     return true;
+}
+
+bool Database::Transaction(const std::function<void()>& writes) {
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    // IMMEDIATE takes the write lock at the start (waiting for it as any
+    // statement does), so the commit cannot find another writer in the way.
+    if (!ExecuteScript("BEGIN IMMEDIATE")) {
+        writes();
+        return false;
+    }
+    writes();
+    if (ExecuteScript("COMMIT")) return true;
+    const std::string error = LastError();
+    ExecuteScript("ROLLBACK");
+    SetError(error);
+    return false;
 }
 
 std::optional<DbRows> Database::QueryValues(std::string_view sql, std::span<const DbValue> values) {

@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QTimer>
 #include <map>
+#include <vector>
 
 #include "platform/app.h"
 #include "window_internal.h"
@@ -22,6 +23,14 @@ std::map<std::string, ControlFactory>& Factories() {
 std::function<void(CDialog&)>& ModalHook() {
     static std::function<void(CDialog&)> hook;
     return hook;
+}
+std::vector<CDialog*>& ModalDialogs() {
+    static std::vector<CDialog*> dialogs;
+    return dialogs;
+}
+bool IsMainWindow(const CDialog* dialog) {
+    const CWinApp* app = AfxGetApp();
+    return app && app->m_pMainWnd == dialog;
 }
 // Base units of the templates' dialog font (average character width and
 // height in pixels): four horizontal and eight vertical units to a character.
@@ -102,6 +111,10 @@ INT_PTR CDialog::DoModal() {
     m_bModal = true;
     m_bEnded = false;
     m_nResult = -1;
+    if (Closing() && !plat::IsMainWindow(this)) {
+        m_bModal = false;
+        return IDCANCEL;
+    }
     if (!CreateFromTemplate(m_nIDTemplate, owner, true)) {
         m_bModal = false;
         return m_bEnded ? m_nResult : -1;
@@ -118,7 +131,9 @@ INT_PTR CDialog::DoModal() {
                 if (dlg && plat::ModalHook()) plat::ModalHook()(*dlg);
             });
         }
+        plat::ModalDialogs().push_back(this);
         plat::RunLoopUntil(&m_bEnded);
+        std::erase(plat::ModalDialogs(), this);
     }
     if (CWnd* o = CWnd::FromHandle(ownerH); o && ownerWasEnabled) o->EnableWindow(TRUE);
     if (m_hWnd) {
@@ -200,3 +215,11 @@ BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CDialog::OnClose() { SendMessage(WM_COMMAND, IDCANCEL, 0); }
+
+namespace plat::detail {
+void EndModalDialogs() {
+    for (CDialog* dialog : std::vector<CDialog*>(ModalDialogs())) {
+        if (!IsMainWindow(dialog)) dialog->EndDialog(IDCANCEL);
+    }
+}
+}  // namespace plat::detail

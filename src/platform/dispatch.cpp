@@ -1,6 +1,7 @@
 // Input routing and message delivery with the framework's rules.
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -566,7 +567,11 @@ void DoubleClick(CPoint screen) {
 }
 
 void SystemClick(Button button, CPoint screen) {
-    QWidget* top = nullptr;
+    // A box the toolkit shows modally (a message box) lies above every window.
+    QWidget* top = QApplication::activeModalWidget();
+    if (top && !(top->isVisible() && top->frameGeometry().contains(QPoint(screen.x, screen.y)))) {
+        top = nullptr;
+    }
     auto& st = State();
     for (auto it = st.topLevels.rbegin(); it != st.topLevels.rend() && !top; ++it) {
         WindowImpl* impl = ImplOf(*it);
@@ -583,6 +588,14 @@ void SystemClick(Button button, CPoint screen) {
     QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, b, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
+}
+
+void CloseRequest(const CWnd& window) {
+    WindowImpl* impl = ImplOf(window.m_hWnd);
+    QWindow* handle = impl && impl->widget ? impl->widget->windowHandle() : nullptr;
+    if (!handle) return;
+    QCloseEvent close;
+    QCoreApplication::sendEvent(handle, &close);
 }
 
 void KeyDown(UINT vk, const std::string& text) {

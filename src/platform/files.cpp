@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <system_error>
 #include <utility>
@@ -104,6 +105,40 @@ bool WriteAll(int fd, std::string_view bytes) {
 std::string TemporaryNameFor(const std::string& native) {
     static std::atomic<unsigned> counter{0};
     return native + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+// Makes `target` hold what `fill` writes, through a temporary file in the
+// same folder that is renamed only once it is complete and on disk: a crash
+// or a kill at any moment leaves the target as it was or whole, never half
+// written. With `replace` false an existing target is kept and it fails.
+bool WriteThroughTemporary(const std::string& target, bool replace,
+                           const std::function<bool(int fd)>& fill) {
+    if (!replace && EntryExists(target)) return false;
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = TemporaryNameFor(target);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    // The data must be on disk before the rename makes it the file's content.
+    const bool written = fill(fd) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    bool renamed = false;
+    if (written && closed) {
+        if (replace) {
+            renamed = ::rename(temp.c_str(), target.c_str()) == 0;
+        } else if (::link(temp.c_str(), target.c_str()) == 0) {
+            // A new link never replaces a file another process made meanwhile.
+            renamed = true;
+        } else if (errno != EEXIST && !EntryExists(target)) {
+            // A file system without hard links.
+            renamed = ::rename(temp.c_str(), target.c_str()) == 0;
+        }
+    }
+    ::unlink(temp.c_str());  // gone already after a rename; the other name after a link
+    return renamed;
 }
 
 // Writes `data` to `stream`, turning each LF into CR LF unless a CR already
@@ -230,10 +265,22 @@ bool DeleteFile(std::string_view winPath) {
 
 bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
     if (!FileExists(from)) return false;
-    std::error_code ec;
-    const auto options =
-        failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
-    return fs::copy_file(NativePath(from), NativePath(to), options, ec) && !ec;
+    const int in = ::open(NativePath(from).c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    const bool copied = WriteThroughTemporary(NativePath(to), !failIfExists, [in](int out) {
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t n = ::read(in, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n == 0) return true;
+            if (!WriteAll(out, std::string_view(buffer, static_cast<std::size_t>(n)))) {
+                return false;
+            }
+        }
+    });
+    ::close(in);
+    return copied;
 }
 
 bool MoveFile(std::string_view from, std::string_view to) {
@@ -290,23 +337,8 @@ std::optional<std::string> ReadFileBytes(std::string_view winPath) {
 }
 
 bool WriteFileBytes(std::string_view winPath, std::string_view bytes) {
-    const std::string target = NativePath(winPath);
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = TemporaryNameFor(target);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    // The data must be on disk before the rename makes it the file's content.
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    return WriteThroughTemporary(NativePath(winPath), true,
+                                 [bytes](int fd) { return WriteAll(fd, bytes); });
 }
 
 bool AppendFileBytes(std::string_view winPath, std::string_view bytes) {

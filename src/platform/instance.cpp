@@ -1,13 +1,22 @@
-// Exposed windows over per-user local sockets. The protocol is one request
-// line and one answer line:
+// Exposed windows over local sockets. The protocol is one request line and
+// one answer line:
 //   "title\n" -> "ok <title>\n", or "none\n" once the window is gone;
 //   "show\n"  -> "ok\n" after the window was shown and activated, or "none\n".
+//
+// The sockets have names in the kernel's abstract namespace, not files: the
+// kernel gives a name to one live socket at a time and frees it when that
+// socket's process ends, however it ends. So a name is never taken over from
+// a copy that still runs, never removed by another copy, and never left
+// behind by a copy that was killed. Those names are open to every user of
+// the machine, so both ends check that the other is a process of this user.
 
 #include "platform/instance.h"
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -15,6 +24,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/files.h"
 #include "platform/messages.h"
 
 namespace plat {
@@ -24,23 +34,42 @@ constexpr char kTitleRequest[] = "title";
 constexpr char kShowRequest[] = "show";
 constexpr char kOkAnswer[] = "ok";
 constexpr char kNoneAnswer[] = "none";
-// A name taken over from a dead process is probed this long before it counts as free.
-constexpr int kProbeTimeoutMs = 300;
+// Hex digits of the program folder's digest in a name.
+constexpr int kFolderKeyDigits = 32;
 
-// The socket's file lives in the user's runtime folder when there is one
-// (private to the user), else in the temporary folder; the user id in the
-// name keeps two users of one machine apart there.
-QString SocketNameFor(HWND hwnd) {
-    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (dir.isEmpty() || !QFileInfo(dir).isDir()) dir = QDir::tempPath();
-    return QStringLiteral("%1/tessaly-%2-window-%3")
-        .arg(dir)
+// The same folder however it is written (Windows or native separators, a
+// link on the way, a trailing separator).
+QByteArray FolderKey(const std::string& folder) {
+    const QFileInfo info(QString::fromStdString(NativePath(folder)));
+    QString path = info.canonicalFilePath();
+    if (path.isEmpty()) path = QDir::cleanPath(info.absoluteFilePath());
+    return QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256)
+        .toHex()
+        .left(kFolderKeyDigits);
+}
+
+// The user, the program folder and the handle: copies of two folders never
+// share a name, even when their windows have the same handle.
+QString SocketName(const std::string& folder, HWND hwnd) {
+    return QStringLiteral("tessaly-%1-%2-%3")
         .arg(static_cast<qulonglong>(::getuid()))
+        .arg(QString::fromLatin1(FolderKey(folder)))
         .arg(static_cast<qulonglong>(hwnd), 8, 16, QLatin1Char('0'));
 }
 
-std::map<HWND, std::unique_ptr<QLocalServer>>& Servers() {
-    static std::map<HWND, std::unique_ptr<QLocalServer>> servers;
+// Whether the process at the other end of a connected socket runs as this user.
+bool PeerIsThisUser(qintptr descriptor) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) {
+        return false;
+    }
+    return peer.uid == ::getuid();
+}
+
+// This process's exposed windows by name.
+std::map<QString, std::pair<HWND, std::unique_ptr<QLocalServer>>>& Servers() {
+    static std::map<QString, std::pair<HWND, std::unique_ptr<QLocalServer>>> servers;
     return servers;
 }
 
@@ -61,6 +90,11 @@ QByteArray Answer(HWND hwnd, const QByteArray& request) {
 
 void Serve(HWND hwnd, QLocalSocket* socket) {
     QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    if (!PeerIsThisUser(socket->socketDescriptor())) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
     QObject::connect(socket, &QLocalSocket::readyRead, socket, [hwnd, socket] {
         while (socket->canReadLine()) {
             QByteArray request = socket->readLine().trimmed();
@@ -70,20 +104,18 @@ void Serve(HWND hwnd, QLocalSocket* socket) {
     });
 }
 
-bool SomebodyAnswers(const QString& name) {
-    QLocalSocket probe;
-    probe.connectToServer(name);
-    bool live = probe.waitForConnected(kProbeTimeoutMs);
-    probe.abort();
-    return live;
-}
-
-// One request to another process; nullopt when nobody answered in time.
-std::optional<QByteArray> Ask(HWND hwnd, const char* request, int timeoutMs) {
-    if (Servers().count(hwnd)) return Answer(hwnd, request);
+// One request to another process; nullopt when nobody of this user answered in time.
+std::optional<QByteArray> Ask(const std::string& folder, HWND hwnd, const char* request,
+                              int timeoutMs) {
+    const QString name = SocketName(folder, hwnd);
+    if (auto own = Servers().find(name); own != Servers().end()) {
+        return Answer(own->second.first, request);
+    }
     QLocalSocket socket;
-    socket.connectToServer(SocketNameFor(hwnd));
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    socket.connectToServer(name);
     if (!socket.waitForConnected(timeoutMs)) return std::nullopt;
+    if (!PeerIsThisUser(socket.socketDescriptor())) return std::nullopt;
     socket.write(QByteArray(request) + '\n');
     if (!socket.waitForBytesWritten(timeoutMs)) return std::nullopt;
     while (!socket.canReadLine()) {
@@ -97,46 +129,39 @@ std::optional<QByteArray> Ask(HWND hwnd, const char* request, int timeoutMs) {
 
 }  // namespace
 
-bool ExposeWindow(HWND hwnd) {
+bool ExposeWindow(const std::string& folder, HWND hwnd) {
     if (!hwnd) return false;
-    if (Servers().count(hwnd)) return true;
-    const QString name = SocketNameFor(hwnd);
+    const QString name = SocketName(folder, hwnd);
+    if (Servers().count(name)) return true;
     auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(name)) {
-        if (server->serverError() != QAbstractSocket::AddressInUseError || SomebodyAnswers(name)) {
-            return false;
-        }
-        // The name of a copy that was killed: nobody answers there any more.
-        QLocalServer::removeServer(name);
-        if (!server->listen(name)) return false;
-    }
+    server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    // Refused while a live process holds the name.
+    if (!server->listen(name)) return false;
     QLocalServer* raw = server.get();
     QObject::connect(raw, &QLocalServer::newConnection, raw, [hwnd, raw] {
         while (QLocalSocket* socket = raw->nextPendingConnection()) Serve(hwnd, socket);
     });
-    Servers()[hwnd] = std::move(server);
+    Servers()[name] = {hwnd, std::move(server)};
     return true;
 }
 
-void WithdrawWindow(HWND hwnd) {
-    auto it = Servers().find(hwnd);
-    if (it == Servers().end()) return;
-    it->second->close();
-    Servers().erase(it);
+void WithdrawWindow(const std::string& folder, HWND hwnd) {
+    // Only a name this process holds itself goes.
+    Servers().erase(SocketName(folder, hwnd));
 }
 
-std::optional<std::string> GetExposedWindowTitle(HWND hwnd, int timeoutMs) {
+std::optional<std::string> GetExposedWindowTitle(const std::string& folder, HWND hwnd,
+                                                 int timeoutMs) {
     if (!hwnd) return std::nullopt;
-    std::optional<QByteArray> answer = Ask(hwnd, kTitleRequest, timeoutMs);
+    std::optional<QByteArray> answer = Ask(folder, hwnd, kTitleRequest, timeoutMs);
     const QByteArray prefix = QByteArray(kOkAnswer) + ' ';
     if (!answer || !answer->startsWith(prefix)) return std::nullopt;
     return answer->mid(prefix.size()).toStdString();
 }
 
-bool ShowExposedWindow(HWND hwnd, int timeoutMs) {
+bool ShowExposedWindow(const std::string& folder, HWND hwnd, int timeoutMs) {
     if (!hwnd) return false;
-    std::optional<QByteArray> answer = Ask(hwnd, kShowRequest, timeoutMs);
+    std::optional<QByteArray> answer = Ask(folder, hwnd, kShowRequest, timeoutMs);
     return answer && *answer == kOkAnswer;
 }
 

@@ -1,9 +1,10 @@
 // The media graph over the toolkit's player. The toolkit's player differs from
-// the graph the lesson player expects in four ways, each mended here: its
+// the graph the lesson player expects in five ways, each mended here: its
 // stop rewinds (ours pauses and keeps the position), its end of stream is a
-// status (ours queues an event and posts a message), its loading is
-// asynchronous (ours waits for the verdict) and its volume is linear (ours is
-// in hundredths of a decibel). Pictures arrive in a video sink and are drawn
+// status (ours queues an event and posts a message), an error while playing
+// only changes its state (ours queues an event and posts a message too), its
+// loading is asynchronous (ours waits for the verdict) and its volume is
+// linear (ours is in hundredths of a decibel). Pictures arrive in a video sink and are drawn
 // by a child window of our own, so they show in window snapshots too.
 
 #include "platform/media.h"
@@ -31,6 +32,9 @@ namespace {
 
 constexpr double kDbPerHundredth = 0.01;
 constexpr std::int64_t kUnitsPerMs = kMediaUnitsPerSecond / 1000;
+// An end of stream further than this before the duration is a stream that
+// broke off (the file was cut short), not the end of the clip.
+constexpr qint64 kShortEndMs = 1000;
 
 std::function<std::unique_ptr<MediaGraph>()>& Factory() {
     static std::function<std::unique_ptr<MediaGraph>()> factory;
@@ -95,8 +99,20 @@ public:
                          });
         QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, &m_context,
                          [this](QMediaPlayer::MediaStatus status) {
-                             if (status == QMediaPlayer::EndOfMedia) OnEndOfStream();
+                             if (status == QMediaPlayer::InvalidMedia) {
+                                 OnBrokenOff();
+                             } else if (status == QMediaPlayer::EndOfMedia) {
+                                 if (m_player.position() < m_player.duration() - kShortEndMs) {
+                                     OnBrokenOff();
+                                 } else {
+                                     OnEndOfStream();
+                                 }
+                             }
                          });
+        // Errors while loading are RenderFile's verdict; one that comes later
+        // leaves the toolkit's player doing nothing, without a word.
+        QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_context,
+                         [this] { OnBrokenOff(); });
     }
     ~ToolkitGraph() override {
         QObject::disconnect(&m_sink, nullptr, &m_context, nullptr);
@@ -177,7 +193,7 @@ public:
         return true;
     }
     bool GetCurrentPosition(std::int64_t* position) override {
-        if (!Loaded()) return false;
+        if (!Loaded() && !m_brokenOff) return false;
         *position = (m_atEnd ? m_player.duration() : m_player.position()) * kUnitsPerMs;
         return true;
     }
@@ -237,13 +253,21 @@ private:
         return status != QMediaPlayer::NoMedia && status != QMediaPlayer::LoadingMedia;
     }
     bool Loaded() const {
-        return m_rendered && m_player.error() == QMediaPlayer::NoError &&
+        return m_rendered && !m_brokenOff && m_player.error() == QMediaPlayer::NoError &&
                m_player.mediaStatus() != QMediaPlayer::NoMedia &&
                m_player.mediaStatus() != QMediaPlayer::InvalidMedia;
     }
     void OnEndOfStream() {
         m_atEnd = true;
-        m_events.push_back(kEventComplete);
+        Notify(kEventComplete);
+    }
+    void OnBrokenOff() {
+        if (!m_rendered || m_brokenOff) return;
+        m_brokenOff = true;
+        Notify(kEventFailed);
+    }
+    void Notify(long event) {
+        m_events.push_back(event);
         if (m_notify) ::PostMessage(m_notify, m_message, 0, 0);
     }
 
@@ -259,6 +283,7 @@ private:
     int m_state = kGraphStopped;
     bool m_atEnd = false;
     bool m_rendered = false;
+    bool m_brokenOff = false;
 };
 
 }  // namespace

@@ -395,7 +395,7 @@ CRect ToolkitPopupMenus::OpenMenuRect() const {
 }  // namespace plat
 
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, const CRect*) {
-    if (!m_menu || !m_menu->alive) return FALSE;
+    if (!m_menu || !m_menu->alive || plat::detail::Closing()) return FALSE;
     plat::PopupMenuRequest request{m_menu->resourceId, DescribeMenu(*m_menu), nFlags, CPoint(x, y),
                                    pWnd};
     HWND owner = pWnd ? pWnd->m_hWnd : 0;

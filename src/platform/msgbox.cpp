@@ -2,7 +2,10 @@
 
 #include "platform/msgbox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/app.h"
 #include "window_internal.h"
@@ -13,6 +16,17 @@ namespace {
 std::shared_ptr<MessageBoxService>& Service() {
     static std::shared_ptr<MessageBoxService> service;
     return service;
+}
+
+// The answer of a box that ends without a button chosen.
+int CancelAnswerOf(UINT type) {
+    switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+        case MB_YESNOCANCEL:
+        case MB_RETRYCANCEL: return IDCANCEL;
+        case MB_YESNO: return IDNO;
+        default: return IDOK;
+    }
 }
 
 // The toolkit's own box, with the framework's buttons and answers.
@@ -32,18 +46,24 @@ int ToolkitBox(CWnd* owner, const std::string& text, const std::string& caption,
     struct Choice {
         QMessageBox::StandardButton button;
         int answer;
+        const char* text;
     };
+    // The program speaks Chinese whatever the desktop's language: its boxes
+    // read as the system's boxes read on the Chinese system it is made for.
+    constexpr Choice kOk{QMessageBox::Ok, IDOK, "确定"};
+    constexpr Choice kCancel{QMessageBox::Cancel, IDCANCEL, "取消"};
+    constexpr Choice kYes{QMessageBox::Yes, IDYES, "是"};
+    constexpr Choice kNo{QMessageBox::No, IDNO, "否"};
+    constexpr Choice kRetry{QMessageBox::Retry, IDRETRY, "重试"};
     std::vector<Choice> choices;
     switch (type & MB_TYPEMASK) {
-        case MB_OKCANCEL: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
-        case MB_YESNOCANCEL:
-            choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-            break;
-        case MB_YESNO: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
-        case MB_RETRYCANCEL: choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
-        default: choices = {{QMessageBox::Ok, IDOK}}; break;
+        case MB_OKCANCEL: choices = {kOk, kCancel}; break;
+        case MB_YESNOCANCEL: choices = {kYes, kNo, kCancel}; break;
+        case MB_YESNO: choices = {kYes, kNo}; break;
+        case MB_RETRYCANCEL: choices = {kRetry, kCancel}; break;
+        default: choices = {kOk}; break;
     }
-    for (auto& c : choices) box.addButton(c.button);
+    for (auto& c : choices) box.addButton(c.button)->setText(QString::fromUtf8(c.text));
     int def = DefaultButtonOf(type);
     for (auto& c : choices) {
         if (c.answer == def) box.setDefaultButton(c.button);
@@ -52,10 +72,24 @@ int ToolkitBox(CWnd* owner, const std::string& text, const std::string& caption,
     for (auto& c : choices) {
         if (result == c.button) return c.answer;
     }
-    return choices.size() == 1 ? IDOK : IDCANCEL;
+    return CancelAnswerOf(type);
 }
 
 }  // namespace
+
+std::optional<OpenBox> OpenMessageBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return std::nullopt;
+    OpenBox open;
+    open.text = box->text().toStdString();
+    for (QAbstractButton* button : box->buttons()) {
+        const QPoint at = button->mapToGlobal(QPoint(0, 0));
+        open.buttons.push_back({button->text().toStdString(),
+                                CRect(CPoint(at.x(), at.y()),
+                                      CSize(button->width(), button->height()))});
+    }
+    return open;
+}
 
 void SetMessageBoxService(std::shared_ptr<MessageBoxService> service) { Service() = std::move(service); }
 
@@ -83,6 +117,7 @@ int RecordingMessageBoxes::Show(CWnd*, const std::string& text, const std::strin
 }  // namespace plat
 
 int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type) {
+    if (plat::detail::Closing()) return plat::CancelAnswerOf(type);
     if (auto& s = plat::Service()) return s->Show(owner, text, caption, type);
     return plat::ToolkitBox(owner, text, caption, type);
 }

@@ -132,4 +132,11 @@ void ApplyToolkitCursor(int idc);
 void SignalLoops();
 void ForgetWindow(HWND hwnd);  // input state that names a destroyed window
 
+// Set while the program closes on a request from outside (close_requests.cpp):
+// whatever is modal ends at once, as if cancelled, for nobody may be there
+// to answer it.
+bool& Closing();
+// Modal dialogs other than the application's main window end with IDCANCEL.
+void EndModalDialogs();
+
 }  // namespace plat::detail

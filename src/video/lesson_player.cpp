@@ -362,6 +362,10 @@ void CVideoPlayDlg::OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
 void CVideoPlayDlg::OnGraphNotify() {
     long code = 0;
     while (m_pGraph && m_pGraph->GetEvent(&code)) {
+        if (code == plat::kEventFailed) {
+            OnGraphFailed();
+            return;
+        }
         if (code != plat::kEventComplete) continue;
         StopGraph();
         ReadControls();
@@ -383,6 +387,19 @@ void CVideoPlayDlg::OnGraphNotify() {
             StopLesson();
         }
     }
+}
+
+// A graph that breaks off while playing never plays again: the lesson stops
+// where it got to, with its watching span recorded as at a stop, the graph
+// goes (the next section builds its own), and only then is the learner told,
+// as for a file that cannot be played.
+void CVideoPlayDlg::OnGraphFailed() {
+    UpdateProgress();  // the position where it broke off
+    m_bPlaying = FALSE;
+    StopLesson();
+    ReleaseGraph();
+    m_nGraphState = plat::kGraphStopped;
+    AfxMessageBox(video::kPlayFailedText, MB_OK);
 }
 
 LRESULT CVideoPlayDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,12 +1,17 @@
 // Another running copy, for the single-instance tests: a hidden top-level
-// window with the title given as the first argument, exposed to this user's
-// other processes. Prints "token <hex handle>" once it can be reached (or
-// "failed"), then "shown" when another process has it shown, and runs until
-// it is killed.
+// window with the title given, exposed to this user's other processes for
+// the program folder given (arguments: folder, title). Prints "exposed <hex
+// handle>" once it can be reached, or "unexposed <hex handle>" when its window
+// could not be exposed (it runs on all the same, as a copy of the program
+// would), then "shown" whenever another process has it shown. It runs until
+// it is killed, or until a close request (SIGTERM), on which it withdraws
+// its window and ends with 0.
 
 #include <cstdio>
+#include <string>
 
 #include "platform/app.h"
+#include "platform/close_requests.h"
 #include "platform/instance.h"
 #include "platform/window.h"
 
@@ -25,15 +30,18 @@ protected:
 
 int main(int argc, char** argv) {
     plat::InitPlatform(argc, argv);
+    const std::string folder = argc > 1 ? argv[1] : "";
     PeerWindow window;
-    window.CreateEx(0, argc > 1 ? argv[1] : "", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0);
-    if (!plat::ExposeWindow(window.m_hWnd)) {
-        std::printf("failed\n");
-        return 1;
-    }
-    std::printf("token %x\n", window.m_hWnd);
+    window.CreateEx(0, argc > 2 ? argv[2] : "", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0);
+    const bool exposed = plat::ExposeWindow(folder, window.m_hWnd);
+    std::printf("%s %x\n", exposed ? "exposed" : "unexposed", window.m_hWnd);
     std::fflush(stdout);
     bool done = false;
+    plat::CloseRequests requests([&done] {
+        done = true;
+        plat::QuitApplication(0);
+    });
     plat::RunLoopUntil(&done);
+    if (exposed) plat::WithdrawWindow(folder, window.m_hWnd);
     return 0;
 }

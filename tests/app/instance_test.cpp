@@ -1,7 +1,10 @@
-// One copy at a time: a running copy exposes its main window under the
-// 4-byte handle kept in the study records' marker row; a new copy that finds
-// it alive, titled with the product name, brings it to the front and ends.
-// The other copy is a process of its own (instance_peer).
+// One copy at a time in a program folder: a running copy exposes its main
+// window under the 4-byte handle kept in the study records' marker row, for
+// its own program folder; a new copy of that folder that finds it alive,
+// titled with the product name, brings it to the front and ends. Copies of
+// other folders run side by side. The other copies are processes of their
+// own (instance_peer); every process numbers its windows alike, so their
+// windows have the same handles.
 
 #include "platform/instance.h"
 
@@ -17,25 +20,71 @@ namespace {
 using ExposedWindow = ShellTest;
 
 TEST_F(ExposedWindow, AnswersWithItsTitleShowsOnRequestAndIsGoneWhenKilled) {
-    Peer peer("Tessaly");
+    const std::string folder = m_dir.string();
+    Peer peer(m_dir, "Tessaly");
     ASSERT_NE(peer.Token(), 0u);
-    EXPECT_EQ(plat::GetExposedWindowTitle(peer.Token()), "Tessaly");
-    EXPECT_TRUE(plat::ShowExposedWindow(peer.Token()));
+    EXPECT_EQ(plat::GetExposedWindowTitle(folder, peer.Token()), "Tessaly");
+    EXPECT_TRUE(plat::ShowExposedWindow(folder, peer.Token()));
     EXPECT_TRUE(peer.WaitShown());
 
     const HWND token = peer.Token();
     peer.Kill();
-    EXPECT_EQ(plat::GetExposedWindowTitle(token), std::nullopt);
-    EXPECT_FALSE(plat::ShowExposedWindow(token));
-    // The next copy's window gets the same handle and takes the name over.
-    Peer next("Tessaly again");
+    EXPECT_EQ(plat::GetExposedWindowTitle(folder, token), std::nullopt);
+    EXPECT_FALSE(plat::ShowExposedWindow(folder, token));
+    // The next copy's window gets the same handle, and the name is free.
+    Peer next(m_dir, "Tessaly again");
     ASSERT_EQ(next.Token(), token);
-    EXPECT_EQ(plat::GetExposedWindowTitle(token), "Tessaly again");
+    EXPECT_EQ(plat::GetExposedWindowTitle(folder, token), "Tessaly again");
 }
 
 TEST_F(ExposedWindow, NobodyAnswersForAHandleNeverExposed) {
-    EXPECT_EQ(plat::GetExposedWindowTitle(0x7ffffff0u), std::nullopt);
-    EXPECT_EQ(plat::GetExposedWindowTitle(0), std::nullopt);
+    EXPECT_EQ(plat::GetExposedWindowTitle(m_dir.string(), 0x7ffffff0u), std::nullopt);
+    EXPECT_EQ(plat::GetExposedWindowTitle(m_dir.string(), 0), std::nullopt);
+}
+
+// Two live copies of one folder expose their windows under one handle: the
+// second can neither take the name over nor, when it ends, take it away.
+TEST_F(ExposedWindow, ASecondLiveCopyNeitherTakesNorRemovesTheNameTheFirstHolds) {
+    const std::string folder = m_dir.string();
+    Peer first(m_dir, "Tessaly first");
+    ASSERT_NE(first.Token(), 0u);
+    Peer second(m_dir, "Tessaly second");
+    ASSERT_EQ(second.Handle(), first.Token());
+    EXPECT_EQ(second.Token(), 0u);
+    EXPECT_EQ(plat::GetExposedWindowTitle(folder, first.Token()), "Tessaly first");
+    EXPECT_TRUE(second.Close());
+    EXPECT_EQ(plat::GetExposedWindowTitle(folder, first.Token()), "Tessaly first");
+    EXPECT_TRUE(plat::ShowExposedWindow(folder, first.Token()));
+    EXPECT_TRUE(first.WaitShown());
+}
+
+// Copies of two program folders at once, their windows under one handle:
+// each folder's name reaches its own copy. The first folder's copy is
+// killed, its marker left behind; that folder starts again while the other
+// folder's copy runs, and the new copy finds neither the dead one nor the
+// other folder's.
+TEST_F(ShellTest, CopiesOfTwoFoldersRunSideBySideAndAKilledOnesFolderStartsAgain) {
+    const std::filesystem::path other = m_root / "other";
+    std::filesystem::copy(m_dir, other, std::filesystem::copy_options::recursive);
+    Peer first(m_dir, "Tessaly first folder");
+    Peer second(other, "Tessaly second folder");
+    ASSERT_NE(first.Token(), 0u);
+    ASSERT_EQ(second.Token(), first.Token());
+    EXPECT_EQ(plat::GetExposedWindowTitle(m_dir.string(), first.Token()), "Tessaly first folder");
+    EXPECT_EQ(plat::GetExposedWindowTitle(other.string(), second.Token()), "Tessaly second folder");
+
+    PutMarker(MarkerOf(first.Token()));
+    first.Kill();
+    std::optional<std::string> own;
+    std::optional<std::string> others;
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
+        own = plat::GetExposedWindowTitle(m_dir.string(), dlg.m_hWnd);
+        others = plat::GetExposedWindowTitle(other.string(), second.Token());
+    }));
+    EXPECT_EQ(own, "Tessaly");
+    EXPECT_EQ(others, "Tessaly second folder");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_op_login"),
+              (std::vector<std::vector<std::string>>{{"1"}}));
 }
 
 // The marker rows isRunning reads, and what it makes of them.
@@ -56,7 +105,7 @@ TEST_P(InstanceMarker, StopsAStartOnlyForALiveCopyOfTheProgram) {
     const MarkerCase& c = GetParam();
     std::optional<Peer> peer;
     if (c.peerTitle) {
-        peer.emplace(c.peerTitle);
+        peer.emplace(m_dir, c.peerTitle);
         ASSERT_NE(peer->Token(), 0u);
     }
     switch (c.marker) {
@@ -70,7 +119,7 @@ TEST_P(InstanceMarker, StopsAStartOnlyForALiveCopyOfTheProgram) {
             PutMarker(MarkerOf(peer->Token()) + '\0');
             break;
         case MarkerCase::DeadToken: {
-            Peer dead("Tessaly");
+            Peer dead(m_dir, "Tessaly");
             ASSERT_NE(dead.Token(), 0u);
             PutMarker(MarkerOf(dead.Token()));
             dead.Kill();
@@ -108,7 +157,7 @@ TEST_F(ShellTest, ProductNameCountsOnlyWithinTheTitlesFirst79Characters) {
     Globals::OpenConnection();
     TestApp app(m_dir.string());
     for (auto [blanks, found] : {std::pair{73, false}, {72, true}}) {
-        Peer peer(std::string(static_cast<std::size_t>(blanks), 'x') + "Tessaly");
+        Peer peer(m_dir, std::string(static_cast<std::size_t>(blanks), 'x') + "Tessaly");
         ASSERT_NE(peer.Token(), 0u);
         PutMarker(MarkerOf(peer.Token()));
         EXPECT_EQ(app.isRunning(), found ? TRUE : FALSE) << blanks;
@@ -116,7 +165,7 @@ TEST_F(ShellTest, ProductNameCountsOnlyWithinTheTitlesFirst79Characters) {
 }
 
 TEST_F(ShellTest, WithoutTheDatabaseThereIsNoSingleInstanceTest) {
-    Peer peer("Tessaly");
+    Peer peer(m_dir, "Tessaly");
     PutMarker(MarkerOf(peer.Token()));
     std::filesystem::rename(m_dir / "oprecord.mdb", m_dir / "elsewhere.mdb");
     std::filesystem::remove(m_dir / "dat/tmdb/0001.dat");
@@ -129,7 +178,7 @@ TEST_F(ShellTest, WithoutTheDatabaseThereIsNoSingleInstanceTest) {
 // A second start while the first runs: the first comes to the front and the
 // second ends at once, touching neither the study state nor the session rows.
 TEST_F(ShellTest, SecondStartRaisesTheRunningCopyAndEnds) {
-    Peer first("Tessaly");
+    Peer first(m_dir, "Tessaly");
     ASSERT_NE(first.Token(), 0u);
     PutMarker(MarkerOf(first.Token()));
     EXPECT_FALSE(RunProgram());
@@ -145,7 +194,7 @@ TEST_F(ShellTest, SecondStartRaisesTheRunningCopyAndEnds) {
 // puts its own main window in the row, reachable by other copies.
 TEST_F(ShellTest, StartAfterAKilledCopyRunsAndReplacesTheMarker) {
     {
-        Peer killed("Tessaly");
+        Peer killed(m_dir, "Tessaly");
         ASSERT_NE(killed.Token(), 0u);
         PutMarker(MarkerOf(killed.Token()));
         killed.Kill();
@@ -155,7 +204,7 @@ TEST_F(ShellTest, StartAfterAKilledCopyRunsAndReplacesTheMarker) {
     ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
         marker = Rows("SELECT f_data FROM tb_rawdata WHERE f_id = 0");
         EXPECT_EQ(marker, (std::vector<std::vector<std::string>>{{MarkerOf(dlg.m_hWnd)}}));
-        title = plat::GetExposedWindowTitle(dlg.m_hWnd);
+        title = plat::GetExposedWindowTitle(m_dir.string(), dlg.m_hWnd);
     }));
     EXPECT_EQ(title, "Tessaly");
     EXPECT_TRUE(Rows("SELECT * FROM tb_rawdata").empty());

@@ -6,12 +6,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <string_view>
+
+#include "app/update_check.h"
 
 namespace updatetest {
 namespace {
 
-constexpr int kPort = 8989;
 constexpr int kPollMs = 50;
 constexpr int kReadTimeoutMs = 2000;
 constexpr std::size_t kMaxRequestBytes = 8192;
@@ -48,6 +50,33 @@ std::string ReadRequestPath(int fd) {
 
 }  // namespace
 
+HeldPort::HeldPort(int n, int port, Mode mode) {
+    m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_fd < 0) return;
+    if (mode == Mode::Listening) {
+        const int on = 1;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    }
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    // Only ever an address of this machine's loopback range.
+    address.sin_addr.s_addr = htonl((127u << 24) | static_cast<unsigned>(n));
+    socklen_t size = sizeof address;
+    if (::bind(m_fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        (mode == Mode::Listening && ::listen(m_fd, 8) != 0) ||
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        return;
+    }
+    m_port = ntohs(address.sin_port);
+}
+
+HeldPort::~HeldPort() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
 void RequestLog::Add(std::string entry) {
     std::lock_guard lock(m_mutex);
     m_entries.push_back(std::move(entry));
@@ -58,23 +87,13 @@ std::vector<std::string> RequestLog::Entries() const {
     return m_entries;
 }
 
-LoopbackServer::LoopbackServer(int n, std::map<std::string, Reply> files, RequestLog& log)
-    : m_n(n), m_files(std::move(files)), m_log(log) {
-    m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_fd < 0) return;
-    const int on = 1;
-    ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(kPort);
-    // Only ever an address of this machine's loopback range.
-    address.sin_addr.s_addr = htonl((127u << 24) | static_cast<unsigned>(n));
-    if (::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(m_fd, 8) != 0) {
-        ::close(m_fd);
-        m_fd = -1;
-        return;
-    }
+LoopbackServer::LoopbackServer(int n, std::map<std::string, Reply> files, RequestLog& log, int port)
+    : m_n(n),
+      m_files(std::move(files)),
+      m_log(log),
+      m_socket(n, port, HeldPort::Mode::Listening),
+      m_port(m_socket.Port()) {
+    if (!m_socket.Held()) return;
     m_thread = std::thread([this] { Serve(); });
 }
 
@@ -85,7 +104,6 @@ LoopbackServer::~LoopbackServer() {
     }
     m_changed.notify_all();
     if (m_thread.joinable()) m_thread.join();
-    if (m_fd >= 0) ::close(m_fd);
 }
 
 bool LoopbackServer::WaitUntilStalled() {
@@ -101,9 +119,9 @@ void LoopbackServer::Serve() {
             std::lock_guard lock(m_mutex);
             if (m_stop) return;
         }
-        pollfd pfd{m_fd, POLLIN, 0};
+        pollfd pfd{m_socket.Fd(), POLLIN, 0};
         if (::poll(&pfd, 1, kPollMs) <= 0) continue;
-        const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+        const int client = ::accept4(m_socket.Fd(), nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0) continue;
         Answer(client);
         ::close(client);
@@ -122,7 +140,11 @@ void LoopbackServer::Answer(int client) {
     }
     const Reply& reply = it->second;
     if (reply.kind == Reply::Kind::Redirect) {
-        SendAll(client, "HTTP/1.1 302 Found\r\nLocation: " + reply.body +
+        const std::string location = reply.body.starts_with('/')
+                                         ? "http://127.0.0." + std::to_string(m_n) + ":" +
+                                               std::to_string(m_port) + reply.body
+                                         : reply.body;
+        SendAll(client, "HTTP/1.1 302 Found\r\nLocation: " + location +
                             "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         return;
     }
@@ -136,6 +158,36 @@ void LoopbackServer::Answer(int client) {
     m_stalled = true;
     m_changed.notify_all();
     m_changed.wait_for(lock, kLifetime, [this] { return m_stop; });
+}
+
+LoopbackServers::LoopbackServers(const std::map<int, Files>& servers, RequestLog& log) {
+    // The port the first address got may be taken on another: then again.
+    constexpr int kAttempts = 20;
+    for (int attempt = 0; attempt < kAttempts && !m_port; ++attempt) {
+        m_servers.clear();
+        m_kept.clear();
+        int port = 0;
+        bool all = true;
+        for (int n = 1; n <= 3 && all; ++n) {
+            if (const auto it = servers.find(n); it != servers.end()) {
+                auto server = std::make_unique<LoopbackServer>(n, it->second, log, port);
+                all = server->Listening();
+                port = server->Port();
+                m_servers[n] = std::move(server);
+            } else {
+                auto kept = std::make_unique<HeldPort>(n, port, HeldPort::Mode::Refusing);
+                all = kept->Held();
+                port = kept->Port();
+                m_kept.push_back(std::move(kept));
+            }
+        }
+        if (all) m_port = port;
+    }
+    app::SetUpdatePortForTests(m_port);
+}
+
+LoopbackServers::~LoopbackServers() {
+    app::SetUpdatePortForTests(0);
 }
 
 }  // namespace updatetest

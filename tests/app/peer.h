@@ -1,38 +1,37 @@
 #pragma once
 // A second copy of a program for the single-instance tests (instance_peer):
-// started with a window title, it reports the handle it exposed its window
-// under and whether another process had it shown.
+// started with a program folder and a window title, it reports the handle of
+// its window, whether it could expose the window under it, and whether
+// another process had it shown.
 
-#include <sys/types.h>
-
+#include <filesystem>
 #include <string>
 
+#include "child_process.h"
 #include "platform/window.h"
 
 namespace apptest {
 
 class Peer {
 public:
-    // Starts the peer; Token() is 0 when it could not expose its window.
-    explicit Peer(const std::string& title);
-    ~Peer();
-    Peer(const Peer&) = delete;
-    Peer& operator=(const Peer&) = delete;
+    Peer(const std::filesystem::path& folder, const std::string& title);
 
-    HWND Token() const { return m_token; }
+    // The handle its window is exposed under; 0 when it could not expose it.
+    HWND Token() const { return m_exposed ? m_handle : 0; }
+    // Its window's handle, exposed or not.
+    HWND Handle() const { return m_handle; }
     // Waits (bounded) for the peer to say its window was shown.
     bool WaitShown();
-    // Ends the peer as a crash would: its exposed name stays behind.
+    // Ends the peer as a crash would.
     void Kill();
+    // Ends the peer as a close request does (it withdraws its window first);
+    // true when it ended so.
+    bool Close();
 
 private:
-    // The next line the peer prints; "" after the timeout or at its end.
-    std::string ReadLine(int timeoutMs);
-
-    pid_t m_pid = -1;
-    int m_out = -1;
-    std::string m_buffer;
-    HWND m_token = 0;
+    ChildProcess m_process;
+    HWND m_handle = 0;
+    bool m_exposed = false;
 };
 
 }  // namespace apptest

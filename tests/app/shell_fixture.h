@@ -4,8 +4,9 @@
 // settings file, the skin's splash picture and a lesson folder. The program
 // runs in this process, its folder given by the test instead of taken from
 // the executable; a hook acts on the main window once its loop runs and
-// closes it afterwards. The windows the program exposes to other copies
-// live in the test's own folder, so tests running side by side never meet.
+// closes it afterwards. The program exposes its window to other copies
+// under the test's own program folder, so tests running side by side never
+// meet.
 
 #include <functional>
 #include <optional>

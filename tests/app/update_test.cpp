@@ -1,5 +1,5 @@
 // The update check against HTTP servers the tests run on loopback addresses
-// (127.0.0.1 to 127.0.0.3, the update port): the learner's check and the
+// (127.0.0.1 to 127.0.0.3, a free port): the learner's check and the
 // start-up check, the version-file rule, the signed updater, the busy flag,
 // a program that closes mid-download, and every text the check shows.
 
@@ -145,15 +145,17 @@ protected:
     }
     void TearDown() override {
         m_check.Close();
-        m_servers.clear();
+        m_servers.reset();
         WindowedFolderTest::TearDown();
     }
 
     void Serve(const Servers& servers) {
-        for (const auto& [n, files] : servers) {
-            m_servers.push_back(std::make_unique<LoopbackServer>(n, files, m_log));
-            ASSERT_TRUE(m_servers.back()->Listening()) << "127.0.0." << n << ":8989";
-        }
+        m_servers = std::make_unique<LoopbackServers>(servers, m_log);
+        ASSERT_TRUE(m_servers->Listening());
+    }
+    // A URL of server 1.
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_servers->Port()) + path;
     }
     // Runs a check to its end and handles what it posted.
     void RunCheck(bool learner) {
@@ -190,7 +192,7 @@ protected:
     HostWindow m_host;
     app::CUpdateCheck m_check{m_host};
     RequestLog m_log;
-    std::vector<std::unique_ptr<LoopbackServer>> m_servers;
+    std::unique_ptr<LoopbackServers> m_servers;
 };
 
 // ---- the version-file rule --------------------------------------------------------
@@ -345,6 +347,18 @@ INSTANTIATE_TEST_SUITE_P(
             {ErrorText(4)}}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
+// Another program of the machine holds the update port on the servers'
+// addresses: the tests' servers are reached all the same.
+TEST_F(UpdateTest, TheServersAreReachedWhileAnotherProgramHoldsTheUpdatePort) {
+    const HeldPort other1(1, app::kUpdatePort, HeldPort::Mode::Listening);
+    const HeldPort other2(2, app::kUpdatePort, HeldPort::Mode::Listening);
+    Serve({{1, {{kUpdaterVersion, File(kInstalled)}, {kProgramVersion, File(kInstalled)}}}});
+    RunCheck(true);
+    EXPECT_EQ(m_log.Entries(), (std::vector<std::string>{std::string("1 ") + kUpdaterVersion,
+                                                         std::string("1 ") + kProgramVersion}));
+    EXPECT_EQ(Shown(), std::vector<std::string>{kUpToDate});
+}
+
 TEST_F(UpdateTest, WithoutASessionTheButtonSaysSoAndStartsNothing) {
     app::CUpdateCheck refused(m_host, [] { return std::unique_ptr<plat::HttpSession>(); });
     refused.OnButtonUpdate();
@@ -475,7 +489,7 @@ TEST_F(UpdateTest, AnUpdaterThatCannotStartStillQuits) {
 TEST_F(UpdateTest, ASecondClickWhileACheckRunsStartsNothing) {
     Serve({{1, {{kUpdaterVersion, Stall("2012")}}}});
     m_check.OnButtonUpdate();
-    ASSERT_TRUE(m_servers[0]->WaitUntilStalled());
+    ASSERT_TRUE(m_servers->Server(1).WaitUntilStalled());
     m_check.OnButtonUpdate();
     m_check.StartStartupCheck();
     EXPECT_EQ(m_check.m_bUpdating, 1);
@@ -492,7 +506,7 @@ TEST_F(UpdateTest, ClosingMidDownloadLeavesNoHalfWrittenFile) {
     WriteFile("update/AutoUpdate/AutoUpdate.exe", "a whole earlier download");
     Serve({{1, {{kUpdaterVersion, File(kNewer)}, {kUpdater, Stall(std::string(4096, 'x'))}}}});
     m_check.OnButtonUpdate();
-    ASSERT_TRUE(m_servers[0]->WaitUntilStalled());
+    ASSERT_TRUE(m_servers->Server(1).WaitUntilStalled());
     m_check.Close();
     EXPECT_EQ(m_check.m_bUpdating, 0);
     EXPECT_EQ(DownloadFolder(), std::vector<std::string>{"AutoUpdate.exe"});
@@ -543,8 +557,8 @@ TEST_F(UpdateTest, ADownloadThatStallsOrGrowsTooLargeEndsAndWritesNothing) {
     auto session = plat::HttpSession::Open("test", limits);
     ASSERT_TRUE(session);
     const std::string target = m_dir.string() + "/got.txt";
-    EXPECT_FALSE(session->DownloadFile("http://127.0.0.1:8989/large", target));
-    EXPECT_FALSE(session->DownloadFile("http://127.0.0.1:8989/stall", target));
+    EXPECT_FALSE(session->DownloadFile(Url("/large"), target));
+    EXPECT_FALSE(session->DownloadFile(Url("/stall"), target));
     EXPECT_FALSE(fs::exists(target));
     // Only plain HTTP: no other scheme is fetched.
     EXPECT_FALSE(session->DownloadFile("file:///etc/hostname", target));
@@ -553,15 +567,15 @@ TEST_F(UpdateTest, ADownloadThatStallsOrGrowsTooLargeEndsAndWritesNothing) {
 
 TEST_F(UpdateTest, RedirectsAreFollowedOnlyToPlainHttp) {
     Serve({{1,
-            {{"/moved", Redirect("http://127.0.0.1:8989/file")},
+            {{"/moved", Redirect("/file")},
              {"/file", File(kNewer)},
              {"/away", Redirect("file:///etc/hostname")}}}});
     auto session = plat::HttpSession::Open("test");
     ASSERT_TRUE(session);
     const std::string target = m_dir.string() + "/got.txt";
-    EXPECT_FALSE(session->DownloadFile("http://127.0.0.1:8989/away", target));
+    EXPECT_FALSE(session->DownloadFile(Url("/away"), target));
     EXPECT_FALSE(fs::exists(target));
-    EXPECT_TRUE(session->DownloadFile("http://127.0.0.1:8989/moved", target));
+    EXPECT_TRUE(session->DownloadFile(Url("/moved"), target));
     EXPECT_EQ(FileBytes(target), kNewer);
 }
 
@@ -587,19 +601,19 @@ protected:
 TEST_F(UpdateShellTest, TheProgramClosedMidDownloadEndsAndKeepsItsFilesWhole) {
     using namespace updatetest;
     RequestLog log;
-    LoopbackServer server(1,
-                          {{kProgramVersion, File(kInstalled)},
-                           {kUpdaterVersion, File(kNewer)},
-                           {kUpdater, Stall(std::string(4096, 'x'))}},
-                          log);
-    ASSERT_TRUE(server.Listening());
+    LoopbackServers servers({{1,
+                              {{kProgramVersion, File(kInstalled)},
+                               {kUpdaterVersion, File(kNewer)},
+                               {kUpdater, Stall(std::string(4096, 'x'))}}}},
+                            log);
+    ASSERT_TRUE(servers.Listening());
     WriteFile("AutoUpdate.exe", kOldUpdater);
     ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
         // The quiet start-up check first, then the learner's click.
         dlg.Update().WaitForWorker();
         testing_support::Pump();
         dlg.OnButtonUpdate();
-        ASSERT_TRUE(server.WaitUntilStalled());
+        ASSERT_TRUE(servers.Server(1).WaitUntilStalled());
     }));
     EXPECT_EQ(log.Entries(), (std::vector<std::string>{std::string("1 ") + kProgramVersion,
                                                        std::string("1 ") + kUpdaterVersion,
@@ -613,9 +627,9 @@ TEST_F(UpdateShellTest, TheProgramClosedMidDownloadEndsAndKeepsItsFilesWhole) {
 TEST_F(UpdateShellTest, TheUpdateButtonOfTheHomePageReportsTheResult) {
     using namespace updatetest;
     RequestLog log;
-    LoopbackServer server(
-        1, {{kUpdaterVersion, File(kInstalled)}, {kProgramVersion, File(kInstalled)}}, log);
-    ASSERT_TRUE(server.Listening());
+    LoopbackServers servers(
+        {{1, {{kUpdaterVersion, File(kInstalled)}, {kProgramVersion, File(kInstalled)}}}}, log);
+    ASSERT_TRUE(servers.Listening());
     ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
         dlg.Update().WaitForWorker();
         dlg.OnButtonUpdate();

@@ -198,6 +198,27 @@ TEST_F(AesFile, ASuffixEqualToTheExtensionLeavesTheFilesAlone) {
     EXPECT_EQ(Files("tree").size(), 2u);
 }
 
+// An output that would land on another input of the walk is not written,
+// whichever of the two comes first: a.dat would become a.txt, and k would
+// become k.dec, each of them a source still there to be handled.
+TEST_F(AesFile, AnOutputNeverReplacesAnotherInputOfTheWalk) {
+    WriteFile("tree/a.dat", "alpha");
+    WriteFile("tree/a.txt", "the original");
+    WriteFile("tree/sub/B.TXT", "beta");
+    WriteFile("tree/sub/b.bin", "gamma");
+    EXPECT_EQ(AesEncryptDirectory(Win("tree").c_str(), "*", ".txt", &m_aes), 1);
+    EXPECT_EQ(ReadFile("tree/a.txt"), "the original");
+    EXPECT_EQ(ReadFile("tree/sub/B.TXT"), "beta");
+    EXPECT_EQ(Files("tree"), (std::set<std::string>{"a.dat", "a.txt", "sub/B.TXT", "sub/b.bin"}));
+
+    WriteFile("plain/k", kCipher);
+    WriteFile("plain/k.dec", kCipher);
+    EXPECT_EQ(AesDecryptDirectory(Win("plain").c_str(), "*", ".dec", &m_aes), 1);
+    EXPECT_EQ(ReadFile("plain/k.dec"), kCipher);
+    EXPECT_EQ(ReadFile("plain/k.dec.dec"), kPlain);
+    EXPECT_EQ(Files("plain"), (std::set<std::string>{"k", "k.dec", "k.dec.dec"}));
+}
+
 TEST_F(AesFile, TheWalkTakesNoOutputAsInputAndFollowsNoLinkBackIntoItsFolders) {
     WriteFile("tree/a.bin", kCipher);
     WriteFile("tree/real/b.bin", kCipher);

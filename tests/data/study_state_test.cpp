@@ -2,6 +2,11 @@
 // a database.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "data/globals.h"
 #include "data_fixture.h"
@@ -106,6 +111,36 @@ INSTANTIATE_TEST_SUITE_P(Starts, StudyStateOpen,
                                          OpenCase{"TemplateGoneDatabaseThere", false, true, true},
                                          OpenCase{"NeitherThere", false, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The first start dies half-way through copying the template (the file size
+// limit ends the process there, as a kill would); the next start still gets
+// a whole database.
+TEST_F(StudyStateTest, FirstStartKilledWhileCopyingTheTemplateLeavesTheNextStartADatabase) {
+    MakeTemplate();
+    const auto size = plat::FileSize(Native("dat/tmdb/0001.dat"));
+    ASSERT_TRUE(size && *size > 8192);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit cut{static_cast<rlim_t>(*size / 2), static_cast<rlim_t>(*size / 2)};
+        ::signal(SIGXFSZ, SIG_DFL);
+        ::setrlimit(RLIMIT_FSIZE, &cut);
+        Globals::OpenConnection();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+
+    Globals::OpenConnection();
+    ASSERT_TRUE(Globals::IsConnected());
+    LoadCatalogue(CATALOGUE);
+    LoadState();
+    EXPECT_TRUE(Shown().empty());
+    Globals::saveTMStatus();
+    EXPECT_EQ(Rows("SELECT count(*) FROM tb_st_tm")[0].values[0].AsInt64(), 2);
+    EXPECT_EQ(Rows("PRAGMA integrity_check")[0].values[0].AsText(), "ok");
+}
 
 TEST_F(StudyStateTest, FileThatIsNoDatabaseFailsToOpenAndIsKept) {
     MakeTemplate();

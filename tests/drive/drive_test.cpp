@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "data/globals.h"
 #include "driver.h"
 #include "pack_writer.h"
+#include "platform/database.h"
 #include "platform/text.h"
 
 namespace {
@@ -127,6 +129,46 @@ TEST_F(DriveTest, ExecutableReadsItsStandardInput) {
               "catalogue subjects=1 chapters=2 points=1 questions=1 lessons=1 papers=1\n"
               "ok\n"
               "ok\n");
+}
+
+// Two drivers on one program folder at the same time, each playing question
+// 1001 of the sample course over and over: their writes meet the other's
+// locks all the time, and every method either of them prints is stored.
+TEST_F(DriveTest, TwoDriversOnOneFolderStoreEveryMethodTheyReport) {
+    const fs::path course = TESSALY_APPDIR;
+    fs::copy(course / "dat", m_dir / "dat",
+             fs::copy_options::recursive | fs::copy_options::create_hard_links |
+                 fs::copy_options::skip_existing);
+    fs::copy(course / "pf_blue", m_dir / "pf_blue",
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
+    fs::copy_file(course / "cfg.ini", m_dir / "cfg.ini");
+    constexpr int kPlays = 60;
+    std::string script;
+    for (int i = 0; i < kPlays; ++i) script += "question 1001\nclick 40 440\ndblclick 40 440\n";
+    Write("plays.txt", script + "quit\n");
+    const std::string command =
+        std::string(TESSALY_DRIVE_EXE) + " --appdir '" + m_dir.string() + "' 2>/dev/null < ";
+    // The first start, alone: the study records are made from the template.
+    Write("start.txt", "question 1001\nquit\n");
+    ASSERT_EQ(
+        std::system((command + "'" + (m_dir / "start.txt").string() + "' >/dev/null").c_str()), 0);
+    const std::string plays = command + "'" + (m_dir / "plays.txt").string() + "'";
+    FILE* drivers[] = {::popen(plays.c_str(), "r"), ::popen(plays.c_str(), "r")};
+    int printed = 0;
+    for (FILE* pipe : drivers) {
+        ASSERT_NE(pipe, nullptr);
+        char line[256];
+        while (std::fgets(line, sizeof line, pipe)) {
+            if (std::string(line).rfind("method ", 0) == 0) ++printed;
+        }
+        EXPECT_EQ(::pclose(pipe), 0);
+    }
+    EXPECT_EQ(printed, 2 * kPlays * 2);
+    plat::Database db;
+    ASSERT_TRUE(db.Open((m_dir / "oprecord.mdb").string()));
+    const auto stored = db.Query("SELECT count(*) FROM tb_op_tm_detail WHERE f_id = 1001");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)[0].values[0].AsInt64(), printed);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "app/korvel_dlg.h"
 #include "data/globals.h"
 #include "engine/frame.h"
@@ -21,6 +24,7 @@
 #include "pages/exam_stage.h"
 #include "pages/exer_play.h"
 #include "pages/htmldlg.h"
+#include "platform/input.h"
 #include "platform/text.h"
 #include "program_fixture.h"
 
@@ -104,6 +108,29 @@ protected:
             EXPECT_TRUE(WaitForPage(*result, "document.getElementById('tmtable') != null"));
         }
         return result;
+    }
+
+    // The caption's minimise and quit buttons are what lies under them.
+    static bool CaptionButtonsShow(CKorvelDlg& main) {
+        for (const CRect& button : {main.MinButtonRect(), main.QuitButtonRect()}) {
+            CPoint at = button.CenterPoint();
+            main.ClientToScreen(&at);
+            if (WindowFromPoint(at) != &main) return false;
+        }
+        return true;
+    }
+
+    // The top-left of the main window's client area, below its caption, on
+    // the screen.
+    static CPoint ClientOrigin(CKorvelDlg& main) {
+        CPoint at = main.ClientToWindow(0, 0);
+        main.ClientToScreen(&at);
+        return at;
+    }
+
+    std::string Settings() const {
+        std::ifstream in(m_dir / "cfg.ini", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     std::vector<std::string> Shown() const {
@@ -234,6 +261,47 @@ TEST_F(ExamEndToEnd, PaperIsSatScoredRecordedReviewedAndShownAfterARestart) {
     EXPECT_EQ(firstRow, " 试卷1 2分 2026-03-02 09:32:01 2分钟");
     EXPECT_EQ(Rows("SELECT f_id, f_score FROM tb_op_test ORDER BY rowid"),
               (std::vector<Row>{{"1", "2"}, {"1", "0"}}));
+}
+
+// The login page and the result page lie in the main window's client area,
+// below the caption, whose minimise and quit buttons stay in sight.
+TEST_F(ExamEndToEnd, LoginAndResultPagesLeaveTheCaptionInSight) {
+    RunProgram([&](CKorvelDlg& main) {
+        OpenPaperList(main);
+        SetQuickExamination(main, false);
+        Click(*main.GetPaperList(), "#btnStart");
+        CHtmlDlg* login = nullptr;
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return (login = LoginHost(main)) != nullptr; }));
+        EXPECT_EQ(login->GetWindowRect(), CRect(ClientOrigin(main), CSize(1017, 738)));
+        EXPECT_TRUE(CaptionButtonsShow(main));
+        ASSERT_TRUE(WaitForPage(*login, "document.getElementById('seat').value == '12'"));
+        Click(*login, "#Login");
+        ASSERT_TRUE(WaitForPage(*login, "document.title == '正在登录'"));
+        AdvanceMs(2'000);
+        ASSERT_NE(g_pExamPanel, nullptr);
+        CTest5Dlg* result = HandIn(main);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->GetWindowRect(), CRect(ClientOrigin(main), CSize(1280, 1024)));
+        EXPECT_TRUE(CaptionButtonsShow(main));
+        Click(*result, "#ButtonExit");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetPaperList()->IsWindowVisible(); }));
+    });
+}
+
+// The window manager's close request ends the program during an examination
+// as the quit button does: the settings are written back on the way out.
+TEST_F(ExamEndToEnd, TheWindowManagersCloseEndsTheProgramDuringAnExamination) {
+    std::string settingsAfterClose;
+    RunProgram([&](CKorvelDlg& main) {
+        OpenPaperList(main);
+        SetQuickExamination(main, true);
+        Click(*main.GetPaperList(), "#btnStart");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
+        ASSERT_NE(g_pExamPanel, nullptr);
+        plat::input::CloseRequest(main);
+        settingsAfterClose = Settings();
+    });
+    EXPECT_NE(settingsAfterClose.find("NeedLogin=1\r\n"), std::string::npos) << settingsAfterClose;
 }
 
 }  // namespace

@@ -475,10 +475,40 @@ TEST_F(ExamTest, MissingRecordOrClassShowsTheItemMissingAndNothingElse) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"题目1001不存在，请与技术支持联系！",
                                                  "题目999不存在，请与技术支持联系！",
                                                  "题目1001不存在，请与技术支持联系！"}));
-    // The result page leaves it out and counts it unsolved.
+    // The result page leaves it out and counts it unsolved; the result is
+    // stored before the message shows, so a program that dies while the
+    // message waits has kept it.
+    std::vector<Row> storedWhileShown;
+    m_scripted->during["题目1001不存在"] = [&] {
+        storedWhileShown = Rows(
+            "SELECT r.f_id, r.f_score, s.f_score, s.f_timeused FROM tb_op_test r JOIN tb_st_test s "
+            "ON s.f_id = r.f_id");
+    };
+    AdvanceMs(90'000);
     ClickPanel(pages::IDC_EXAM_HANDIN);
     EXPECT_EQ(Shown().back(), "题目1001不存在");
     EXPECT_EQ(Paper(1)->m_nLastScore, 0);
+    EXPECT_EQ(storedWhileShown, (std::vector<Row>{{"1", "0", "0", "90"}}));
+}
+
+// Moving from a question to an item without a record ends that question and
+// leaves the stage empty while the panel names the new item.
+TEST_F(ExamTest, AMissingItemAfterAQuestionLeavesTheStageEmpty) {
+    Paper(1)->m_arrItems[1]->m_pTM = nullptr;
+    Start(1);
+    ASSERT_EQ(CurrentId(), 1001);
+    AdvanceMs(10'000);
+    ClickPanel(pages::IDC_EXAM_NEXT);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"题目1009不存在，请与技术支持联系！"}));
+    EXPECT_EQ(g_pCurQuestion, nullptr);
+    EXPECT_EQ(g_pCurFrameWnd, nullptr);
+    EXPECT_EQ(g_pExamPanel->GetWindowText(), "第2题");
+    EXPECT_EQ(PanelText(pages::IDC_EXAM_QUESTION), "");
+    EXPECT_EQ(Rows("SELECT f_id, f_start, f_end FROM tb_op_tm"),
+              (std::vector<Row>{{"1001", "2026-03-02 09:30:00", "2026-03-02 09:30:10"}}));
+    // The next item with a question shows it again.
+    ClickPanel(pages::IDC_EXAM_NEXT);
+    EXPECT_EQ(CurrentId(), 1017);
 }
 
 TEST_F(ExamTest, GridColoursItemsByStatusAndSelectsThroughThePanel) {
@@ -621,12 +651,14 @@ TEST_F(ExamTest, ReviewPractisesTheUnsolvedItemsAndReturnsToThePaperList) {
 // ---------------------------------------------------------------------------
 // Geometry
 
-// The panel measures 259 x 187 pixels with its frame.
+// The panel measures 259 x 187 pixels with its frame; the grid opens over
+// it and is 300 x 167 pixels.
 struct ScreenCase {
     const char* name;
     CSize screen;
     CPoint panel;
     CPoint stage;
+    CPoint grid;
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) {
@@ -635,7 +667,7 @@ void PrintTo(const ScreenCase& c, std::ostream* os) {
 
 class ExamScreen : public ExamTest, public ::testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(ExamScreen, PanelAndStageGoWhereTheScreenLeavesRoom) {
+TEST_P(ExamScreen, PanelStageAndGridGoWhereTheScreenLeavesRoom) {
     plat::SetScreenSizeOverride(GetParam().screen);
     Start(1);
     ASSERT_NE(g_pExamPanel, nullptr);
@@ -644,16 +676,26 @@ TEST_P(ExamScreen, PanelAndStageGoWhereTheScreenLeavesRoom) {
     EXPECT_EQ(panel.TopLeft(), GetParam().panel);
     EXPECT_EQ(m_stage->GetWindowRect(), CRect(GetParam().stage, CSize(800, 600)));
     EXPECT_NE(g_pExamPanel->GetExStyle() & WS_EX_TOPMOST, 0u);
+    // The grid of all 40 items, over the panel and wholly on the screen.
+    ClickPanel(pages::IDC_EXAM_SELECT);
+    CWnd* hit = WindowFromPoint(panel.CenterPoint());
+    auto* grid = hit ? dynamic_cast<CHtmlDlg*>(hit->GetTopLevelParent()) : nullptr;
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetWindowRect(), CRect(GetParam().grid, CSize(300, 167)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ExamScreen,
-                         ::testing::Values(
-                             // No room beside the stage either way: the panel in the screen's
-                             // bottom-right corner, over the stage.
-                             ScreenCase{"Screen1024x600", {1024, 600}, {765, 413}, {0, 0}},
-                             // Room across for the panel only, down for two: the stage centred
-                             // down, the panel right of it at the screen's edge.
-                             ScreenCase{"Screen1280x1024", {1280, 1024}, {1021, 812}, {221, 212}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ExamScreen,
+    ::testing::Values(
+        // No room beside the stage either way: the panel in the screen's
+        // bottom-right corner, over the stage.
+        // The grid, centred on the panel, would reach past the screen's
+        // right edge (and on 1024 x 768 its bottom edge): it stays inside.
+        ScreenCase{"Screen1024x600", {1024, 600}, {765, 413}, {0, 0}, {724, 433}},
+        ScreenCase{"Screen1024x768", {1024, 768}, {765, 581}, {0, 0}, {724, 601}},
+        // Room across for the panel only, down for two: the stage centred
+        // down, the panel right of it at the screen's edge.
+        ScreenCase{"Screen1280x1024", {1280, 1024}, {1021, 812}, {221, 212}, {980, 835}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

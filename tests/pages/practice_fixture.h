@@ -57,6 +57,7 @@ public:
     void OnButtonErrors() override;
     CExamDlg* GetPaperList() override { return papers; }
     CTestPlayDlg* GetExamStage() override { return stage; }
+    CPoint ClientOrigin() override { return {}; }
 };
 
 // The generated course, copied once per test binary; each test gets its own

@@ -354,7 +354,7 @@ struct StudyState {
         v->m_nLength = length;
         v->m_strDesc = desc;
         v->m_nStatus = status;
-        v->m_nStartPos = pos;
+        v->m_nEndPos = pos;
         km->m_arrVideo.push_back(std::move(v));
     }
     CZSD* AddPoint(int chapter, int id, const char* desc) {

@@ -1,6 +1,7 @@
 #include "platform/database.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -174,6 +175,41 @@ TEST(Database, TextDatesSubtractWithStrftimeAndLikeFoldsAsciiOnly) {
 }
 
 // The update worker and the user-interface thread share the one connection.
+// A process that dies inside a transaction has stored none of its writes;
+// one that got through it has stored them all.
+TEST_F(DatabaseTest, TransactionKeepsAllItsWritesOrNone) {
+    {
+        Database db;
+        ASSERT_TRUE(db.Open(Path("t.db"), Database::OpenMode::Create));
+        ASSERT_TRUE(db.Execute("create table t (v)"));
+    }
+    for (bool dies : {true, false}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Database db;
+            if (!db.Open(Path("t.db"))) ::_exit(2);
+            const bool stored = db.Transaction([&] {
+                db.Execute("insert into t (v) values (?)", dies ? "first" : "one");
+                if (dies) ::_exit(0);
+                db.Execute("insert into t (v) values (?)", "two");
+            });
+            ::_exit(stored ? 0 : 1);
+        }
+        int status = -1;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_EQ(status, 0);
+    }
+    Database db;
+    ASSERT_TRUE(db.Open(Path("t.db")));
+    auto rows = db.Query("select v from t order by rowid");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ(rows->Get(0, "v").AsText(), "one");
+    EXPECT_EQ(rows->Get(1, "v").AsText(), "two");
+    EXPECT_EQ(db.Query("pragma integrity_check")->Get(0, "integrity_check").AsText(), "ok");
+}
+
 TEST_F(DatabaseTest, TwoThreadsShareTheConnection) {
     Database db;
     ASSERT_TRUE(db.Open(Path("shared.mdb"), Database::OpenMode::Create));

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "harness.h"
 #include "platform/gdi.h"
 #include "platform/paintdc.h"
@@ -182,6 +187,73 @@ TEST(MessageBoxes, RecordedTextsAndQueuedAnswers) {
     EXPECT_EQ(boxes->shown[0].text, "第一");
     EXPECT_EQ(boxes->shown[2].text, "字体创建失败");
 }
+
+// The toolkit's own boxes, as the user sees and answers them: each button
+// reads in Chinese and a click on it gives its answer.
+struct BoxCase {
+    const char* name;
+    UINT type;
+    std::vector<std::pair<std::string, int>> buttons;  // text, answer
+};
+
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// While a box is open, clicks the button with the given text and remembers
+// every button's text.
+class BoxClicker : public CWnd {
+public:
+    static constexpr UINT kClick = WM_USER + 1;
+    std::string wanted;
+    std::vector<std::string> texts;
+
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kClick) return CWnd::OnMessage(message, wParam, lParam);
+        std::optional<plat::OpenBox> box = plat::OpenMessageBox();
+        if (!box || box->buttons.empty()) {
+            ADD_FAILURE() << "no box open";
+            return 0;
+        }
+        // A button not found still closes the box, with the first button.
+        CRect target = box->buttons.front().rect;
+        for (const auto& button : box->buttons) {
+            texts.push_back(button.text);
+            if (button.text == wanted) target = button.rect;
+        }
+        plat::input::SystemClick(plat::input::Button::Left, target.CenterPoint());
+        return 0;
+    }
+};
+
+class ToolkitBox : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(ToolkitBox, ButtonsReadInChineseAndAnswerAsClicked) {
+    BoxClicker clicker;
+    clicker.CreateEx(0, "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
+    std::vector<std::string> expected;
+    for (const auto& button : GetParam().buttons) expected.push_back(button.first);
+    std::sort(expected.begin(), expected.end());
+    for (const auto& [text, answer] : GetParam().buttons) {
+        clicker.wanted = text;
+        clicker.texts.clear();
+        clicker.PostMessage(BoxClicker::kClick);
+        EXPECT_EQ(MessageBox(nullptr, "题目不存在", "提示", GetParam().type), answer) << text;
+        std::sort(clicker.texts.begin(), clicker.texts.end());
+        EXPECT_EQ(clicker.texts, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ToolkitBox,
+    ::testing::Values(
+        BoxCase{"Ok", MB_OK, {{"确定", IDOK}}},
+        BoxCase{"OkCancel", MB_OKCANCEL, {{"确定", IDOK}, {"取消", IDCANCEL}}},
+        BoxCase{"YesNo", MB_YESNO | MB_ICONINFORMATION, {{"是", IDYES}, {"否", IDNO}}},
+        BoxCase{"YesNoCancel", MB_YESNOCANCEL, {{"是", IDYES}, {"否", IDNO}, {"取消", IDCANCEL}}},
+        BoxCase{"RetryCancel", MB_RETRYCANCEL, {{"重试", IDRETRY}, {"取消", IDCANCEL}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowLifetime, DestroyingAParentDestroysItsChildrenAndFreesTheirHandles) {
     auto top = std::make_unique<CWnd>();

@@ -36,6 +36,8 @@ bool FakeGraph::RenderFile(const std::string& winPath) {
     const auto it = m_owner.seconds.find(file);
     m_duration =
         (it == m_owner.seconds.end() ? kDefaultSeconds : it->second) * plat::kMediaUnitsPerSecond;
+    const auto breaks = m_owner.breaksAt.find(file);
+    if (breaks != m_owner.breaksAt.end()) m_breakAt = breaks->second * plat::kMediaUnitsPerSecond;
     return true;
 }
 
@@ -53,29 +55,35 @@ bool FakeGraph::GetEvent(long* code) {
 }
 
 std::int64_t FakeGraph::Now() const {
-    if (state != plat::kGraphRunning) return m_pos;
-    return std::min(m_duration, m_pos + (plat::Clock::NowMs() - m_runSince) * kUnitsPerMs);
+    if (state != plat::kGraphRunning || m_broken) return m_pos;
+    return std::min(Limit(), m_pos + (plat::Clock::NowMs() - m_runSince) * kUnitsPerMs);
+}
+
+std::int64_t FakeGraph::Limit() const {
+    return m_breakAt >= m_pos && m_breakAt < m_duration ? m_breakAt : m_duration;
 }
 
 void FakeGraph::Schedule() {
     plat::Clock::Stop(m_endTimer);
     m_endTimer = 0;
-    if (state != plat::kGraphRunning) return;
+    if (state != plat::kGraphRunning || m_broken) return;
     m_runSince = plat::Clock::NowMs();
-    const std::int64_t left = (m_duration - m_pos) / kUnitsPerMs;
+    const std::int64_t left = (Limit() - m_pos) / kUnitsPerMs;
     m_endTimer = plat::Clock::Start(std::max<std::int64_t>(left, 0), false, [this] { OnEnd(); });
 }
 
 void FakeGraph::OnEnd() {
     m_endTimer = 0;
-    m_pos = m_duration;
+    m_pos = Limit();
     m_runSince = plat::Clock::NowMs();
-    m_events.push_back(plat::kEventComplete);
+    m_broken = m_pos < m_duration;
+    m_events.push_back(m_broken ? plat::kEventFailed : plat::kEventComplete);
     if (m_notify) ::PostMessage(m_notify, m_message, 0, 0);
 }
 
 bool FakeGraph::Run() {
     calls.push_back("Run");
+    if (m_broken) return false;
     m_pos = Now();
     state = plat::kGraphRunning;
     Schedule();
@@ -84,6 +92,7 @@ bool FakeGraph::Run() {
 
 bool FakeGraph::Pause() {
     calls.push_back("Pause");
+    if (m_broken) return false;
     m_pos = Now();
     state = plat::kGraphPaused;
     Schedule();
@@ -92,6 +101,7 @@ bool FakeGraph::Pause() {
 
 bool FakeGraph::Stop() {
     calls.push_back("Stop");
+    if (m_broken) return false;
     m_pos = Now();
     state = plat::kGraphStopped;
     Schedule();
@@ -99,6 +109,7 @@ bool FakeGraph::Stop() {
 }
 
 bool FakeGraph::GetState(int, int* out) {
+    if (m_broken) return false;
     *out = state;
     return true;
 }
@@ -116,6 +127,7 @@ bool FakeGraph::GetCurrentPosition(std::int64_t* position) {
 bool FakeGraph::SetPosition(std::int64_t position) {
     calls.push_back(
         plat::Format("Seek %d", static_cast<int>(position / plat::kMediaUnitsPerSecond)));
+    if (m_broken) return false;
     m_pos = std::clamp<std::int64_t>(position, 0, m_duration);
     Schedule();
     return true;

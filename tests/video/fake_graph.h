@@ -2,7 +2,8 @@
 // A media graph that keeps the graph's rules on the virtual clock: a running
 // graph's position grows with virtual time up to the duration, where it stays
 // and the completion is queued and posted. It renders any file; each test
-// says how long the files last and whether rendering fails.
+// says how long the files last, whether rendering fails and where a stream
+// breaks off.
 
 #include <map>
 #include <memory>
@@ -26,6 +27,10 @@ public:
     std::map<std::string, int> seconds;
     long initialVolume = plat::kVolumeFull;
     bool failRender = false;
+    // Seconds of a file after which its stream breaks off while it plays:
+    // the graph queues the failure and posts it; its position stays there
+    // and every other call fails after.
+    std::map<std::string, int> breaksAt;
 
     int made = 0;
     FakeGraph* live = nullptr;  // the last graph made while it exists
@@ -63,11 +68,15 @@ public:
 
 private:
     std::int64_t Now() const;
+    // Where a running stream stops by itself: its end, or where it breaks off.
+    std::int64_t Limit() const;
     void Schedule();
     void OnEnd();
 
     FakeGraphs& m_owner;
     std::int64_t m_duration = 0;
+    std::int64_t m_breakAt = -1;  // none
+    bool m_broken = false;
     std::int64_t m_pos = 0;
     std::int64_t m_runSince = 0;
     plat::TimerId m_endTimer = 0;

@@ -21,10 +21,8 @@ void MainWindow::ShowPane(CWnd* pane) {
     if (pane) pane->ShowWindow(SW_SHOW);
 }
 
-namespace {
-
-const std::vector<std::string>& CatalogueLines() {
-    static const std::vector<std::string> lines = {
+std::vector<std::string> CatalogueLines() {
+    return {
         "<type:km><id:1><name:Plotvane><version:3>",
         "<type:zj><kmid:1><zjid:1><name:基本操作>",
         "<type:zj><kmid:1><zjid:2><name:绘图>",
@@ -34,10 +32,7 @@ const std::vector<std::string>& CatalogueLines() {
         "<type:video><kmid:1><zjid:2><filename:01.2.3.ogv><length:300><jifen:1><desc:矩形>",
         "<type:video><kmid:1><zjid:2><filename:01.2.4.ogv><length:300><jifen:1><desc:多边形>",
     };
-    return lines;
 }
-
-}  // namespace
 
 void LessonTest::SetUp() {
     WindowedFolderTest::SetUp();
@@ -104,14 +99,14 @@ std::vector<std::vector<std::string>> LessonTest::Rows(const std::string& sql) c
     return testing_support::StudyRows(Native("oprecord.mdb"), sql);
 }
 
-void LessonTest::Restart() {
+void LessonTest::Restart(const std::vector<std::string>& catalogue) {
     m_player->ClearLessons();
     m_player->m_pCurLesson = nullptr;
     Globals::FreeCatalogue();
     Globals::CloseConnection();
     g_pConnection.reset();
     Globals::OpenConnection();
-    LoadCatalogue(CatalogueLines());
+    LoadCatalogue(catalogue);
     AfxMessageBoxes(Globals::loadVideoStatus());
 }
 

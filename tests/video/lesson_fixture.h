@@ -43,6 +43,9 @@ public:
 inline constexpr const char* kLessonFiles[] = {"01.1.1.ogv", "01.2.1.ogv", "01.2.2.ogv",
                                                "01.2.3.ogv", "01.2.4.ogv"};
 
+// The course's catalogue lines (UTF-8).
+std::vector<std::string> CatalogueLines();
+
 class LessonTest : public datatest::WindowedFolderTest {
 protected:
     void SetUp() override;
@@ -56,7 +59,7 @@ protected:
     std::vector<std::vector<std::string>> Rows(const std::string& sql) const;
     // Closes the study records and reads catalogue and lesson state anew,
     // as a new run of the program does.
-    void Restart();
+    void Restart(const std::vector<std::string>& catalogue = CatalogueLines());
 
     FakeGraphs m_graphs;
     CWinApp m_app;

@@ -14,6 +14,7 @@
 #include "engine/buttonst.h"
 #include "harness.h"
 #include "lesson_fixture.h"
+#include "pages/study_reports.h"
 #include "platform/input.h"
 #include "platform/text.h"
 
@@ -45,6 +46,11 @@ class LessonPlayerTest : public LessonTest {
 protected:
     videotest::FakeGraph& Graph() { return *m_graphs.live; }
     std::string Field(CEdit& edit) { return edit.GetWindowText(); }
+    static void Click(CButtonST* button) {
+        const CRect rc = button->GetClientRect();
+        testing_support::ClickAt(*button, std::max(rc.Width() / 2, 1),
+                                 std::max(rc.Height() / 2, 1));
+    }
 };
 
 TEST_F(LessonPlayerTest, ALessonPlayedToItsEndIsRecordedAsHeardToTheEnd) {
@@ -226,6 +232,31 @@ TEST_F(LessonPlayerTest, WithAutoNextTheEndOfASectionStartsTheNextFromItsBeginni
     EXPECT_EQ(spans[0][7], "1");
     testing_support::AdvanceMs(15'000);
     EXPECT_EQ(Lesson("01.2.3.ogv")->m_nEndPos, 15);
+}
+
+// The progress report counts what is left of a partly heard lesson from the
+// position the player reached, as the player stores it: a lesson of 1800 s
+// heard to 600 s leaves 1200 s, 20 minutes, also in the next run.
+TEST_F(LessonPlayerTest, ProgressReportLeavesWhatWasHeardOfAPartlyHeardLesson) {
+    m_graphs.seconds["01.1.1.ogv"] = 1800;
+    std::vector<std::string> catalogue = videotest::CatalogueLines();
+    for (std::string& line : catalogue) {
+        if (line.find("01.1.1.ogv") != std::string::npos) {
+            line.replace(line.find("<length:600>"), 12, "<length:1800>");
+        }
+    }
+    Restart(catalogue);
+    Play({"01.1.1.ogv"});
+    m_player->PlaySection(1);
+    testing_support::AdvanceMs(600'000);
+    Click(m_player->m_pBtnStop);
+    Click(m_player->m_pBtnReturn);
+    Restart(catalogue);
+    const std::string page =
+        plat::GbkToUtf8(pages::ProgressReportBytes(g_arrKM.front().get(), g_arrTM, true));
+    EXPECT_NE(page.find("<td  width=\"200\">1.基本操作</td><td width=\"150\">1/30分钟</td><td "
+                        "width=\"150\">0/&nbsp;</td><td width=\"150\">1/20分钟</td>"),
+              std::string::npos);
 }
 
 // ---------------------------------------------------------------------------
@@ -419,6 +450,43 @@ TEST_F(LessonPlayerTest, AFileTheGraphCannotPlayIsReportedAndLeavesNoSpan) {
     EXPECT_EQ(Lesson("01.2.1.ogv")->m_nStatus, 0);
 }
 
+// A graph that breaks off part-way through a lesson ends what can be played:
+// the lesson stops where it got to, its span recorded as at a stop, the
+// learner is told as for a file that cannot be played, and the next section
+// plays on a graph of its own.
+TEST_F(LessonPlayerTest, AGraphBreakingOffWhilePlayingStopsTheLessonWhereItGotTo) {
+    auto boxes = std::make_shared<BoxesWithTicks>(*m_player);
+    plat::SetMessageBoxService(boxes);
+    m_graphs.breaksAt["01.2.1.ogv"] = 250;
+    Play({"01.2.1.ogv", "01.2.2.ogv"});
+    m_player->PlaySection(1);
+    testing_support::AdvanceMs(260'000);
+
+    std::vector<std::string> texts;
+    for (const auto& box : boxes->shown) texts.push_back(box.text);
+    EXPECT_EQ(texts, std::vector<std::string>{"播放失败，请与技术支持人员联系"});
+    CVideo& lesson = *Lesson("01.2.1.ogv");
+    EXPECT_EQ(lesson.m_nEndPos, 250);
+    EXPECT_EQ(lesson.m_nStatus, -1);
+    EXPECT_EQ(lesson.m_nTimeUsed, 250);
+    EXPECT_EQ(Rows(kSpans),
+              (Table{{"video2026-03-02 09:30:00", "01.2.1.ogv", "0", "250", "2026-03-02 09:30:00",
+                      "2026-03-02 09:34:10", "1", "-1", "play video"}}));
+    EXPECT_EQ(m_player->m_pGraph, nullptr);
+    EXPECT_EQ(m_player->m_stcPosition.GetWindowText(), "正在播放 04:10/05:00");
+
+    Click(m_player->m_pBtnNextSec);
+    EXPECT_EQ(m_graphs.made, 2);
+    EXPECT_EQ(Graph().file, "01.2.2.ogv");
+    EXPECT_EQ(Graph().state, plat::kGraphRunning);
+    testing_support::AdvanceMs(15'000);
+    EXPECT_EQ(Lesson("01.2.2.ogv")->m_nEndPos, 15);
+    EXPECT_EQ(Rows(kSpans).size(), 1u);
+    EXPECT_EQ(Rows("SELECT f_filename, f_endpos, f_status FROM tb_st_video"),
+              (Table{{"01.2.1.ogv", "250", "-1"}}));
+    plat::SetMessageBoxService(nullptr);
+}
+
 TEST_F(LessonPlayerTest, AFailedStudyStateWriteKeepsTheOldRowAndTriesAgainLater) {
     CVideo& lesson = *Lesson("01.1.1.ogv");
     lesson.m_nEndPos = 100;
@@ -484,11 +552,7 @@ TEST_F(LessonPlayerTest, ThePictureButtonsLieRightOfTheVideoAndActOnThePlayer) {
 
     Play({"01.2.1.ogv", "01.2.2.ogv"});
     m_player->PlaySection(1);
-    const auto click = [&](CButtonST* button) {
-        CRect rc = button->GetClientRect();
-        testing_support::ClickAt(*button, std::max(rc.Width() / 2, 1),
-                                 std::max(rc.Height() / 2, 1));
-    };
+    const auto click = [](CButtonST* button) { Click(button); };
     testing_support::MoveTo(*m_player->m_pBtnPause, 40, 15);
     EXPECT_TRUE(m_player->m_pBtnPause->IsHovered());
     click(m_player->m_pBtnPause);

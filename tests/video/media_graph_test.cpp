@@ -1,11 +1,13 @@
 // The toolkit's media graph on a real lesson clip of the sample course,
 // headless: it loads with its duration, plays, pauses, seeks, stops keeping
 // its position, reaches its end with the completion posted and the position
-// left at the end; a missing file and files that are not clips fail at once.
+// left at the end; a clip cut short while it plays breaks off; a missing file
+// and files that are not clips fail at once.
 // The media engine works in real time: these tests wait for it, bounded.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -127,6 +129,38 @@ TEST_F(MediaGraphTest, PlaysARealClipToItsEndKeepingTheGraphRules) {
     EXPECT_TRUE(WaitFor([&] { return Position(*graph) == 0; }));
     graph->SetOwner(nullptr);
     host.DestroyWindow();
+}
+
+// A clip cut short on disk while it plays ends where the cut is: the graph
+// reports that the stream broke off, not that the clip was played to its end,
+// and plays no more.
+TEST_F(MediaGraphTest, AClipCutShortWhilePlayingBreaksOffInsteadOfEnding) {
+    // Ten seconds of noise: too much for the engine to have read it all
+    // ahead when the cut comes.
+    const fs::path path = m_dir / "cut.ogv";
+    const std::string encode = std::string(TESSALY_GST_LAUNCH) +
+                               " -q videotestsrc num-buffers=100 pattern=snow ! "
+                               "video/x-raw,width=160,height=120,framerate=10/1 ! theoraenc ! "
+                               "oggmux ! filesink location='" +
+                               path.string() + "'";
+    ASSERT_EQ(std::system(encode.c_str()), 0);
+    std::unique_ptr<plat::MediaGraph> graph = plat::CreateMediaGraph();
+    ASSERT_TRUE(graph->RenderFile(path.string()));
+    ASSERT_TRUE(graph->SetNotifyWindow(m_owner.m_hWnd, kNotify));
+    ASSERT_TRUE(graph->Run());
+    ASSERT_TRUE(WaitFor([&] { return Position(*graph) >= kSecond / 4; }));
+    fs::resize_file(path, fs::file_size(path) / 4);
+    ASSERT_TRUE(WaitFor([&] { return m_owner.notified > 0; }));
+    long code = 0;
+    ASSERT_TRUE(graph->GetEvent(&code));
+    EXPECT_EQ(code, plat::kEventFailed);
+    EXPECT_FALSE(graph->GetEvent(&code));
+    // It stays where the cut ended it, well before the end.
+    const std::int64_t position = Position(*graph);
+    EXPECT_GE(position, kSecond / 4);
+    EXPECT_LT(position, 9 * kSecond);
+    EXPECT_FALSE(graph->Run());
+    EXPECT_EQ(Position(*graph), position);
 }
 
 struct BadFile {

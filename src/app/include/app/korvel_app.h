@@ -6,17 +6,26 @@
 // run and frees the catalogue. It also pre-routes the first press while the
 // splash shows, and system keys, which go to the current question.
 //
-// Single instance: the study records' marker row (tb_rawdata, f_id 0) holds
-// the 4-byte handle of the running copy's main window. The running copy
-// exposes that window to this user's other processes, so a new copy can ask
-// for its title and bring it to the front; a row left by a killed copy
-// answers nothing and the new copy starts normally and replaces it.
+// Single instance, per program folder: the study records' marker row
+// (tb_rawdata, f_id 0) holds the 4-byte handle of the running copy's main
+// window. The running copy exposes that window, under its program folder, to
+// this user's other processes, so a new copy of the same folder can ask for
+// its title and bring it to the front; copies of other folders never answer
+// it. A row left by a killed copy answers nothing and the new copy starts
+// normally and replaces it.
+//
+// A request to end the program from outside (a termination signal, the end
+// of the desktop session) closes it the way its quit button does: the main
+// window writes its settings back and ends the main loop, and the exit
+// follows, so the study state, the session row and the marker are dealt with.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "data/app_identity.h"
 #include "platform/app.h"
+#include "platform/close_requests.h"
 
 inline constexpr char kSocketsFailedText[] = "Windows 套接字初始化失败。";
 
@@ -50,8 +59,13 @@ protected:
     virtual std::string ProgramFolder() const;
 
 private:
+    void OnCloseRequest();
+
     bool m_bStudyStateSaved = false;
     HWND m_hExposedWnd = 0;
+    std::unique_ptr<plat::CloseRequests> m_closeRequests;
+    // A close request came before the main window existed.
+    bool m_bCloseRequested = false;
 };
 
 // The application object, when the running application is the program's.

@@ -96,6 +96,7 @@ public:
     // pages::ExamHost, pages::PaperListHost
     CExamDlg* GetPaperList() override { return m_exam.List(); }
     CTestPlayDlg* GetExamStage() override { return m_exam.Stage(); }
+    CPoint ClientOrigin() override { return ClientToWindow(0, 0); }
     void RefreshPaperList() override { m_exam.RefreshList(); }
 
     // Writes the home page and shows it.

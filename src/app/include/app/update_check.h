@@ -76,12 +76,18 @@ public:
     virtual void QuitForUpdate() = 0;
 };
 
+// The port the checks ask every server on is the update port; tests that
+// serve the files on a free port of their own name it here (0 restores the
+// update port). Nothing the program reads can change it.
+void SetUpdatePortForTests(int port);
+
 // What a worker works with, taken on the user-interface thread when it starts.
 struct UpdateJob {
     std::array<std::string, 3> servers;  // host names in the order tried; "" is none
     std::string publicKey;
     std::string appDir;
     std::string subjectCode;
+    int port = kUpdatePort;  // of every server
     int programVersion = 0;
     int updaterVersion = 0;
     HWND window = 0;

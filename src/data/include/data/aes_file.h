@@ -57,9 +57,11 @@ int AesDecryptFile(const char* src, const char* dst, CAes* aes);
 // ASCII case ignored; "*.*" matches every name): a matching sub-folder is
 // walked the same way, a matching file is enciphered to its path without the
 // file name's last extension followed by the suffix, or deciphered to its
-// path followed by the suffix. A folder is listed before anything is written
-// into it, so the walk never takes its own outputs as inputs, and each real
-// folder is walked once however many links lead to it. The files' results are
-// not collected: both return 1.
+// path followed by the suffix. The whole tree is listed before anything is
+// written, so the walk never takes its own outputs as inputs, and each real
+// folder is walked once however many links lead to it. An output is never
+// written over another input file of the walk: such a file is skipped and
+// fails, like a file whose output is itself. The files' results are not
+// collected: both return 1.
 int AesEncryptDirectory(const char* dir, const char* pattern, const char* suffix, CAes* aes);
 int AesDecryptDirectory(const char* dir, const char* pattern, const char* suffix, CAes* aes);

@@ -12,6 +12,7 @@
 // values exist: its constructor already asks for a log entry.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -86,6 +87,10 @@ public:
         ExecuteSQLValues(sql, std::span<const plat::DbValue>(bound + 1, sizeof...(Values)));
     }
     static void ExecuteSQLValues(std::string_view sql, std::span<const plat::DbValue> values);
+    // Runs the writes (ExecuteSQL and the savers) so that the database keeps
+    // all of them or none, even when the program dies half-way; without a
+    // connection they simply run.
+    static void ExecuteTogether(const std::function<void()>& writes);
 
     // "YYYY-MM-DD hh:mm:ss" of a time in local time: the form every date-time
     // column and operation id holds.

@@ -32,6 +32,10 @@ public:
     virtual ~ExamHost() = default;
     virtual CExamDlg* GetPaperList() = 0;
     virtual CTestPlayDlg* GetExamStage() = 0;
+    // The top-left of the main window's client area (inside any frame and
+    // caption it paints), where its login and result pages go, in the
+    // coordinates its child windows are placed in.
+    virtual CPoint ClientOrigin() = 0;
 };
 
 // The application's main window when it hosts the examination; nullptr
@@ -39,6 +43,8 @@ public:
 ExamHost* Exam();
 
 inline constexpr int kExamItemCount = 40;
+// The item number that only ends the stage's current question and shows none.
+inline constexpr int kNoItem = kExamItemCount + 1;
 inline constexpr std::int64_t kExamSeconds = 3000;  // 50 minutes
 inline constexpr int kExamMinutes = 50;
 // The stage's fixed size.

@@ -26,6 +26,7 @@
 // a Statement owns its prepared statement and must not outlive its Database.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -35,6 +36,13 @@
 #include <vector>
 
 namespace plat {
+
+// How long a statement waits for a lock that another connection holds (a
+// second copy of the program on the same folder, the driver, a tool) before
+// it fails. The program's writes are short, so a lock held by another writer
+// ends well within it; a write that failed at once would be lost, as the
+// writers report nothing.
+inline constexpr int kDatabaseLockWaitMs = 10000;
 
 // Bytes for a BLOB column (as opposed to text).
 struct DbBlob {
@@ -221,6 +229,13 @@ public:
 
     // A statement to bind and step by hand (invalid on failure).
     Statement Prepare(std::string_view sql);
+
+    // Runs `writes` (statements on this connection) as one transaction, so
+    // that they are stored together or not at all: a process killed half-way
+    // leaves none of them. Other threads' statements wait until it ends. False
+    // when the transaction could not be begun (the writes then run one by
+    // one) or committed (then nothing of it is stored).
+    bool Transaction(const std::function<void()>& writes);
 
     // Rows changed by the last insert, update or delete on this connection.
     int Changes() const;

@@ -64,7 +64,9 @@ bool CreateDirectories(std::string_view winPath);
 // Removes a file (never a directory).
 bool DeleteFile(std::string_view winPath);
 // Copies a file's bytes. With failIfExists an existing target makes it fail;
-// otherwise the target is replaced.
+// otherwise the target is replaced. The copy is made under a temporary name
+// in the target's folder and renamed when complete, so the target is never
+// seen half copied, even after the copying process was killed.
 bool CopyFile(std::string_view from, std::string_view to, bool failIfExists);
 // Renames a file or folder; fails when the target exists. Works across file
 // systems for files.

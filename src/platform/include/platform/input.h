@@ -15,6 +15,8 @@
 
 #include "platform/types.h"
 
+class CWnd;
+
 namespace plat::input {
 
 enum class Button { Left, Right };
@@ -29,6 +31,9 @@ void DoubleClick(CPoint screen);
 // the toolkit window under the point, which hands them to its widgets (a page
 // of the browser among them).
 void SystemClick(Button button, CPoint screen);
+// The window manager's request to close a top-level window (its close button
+// or close key), delivered the way the window system delivers it.
+void CloseRequest(const CWnd& window);
 
 // A key press (down and up) or its halves. text is what the key types, if
 // anything (added as WM_CHAR).

@@ -11,6 +11,11 @@
 // - The end of the stream leaves the position at the duration and queues
 //   kEventComplete, then posts the notification message to the window given
 //   to SetNotifyWindow; GetEvent takes the queued events one by one.
+// - A stream that breaks off while the file plays (the media engine reports
+//   an error, or the stream ends short of the duration, as a file cut short
+//   on disk does) queues kEventFailed and posts the notification message;
+//   nothing of that graph plays any more: its position stays where the
+//   stream broke off, every other call fails.
 // - Volume is in hundredths of a decibel, kVolumeSilence (-10000) to
 //   kVolumeFull (0); a new graph starts at full volume.
 // - Positions and durations are in 100-nanosecond units.
@@ -28,6 +33,7 @@
 namespace plat {
 
 inline constexpr long kEventComplete = 1;  // the stream reached its end
+inline constexpr long kEventFailed = 3;    // the stream broke off before its end
 inline constexpr long kVolumeSilence = -10000;
 inline constexpr long kVolumeFull = 0;
 inline constexpr std::int64_t kMediaUnitsPerSecond = 10'000'000;

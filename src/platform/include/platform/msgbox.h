@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,19 @@ private:
 };
 
 int DefaultButtonOf(UINT type);
+
+// The toolkit's message box open now, as the user sees it: its text and its
+// buttons with their texts and screen rectangles. None when no box is open.
+// For tests and the driver.
+struct OpenBox {
+    struct Button {
+        std::string text;
+        CRect rect;
+    };
+    std::string text;
+    std::vector<Button> buttons;
+};
+std::optional<OpenBox> OpenMessageBox();
 
 }  // namespace plat
 

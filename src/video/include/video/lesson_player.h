@@ -153,6 +153,8 @@ private:
     void FreeWindow();
     // The watching-span row of the current lesson, then its span cleared.
     void WriteSpanRow();
+    // The graph broke off while playing: the end of what can be played.
+    void OnGraphFailed();
 
     std::vector<HBITMAP> m_buttonPictures;  // owned; the buttons only show them
     CFont m_fontTitle;
