@@ -972,6 +972,8 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
         };
         return view;
     };
+    // A key the learner did not aim at a page must not press its buttons.
+    m_impl->focusByPressOnly = true;
     BOOL ok = CreateEx(0, "", dwStyle | WS_CHILD, rect, pParentWnd, nID);
     m_impl->nativeFactory = nullptr;
     if (ok && !st->pendingUrl.empty()) {
