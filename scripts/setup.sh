@@ -7,7 +7,6 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
-  qt6-webchannel-dev
   qt6-multimedia-dev libqt6multimedia6 qml6-module-qtmultimedia
   qt6-image-formats-plugins
   libturbojpeg0-dev

@@ -422,8 +422,17 @@ bool PreTranslateToolkitPress(QWindow* window, QMouseEvent* me) {
                               : (dbl ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN);
     CPoint client = screen;
     owner->ScreenToClient(&client);
-    MSG msg{owner->m_hWnd, message, MouseKeyFlags(), MAKELPARAM(client.x, client.y), screen};
-    return PreTranslate(msg);
+    const HWND h = owner->m_hWnd;
+    MSG msg{h, message, MouseKeyFlags(), MAKELPARAM(client.x, client.y), screen};
+    if (PreTranslate(msg)) return true;
+    // A press gives a control that takes the focus by clicks (a page of the
+    // browser) the windows' focus, as the layer's own routing does for the
+    // windows it draws.
+    CWnd* wnd = CWnd::FromHandle(h);
+    QWidget* taker = wnd ? wnd->Impl()->widget : nullptr;
+    if (taker && taker->focusProxy()) taker = taker->focusProxy();
+    if (taker && (taker->focusPolicy() & Qt::ClickFocus) && CWnd::GetFocus() != wnd) wnd->SetFocus();
+    return false;
 }
 
 // Real input from the toolkit enters the same routing as injected input.
@@ -478,8 +487,15 @@ public:
                 bool down = e->type() == QEvent::KeyPress;
                 if (ke->isAutoRepeat() && !down) return false;
                 KeyVerdict v = RouteKey(down, vk, ke->text().toStdString(), &toolkit);
-                // The toolkit control that has the focus takes the original event.
-                return v != KeyVerdict::ToToolkit;
+                if (v != KeyVerdict::ToToolkit) return true;
+                // The toolkit control that has the focus takes the key: the
+                // original event when it is the one the toolkit chose, else a
+                // copy (the toolkit's focus may lag behind the windows').
+                QWidget* own = toolkit->Impl()->widget;
+                QWidget* receiver = own && own->focusProxy() ? own->focusProxy() : own;
+                if (!receiver || receiver == w || receiver->isAncestorOf(w)) return false;
+                SendToolkitKey(toolkit, down, vk, ke->text().toStdString());
+                return true;
             }
             default: return false;
         }
@@ -495,11 +511,16 @@ void InstallInputFilter() {
     if (!filter) {
         filter = new InputFilter();
         qApp->installEventFilter(filter);
+        // The toolkit gives the focus to the first control that takes it when
+        // a window shows or the focused control goes, as the dialog manager
+        // does; the windows' focus follows, except onto a page of the browser,
+        // which takes the focus only from a press of the learner's.
         QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
             auto& st = State();
             if (st.synthesizing || !now) return;
             CWnd* w = WindowOf(now);
-            if (w && w->Impl()->native && st.focus != w->m_hWnd) w->SetFocus();
+            if (w && w->Impl()->native && !w->Impl()->focusByPressOnly && st.focus != w->m_hWnd)
+                w->SetFocus();
         });
     }
     EnsureRouter();
@@ -597,6 +618,19 @@ void CloseRequest(const CWnd& window) {
     if (!handle) return;
     QCloseEvent close;
     QCoreApplication::sendEvent(handle, &close);
+}
+
+void SystemKey(UINT vk, const std::string& text) {
+    // The window the toolkit's keyboard focus is in (the active one).
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) focus = QApplication::activeWindow();
+    QWindow* window = focus ? focus->window()->windowHandle() : QGuiApplication::focusWindow();
+    if (!window) return;
+    const QString typed = QString::fromStdString(text);
+    QKeyEvent press(QEvent::KeyPress, ToolkitKeyOf(vk), Qt::NoModifier, typed);
+    QCoreApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, ToolkitKeyOf(vk), Qt::NoModifier, typed);
+    QCoreApplication::sendEvent(window, &release);
 }
 
 void KeyDown(UINT vk, const std::string& text) {

@@ -17,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
-#include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -32,6 +31,8 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <random>
+#include <set>
 #include <utility>
 
 #include "platform/files.h"
@@ -43,8 +44,8 @@ namespace {
 // browser gets can differ from the bytes on disk (conditional comments).
 constexpr char kLocalScheme[] = "tessaly-file";
 
-// Name under which the page bridge is published to the bridge script.
-constexpr char kBridgeName[] = "tessalyPage";
+// Name of the bridge script among a page's scripts.
+constexpr char kBridgeScriptName[] = "tessaly-bridge";
 
 // Child id of the browser a dialog makes for itself, clear of the ids
 // dialog templates use.
@@ -324,21 +325,28 @@ struct WebRegistration {
 };
 const WebRegistration g_webRegistration;
 
+void AddEngineFlag(const char* flag, const char* name) {
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (flags.contains(name)) return;
+    if (!flags.isEmpty()) flags += ' ';
+    flags += flag;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
 // The engine refuses to start as root inside its sandbox, and without a
-// display it has no graphics device to use.
+// display it has no graphics device to use. Every page the program shows
+// is one of its own local files, so one renderer process of the engine
+// serves them all: the start-up then launches one such process, not one per
+// pane.
 void PrepareEngineEnvironment() {
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
     QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
-        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        if (!flags.contains("--disable-gpu")) {
-            if (!flags.isEmpty()) flags += ' ';
-            flags += "--disable-gpu";
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-        }
+        AddEngineFlag("--disable-gpu", "--disable-gpu");
     }
+    AddEngineFlag("--renderer-process-limit=1", "--renderer-process-limit");
 }
 
 // One profile for every browser of the program: nothing kept on disk. It
@@ -356,7 +364,7 @@ QWebEngineProfile* Profile() {
 
 // ---------------------------------------------------------------------------
 // The bridge script, run in the browser's own script world in every page.
-// @FLAGS@ is replaced by the host flags.
+// @FLAGS@ is replaced by the host flags, @KEY@ by the key of its messages.
 
 const char kBridgeScript[] = R"JS(
 (function () {
@@ -364,26 +372,32 @@ const char kBridgeScript[] = R"JS(
   if (typeof tessalyPage !== 'undefined') return;
   var bound = [];
   var appliedGen = 0;
-  var bridge = null;
-  var connecting = false;
-  var queue = [];
-  var pendingClick = null;
   var hostSheet = null;
+  var pendingClick = null;
+  // This document's own name, so that the program can tell what it has
+  // heard from this document from what it heard from the one before.
+  var doc = String(Date.now()) + '-' + String(Math.random()).slice(2);
+  // The learner's changes to the page's fields, counted; by element id and
+  // name, the number of the last change to each.
+  var changes = 0;
+  var changedAt = {};
 
+  // Messages reach the program through the console of this script world,
+  // marked with a key that only this world knows.
   function send(msg) {
     msg.gen = appliedGen;
-    var text = JSON.stringify(msg);
-    if (bridge) bridge.post(text); else queue.push(text);
+    msg.doc = doc;
+    msg.seq = changes;
+    console.log('@KEY@' + JSON.stringify(msg));
   }
-  function connect() {
-    if (connecting || typeof qt === 'undefined' || !qt.webChannelTransport) return;
-    connecting = true;
-    new QWebChannel(qt.webChannelTransport, function (channel) {
-      bridge = channel.objects.@BRIDGE@;
-      var waiting = queue;
-      queue = [];
-      waiting.forEach(function (text) { bridge.post(text); });
-    });
+  function noteChange(target) {
+    if (!target || target.nodeType !== 1) return;
+    var id = target.getAttribute('id');
+    var name = target.getAttribute('name');
+    if (!id && !name) return;
+    changes++;
+    if (id) changedAt[id] = changes;
+    if (name) changedAt[name] = changes;
   }
 
   function applyHostFlags(flags) {
@@ -465,40 +479,56 @@ const char kBridgeScript[] = R"JS(
   }, true);
   window.addEventListener('click', reportClick, false);
   document.addEventListener('change', function (e) {
+    noteChange(e.target);
     send({ type: 'change', path: pathOf(e.target), fields: snapshot() });
   }, true);
-  document.addEventListener('input', function () {
+  document.addEventListener('input', function (e) {
+    noteChange(e.target);
     send({ type: 'fields', fields: snapshot() });
   }, true);
+
+  // A learner's change the program had not heard of when it wrote is newer
+  // than the program's value: the page keeps it and reports it again.
+  function newerHere(w, cmd) {
+    var at = changedAt[w.id];
+    if (!at || w.kind === 'text' || w.kind === 'html') return false;
+    return cmd.doc !== doc || at > cmd.seen;
+  }
 
   window.tessalyPage = {
     apply: function (cmd) {
       if (cmd.bound) bound = cmd.bound;
-      (cmd.writes || []).forEach(write);
+      var kept = false;
+      (cmd.writes || []).forEach(function (w) {
+        if (newerHere(w, cmd)) kept = true; else write(w);
+      });
       if (cmd.flags !== undefined) applyHostFlags(cmd.flags);
       if (cmd.gen > appliedGen) appliedGen = cmd.gen;
+      if (kept) send({ type: 'fields', fields: snapshot() });
     }
   };
 
   applyHostFlags(@FLAGS@);
-  connect();
-  if (!connecting) document.addEventListener('DOMContentLoaded', connect);
 })();
 )JS";
 
-const QString& WebChannelScript() {
-    static const QString text = [] {
-        QFile f(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+// The key that marks the bridge's messages: made anew in every run, and
+// never shown to a page's own scripts.
+const QString& MessageKey() {
+    static const QString key = [] {
+        std::random_device source;
+        QString text = QStringLiteral("tessaly:");
+        for (int i = 0; i < 4; ++i) text += QString::number(source(), 16) + QLatin1Char('.');
+        return text;
     }();
-    return text;
+    return key;
 }
 
 QString BridgeScriptFor(DWORD hostFlags) {
     QString script = QString::fromUtf8(kBridgeScript);
     script.replace(QStringLiteral("@FLAGS@"), QString::number(hostFlags));
-    script.replace(QStringLiteral("@BRIDGE@"), QString::fromLatin1(kBridgeName));
-    return WebChannelScript() + QLatin1Char('\n') + script;
+    script.replace(QStringLiteral("@KEY@"), MessageKey());
+    return script;
 }
 
 }  // namespace
@@ -514,24 +544,17 @@ struct PageElement {
 struct PageMessage {
     std::string type;       // "click", "change" or "fields"
     std::uint64_t gen = 0;  // the last write of ours the page had applied
+    std::string doc;        // the document that sent it
+    std::uint64_t seq = 0;  // the learner's changes in that document so far
     std::vector<std::pair<std::string, std::string>> fields;
     std::vector<PageElement> path;
-};
-
-// Receives the bridge script's messages.
-class PageBridge : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    std::function<void(const QString&)> onMessage;
-    Q_INVOKABLE void post(const QString& json) {
-        if (onMessage) onMessage(json);
-    }
 };
 
 class BrowserPage : public QWebEnginePage {
 public:
     using QWebEnginePage::QWebEnginePage;
+    // Receives the bridge script's messages.
+    std::function<void(const QString&)> onMessage;
 
 protected:
     // A page leading to a local file by a file URL goes through our scheme too.
@@ -546,9 +569,12 @@ protected:
         }
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
     }
-    // Pages' console output is not the program's.
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
-                                  const QString&) override {}
+    // Of the console output only the bridge's messages are the program's.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
+                                  const QString&) override {
+        const QString& key = MessageKey();
+        if (onMessage && message.startsWith(key)) onMessage(message.mid(key.size()));
+    }
 };
 
 // The page draws in a child widget of the view; mouse input the layer hands
@@ -565,7 +591,7 @@ protected:
             case QEvent::MouseButtonDblClick:
             case QEvent::MouseMove: {
                 QWidget* target = focusProxy();
-                if (!target || target == this) break;
+                if (!target || target == this || m_forwarding) break;
                 auto* me = static_cast<QMouseEvent*>(e);
                 if (e->type() == QEvent::MouseButtonPress) {
                     CWnd* wnd = WindowOf(this);
@@ -574,7 +600,11 @@ protected:
                 QMouseEvent copy(me->type(), target->mapFrom(this, me->position()),
                                  me->globalPosition(), me->button(), me->buttons(),
                                  me->modifiers());
+                // A press the page's widget leaves unaccepted comes back to
+                // its parent, this view: it is not forwarded again.
+                m_forwarding = true;
                 QCoreApplication::sendEvent(target, &copy);
+                m_forwarding = false;
                 return true;
             }
             default:
@@ -582,12 +612,14 @@ protected:
         }
         return QWebEngineView::event(e);
     }
+
+private:
+    bool m_forwarding = false;
 };
 
 struct BrowserState {
     QPointer<BrowserView> view;
     QPointer<BrowserPage> page;
-    QPointer<PageBridge> bridge;
     std::string pendingUrl;  // navigated to before the window existed
     // Context of our connections: deleting it cuts them when the window goes.
     std::unique_ptr<QObject> context;
@@ -642,6 +674,12 @@ void FinishLoad(BrowserState& st) {
         return;
     }
     st.loading = false;
+    // The engine does not run a page's document-creation scripts for every
+    // document (a page loaded again at its own address may go without): the
+    // bridge is made sure of before anything is written into the page.
+    if (st.page) {
+        st.page->runJavaScript(BridgeScriptFor(st.hostFlags), QWebEngineScript::ApplicationWorld);
+    }
     std::string url = st.url;
     std::shared_ptr<bool> alive = st.alive;
     auto forDialog = st.dialogDocumentComplete;
@@ -726,6 +764,9 @@ PageMessage ParsePageMessage(const QString& json) {
     msg.type = o.value(QStringLiteral("type")).toString().toStdString();
     double gen = o.value(QStringLiteral("gen")).toDouble();
     msg.gen = gen > 0 ? static_cast<std::uint64_t>(gen) : 0;
+    msg.doc = o.value(QStringLiteral("doc")).toString().toStdString();
+    double seq = o.value(QStringLiteral("seq")).toDouble();
+    msg.seq = seq > 0 ? static_cast<std::uint64_t>(seq) : 0;
     QJsonObject fields = o.value(QStringLiteral("fields")).toObject();
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         msg.fields.emplace_back(it.key().toStdString(), it.value().toString().toStdString());
@@ -749,6 +790,11 @@ std::string ScriptResultText(const QVariant& v) {
                 return std::to_string(static_cast<long long>(d));
             return v.toString().toStdString();
         }
+        // The engine hands whole numbers over as integers of either width.
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
         case QMetaType::QString:
             return v.toString().toStdString();
         default:
@@ -888,13 +934,8 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
         auto* page = new BrowserPage(Profile(), view);
         view->setPage(page);
         view->setContextMenuPolicy(Qt::NoContextMenu);
-        auto* channel = new QWebChannel(page);
-        auto* bridge = new PageBridge(page);
-        channel->registerObject(QString::fromLatin1(kBridgeName), bridge);
-        page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
-
         QWebEngineScript script;
-        script.setName(QStringLiteral("tessaly-bridge"));
+        script.setName(QString::fromLatin1(kBridgeScriptName));
         script.setInjectionPoint(QWebEngineScript::DocumentCreation);
         script.setWorldId(QWebEngineScript::ApplicationWorld);
         script.setRunsOnSubFrames(false);
@@ -903,7 +944,6 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
 
         st->view = view;
         st->page = page;
-        st->bridge = bridge;
         st->context = std::make_unique<QObject>();
         st->alive = std::make_shared<bool>(true);
         QObject* ctx = st->context.get();
@@ -919,9 +959,9 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
             if (!st->loading) return;
             FinishLoad(*st);
         });
-        // Page events are handled outside the channel's own call, so that a
+        // Page events are handled outside the engine's report, so that a
         // handler may run a modal loop or navigate.
-        bridge->onMessage = [st, ctx](const QString& json) {
+        page->onMessage = [st, ctx](const QString& json) {
             QMetaObject::invokeMethod(
                 ctx,
                 [st, json] {
@@ -932,6 +972,8 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
         };
         return view;
     };
+    // A key the learner did not aim at a page must not press its buttons.
+    m_impl->focusByPressOnly = true;
     BOOL ok = CreateEx(0, "", dwStyle | WS_CHILD, rect, pParentWnd, nID);
     m_impl->nativeFactory = nullptr;
     if (ok && !st->pendingUrl.empty()) {
@@ -946,7 +988,7 @@ void CBrowserCtrl::OnDestroy() {
     BrowserState& st = *m_state;
     // The view goes later (the toolkit deletes it): nothing it still reports
     // may reach this object.
-    if (st.bridge) st.bridge->onMessage = nullptr;
+    if (st.page) st.page->onMessage = nullptr;
     if (st.alive) *st.alive = false;
     st.context.reset();
     st.dialogDocumentComplete = nullptr;
@@ -992,7 +1034,7 @@ void CBrowserCtrl::SetHostFlags(DWORD flags) {
     if (!st.page) return;
     // Later documents get the flags from the start; the shown one at once.
     QWebEngineScriptCollection& scripts = st.page->scripts();
-    for (const QWebEngineScript& s : scripts.find(QStringLiteral("tessaly-bridge"))) {
+    for (const QWebEngineScript& s : scripts.find(QString::fromLatin1(kBridgeScriptName))) {
         QWebEngineScript updated = s;
         scripts.remove(s);
         updated.setSourceCode(BridgeScriptFor(flags));
@@ -1077,6 +1119,13 @@ struct CDHtmlDialog::Impl {
     // applied it is older than that write and is not taken.
     std::map<std::string, std::uint64_t> writeGen;
     std::uint64_t lastGen = 0;
+    // The document we heard from last and the learner's changes in it we
+    // have heard of: the page keeps a change we had not heard of when we wrote.
+    std::string heardDoc;
+    std::uint64_t heardChanges = 0;
+    // Fields the learner changed that the members have not taken in yet: a
+    // write of the members carries the learner's value for them instead.
+    std::set<std::string> unread;
     // Element writes made while a navigation of ours is loading, for the page
     // that loads.
     bool navigating = false;
@@ -1110,6 +1159,8 @@ struct CDHtmlDialog::Impl {
         if (!browser) return;
         QJsonObject command;
         command.insert(QStringLiteral("gen"), static_cast<double>(gen));
+        command.insert(QStringLiteral("doc"), QString::fromStdString(heardDoc));
+        command.insert(QStringLiteral("seen"), static_cast<double>(heardChanges));
         command.insert(QStringLiteral("bound"), BoundList());
         command.insert(QStringLiteral("writes"), writes);
         RunInBridgeWorld(browser->m_state->page, command);
@@ -1129,8 +1180,9 @@ struct CDHtmlDialog::Impl {
         std::uint64_t gen = ++lastGen;
         QJsonArray writes;
         for (const Binding& b : bindings) {
-            std::string value = ValueOf(b);
-            Store(b.Key(), value, gen);
+            const std::string key = b.Key();
+            std::string value = unread.count(key) ? mirror[key] : ValueOf(b);
+            Store(key, value, gen);
             writes.append(WriteObject(b.id, FieldKindName(b.kind), value));
         }
         for (const ElementWrite& w : extra) {
@@ -1202,9 +1254,17 @@ BOOL CDHtmlDialog::OnInitDialog() {
         auto* dlg = dynamic_cast<CDHtmlDialog*>(CWnd::FromHandle(self));
         if (!dlg) return;
         Impl& impl = *dlg->m_impl;
+        if (msg.doc != impl.heardDoc) {
+            impl.heardDoc = msg.doc;
+            impl.heardChanges = 0;
+        }
+        impl.heardChanges = std::max(impl.heardChanges, msg.seq);
         for (const auto& [key, value] : msg.fields) {
             auto it = impl.writeGen.find(key);
             if (it != impl.writeGen.end() && it->second > msg.gen) continue;
+            auto old = impl.mirror.find(key);
+            if (key.rfind("text:", 0) != 0 && (old == impl.mirror.end() || old->second != value))
+                impl.unread.insert(key);
             impl.mirror[key] = value;
             if (key.rfind("text:", 0) == 0) impl.elementText[key.substr(5)] = value;
         }
@@ -1312,6 +1372,7 @@ BOOL CDHtmlDialog::UpdateData(BOOL bSaveAndValidate) {
         impl.WriteMembers(m_pBrowser, {});
         return TRUE;
     }
+    impl.unread.clear();
     for (const Impl::Binding& b : impl.bindings) {
         auto it = impl.mirror.find(b.Key());
         if (it == impl.mirror.end()) continue;
@@ -1364,4 +1425,3 @@ BOOL CDHtmlDialog::PreTranslateMessage(MSG* pMsg) {
     return CDialog::PreTranslateMessage(pMsg);
 }
 
-#include "htmldialog.moc"

@@ -671,7 +671,20 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
     if (!m_hWnd) return FALSE;
     BOOL wasDisabled = (m_impl->style & WS_DISABLED) != 0;
     if (bEnable) m_impl->style &= ~WS_DISABLED; else m_impl->style |= WS_DISABLED;
-    if (m_impl->widget) m_impl->widget->setEnabled(bEnable != 0);
+    if (QWidget* w = m_impl->widget) {
+        w->setEnabled(bEnable != 0);
+        // The toolkit disables a widget's top-level children with it; a
+        // disabled owner leaves the windows it owns (its modal dialogs among
+        // them) working.
+        if (!bEnable) {
+            for (QWidget* owned : w->findChildren<QWidget*>()) {
+                if (!owned->isWindow()) continue;
+                CWnd* wnd = WindowOf(owned);
+                if (wnd && wnd->Impl()->widget == owned && !(wnd->Impl()->style & WS_DISABLED))
+                    owned->setEnabled(true);
+            }
+        }
+    }
     if (wasDisabled == (bEnable != 0)) {
         if (!bEnable && State().focus == m_hWnd) State().focus = 0;
         SendMessage(WM_ENABLE, bEnable, 0);

@@ -44,6 +44,7 @@ public:
     CWnd* wnd;
     QPointer<QWidget> widget;  // WndWidget, or a toolkit control for native windows
     bool native = false;       // events for this window pass to the toolkit widget
+    bool focusByPressOnly = false;  // native: takes the focus from a press only
     // Set by control classes before creation: makes the toolkit widget.
     std::function<QWidget*(QWidget* parent)> nativeFactory;
 

@@ -164,13 +164,21 @@ TEST_F(PageWindowTest, TipsPageCancelEndsThePopUp) {
     ASSERT_TRUE(plat::WaitForBrowser([&] { return !tips.IsWindowVisible(); }));
 }
 
-// The list pages' help pop-up opens over their content area, shows its page
-// and closes with its close box.
-TEST_F(PageWindowTest, HelpPopUpOpensAtItsPlaceAndClosesWithItsCloseBox) {
+// The list pages' help pop-up opens over their content area, shows its page,
+// takes clicks inside it (the window under it, disabled meanwhile, takes
+// none) and closes with its close box.
+TEST_F(PageWindowTest, HelpPopUpOpensAtItsPlaceTakesClicksAndClosesWithItsCloseBox) {
     WriteFile("pf_blue/help_exer.htm", "<html><body>help</body></html>");
+    WriteFile("pf_blue/under.htm", "<html><body>under</body></html>");
+    m_right.Navigate(Globals::SkinPath("under.htm"));
+    const std::string counter =
+        "window.clicks=0;document.addEventListener('click',function(){window.clicks++;});true";
+    ASSERT_TRUE(testing_support::WaitForPageIn(*m_right.GetBrowser(), "!!document.body"));
+    testing_support::EvalIn(*m_right.GetBrowser(), counter);
     const std::string url = "file://" + Globals::SkinPath("help_exer.htm");
     CRect placed;
     std::string shown;
+    std::string clicks;
     plat::SetModalHook([&](CDialog& dialog) {
         auto& popup = dynamic_cast<CHtmlPopupDlg&>(dialog);
         // The whole pop-up, frame and caption included, covers the list's area.
@@ -179,6 +187,14 @@ TEST_F(PageWindowTest, HelpPopUpOpensAtItsPlaceAndClosesWithItsCloseBox) {
             shown = popup.GetBrowser()->GetLocationURL();
             return shown == "file://" + Native("pf_blue/help_exer.htm");
         });
+        ASSERT_TRUE(testing_support::WaitForPageIn(*popup.GetBrowser(), "!!document.body"));
+        testing_support::EvalIn(*popup.GetBrowser(), counter);
+        ClickAt(*m_right.GetBrowser(), 100, 100);
+        ClickAt(*popup.GetBrowser(), 300, 200);
+        plat::WaitForBrowser([&] {
+            clicks = testing_support::EvalIn(*popup.GetBrowser(), "String(window.clicks)");
+            return clicks != "0";
+        });
         popup.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
     });
     CHtmlPopupDlg popup(url, 254, 104, nullptr, 1);
@@ -186,6 +202,8 @@ TEST_F(PageWindowTest, HelpPopUpOpensAtItsPlaceAndClosesWithItsCloseBox) {
     plat::SetModalHook({});
     EXPECT_EQ(placed, CRect(254, 104, 254 + 763, 104 + 562));
     EXPECT_EQ(shown, "file://" + Native("pf_blue/help_exer.htm"));
+    EXPECT_EQ(clicks, "1");
+    EXPECT_EQ(testing_support::EvalIn(*m_right.GetBrowser(), "String(window.clicks)"), "0");
 }
 
 }  // namespace

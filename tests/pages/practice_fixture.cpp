@@ -88,6 +88,11 @@ void LayOutSampleCourse(const fs::path& to) {
     fs::copy_file(from / "cfg.ini", to / "cfg.ini");
 }
 
+void LinkSampleLessons(const fs::path& to) {
+    fs::copy(fs::path(TESSALY_APPDIR) / "dat" / "video", to / "dat" / "video",
+             fs::copy_options::recursive | fs::copy_options::create_hard_links);
+}
+
 void RegisterProgramResources() {
     static const bool registered = [] {
         plat::RegisterStandardControls();

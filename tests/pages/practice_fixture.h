@@ -67,6 +67,8 @@ std::filesystem::path SampleCourse();
 // the skin folder (without earlier session logs and working files) and the
 // settings copied; no study records.
 void LayOutSampleCourse(const std::filesystem::path& to);
+// The sample course's lessons, into a program folder laid out as above.
+void LinkSampleLessons(const std::filesystem::path& to);
 // Registers the controls, templates, menus, pages and question classes.
 void RegisterProgramResources();
 

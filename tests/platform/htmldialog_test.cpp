@@ -289,6 +289,35 @@ TEST_F(HtmlDialogTest, ClassHandlersGetTheIdOfTheElementOfTheirClass) {
     EXPECT_EQ(seen, (std::vector<std::string>{"3", "2", ""}));
 }
 
+// Every document reports its clicks, however often its file is written
+// again and loaded at the same path, and whatever was shown between.
+TEST_F(HtmlDialogTest, APageLoadedAgainAtTheSamePathReportsItsClicks) {
+    auto menu = [](const char* id) {
+        return "<html><body style=\"margin:0\">" +
+               Placed("a", plat::Format("class=\"btnAna\" id=\"%s\" href=\"#\"", id), 10, 10,
+                      100, 30, id) +
+               "</body></html>";
+    };
+    std::vector<std::string> seen;
+    m_dlg.OnClickClass("btnAna", [&](const std::string& id) { seen.push_back(id); });
+    const std::string other = WritePage("other.htm", menu("9"));
+    const std::vector<std::pair<std::string, std::string>> shows = {
+        {"left.htm", "1"}, {"left.htm", "2"}, {"left.htm", "2"}, {"other.htm", "9"},
+        {"left.htm", "3"}, {"left.htm", "4"}};
+    std::vector<std::string> expected;
+    for (const auto& [name, id] : shows) {
+        const std::string path = name == "other.htm" ? other : WritePage(name, menu(id.c_str()));
+        Load(path);
+        ASSERT_TRUE(WaitForPage(plat::Format("!!document.getElementById('%s')", id.c_str())));
+        const std::size_t before = seen.size();
+        ClickAt(*m_dlg.GetBrowser(), 40, 25);
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return seen.size() > before; }))
+            << name << " showing " << id << " after " << expected.size() << " shows";
+        expected.push_back(id);
+    }
+    EXPECT_EQ(seen, expected);
+}
+
 // The pop-ups' cancel handlers end and remove their window from inside the
 // click: the click's other entries then do not run.
 TEST_F(HtmlDialogTest, AClickHandlerMayDestroyTheDialog) {
@@ -311,6 +340,45 @@ TEST_F(HtmlDialogTest, AClickHandlerMayDestroyTheDialog) {
     testing_support::Pump();
     EXPECT_FALSE(IsWindow(m_dlg.m_hWnd));
     EXPECT_TRUE(later.empty());
+}
+
+// The learner's tick stands against writes of values older than it: one the
+// program heard of but had not read into its member when it wrote the page
+// again (a page loaded again among them), and one it had not heard of yet.
+TEST_F(HtmlDialogTest, ALearnersTickIsNotUndoneByAWriteOfOlderValues) {
+    const std::string path = WritePage(
+        "test.htm", "<html><body style=\"margin:0\">" +
+                        Placed("input", "type=\"checkbox\" id=\"login\"", 10, 10, 20, 20) +
+                        "</body></html>");
+    int quick = 0;
+    int clicks = 0;
+    m_dlg.BindField("login", &quick, PageField::Checked);
+    m_dlg.OnClickId("login", [&](const std::string&) { ++clicks; });
+    Load(path);
+    ASSERT_TRUE(WaitForPage("!document.getElementById('login').checked"));
+
+    ClickAt(*m_dlg.GetBrowser(), 20, 20);
+    // The click's report comes after the field's own.
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return clicks == 1; }));
+    m_dlg.UpdateData(FALSE);
+    Load(path);
+    ASSERT_TRUE(WaitForPage("document.getElementById('login').checked"));
+    m_dlg.UpdateData(TRUE);
+    EXPECT_EQ(quick, 1);
+
+    // Unticked by the learner, then a write made before the program heard
+    // of it arrives: the page keeps the learner's state and reports it again.
+    quick = 1;
+    m_dlg.UpdateData(FALSE);
+    ClickAt(*m_dlg.GetBrowser(), 20, 20);
+    ASSERT_TRUE(WaitForPage("!document.getElementById('login').checked"));
+    Eval("tessalyPage.apply({gen: 1000, doc: 'an earlier page', seen: 0,"
+         " writes: [{id: 'login', kind: 'checked', value: '1'}]}), true");
+    EXPECT_EQ(Eval("String(document.getElementById('login').checked)"), "false");
+    ASSERT_TRUE(plat::WaitForBrowser([&] {
+        m_dlg.UpdateData(TRUE);
+        return quick == 0;
+    }));
 }
 
 TEST_F(HtmlDialogTest, FieldsTypedOrFilledByThePageAreReadSynchronouslyInTheClickHandler) {
@@ -558,6 +626,12 @@ TEST(BrowserControl, ATemplateLineMakesABrowserThatLoadsLocalFiles) {
     });
     ASSERT_TRUE(plat::WaitForBrowser([&] { return done; }));
     EXPECT_EQ(text, "提示");
+    // Script results of every kind come back as text.
+    for (const auto& [script, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"6*7", "42"}, {"0", "0"}, {"-3", "-3"}, {"1.5", "1.5"}, {"true", "true"},
+             {"'a'", "a"}, {"[1,'b']", "[1,\"b\"]"}, {"undefined", ""}}) {
+        EXPECT_EQ(testing_support::EvalIn(*browser, script), expected) << script;
+    }
     panel.DestroyWindow();
     fs::remove(file);
 }

@@ -31,8 +31,11 @@ void ClickIn(CBrowserCtrl& browser, const std::string& selector) {
                             "\");if(!e)return '';var r=e.getBoundingClientRect();"
                             "return r.width>0&&r.height>0?Math.round(r.left+r.width/2)+','+"
                             "Math.round(r.top+r.height/2):'';})()";
+    // A learner clicks what the page shows once it has loaded: a click into
+    // a page the browser is replacing may land in either document.
     std::string at;
-    ASSERT_TRUE(plat::WaitForBrowser([&] { return !(at = EvalIn(browser, box)).empty(); }))
+    ASSERT_TRUE(plat::WaitForBrowser(
+        [&] { return !browser.IsBusy() && !(at = EvalIn(browser, box)).empty(); }))
         << selector;
     const std::vector<std::string> xy = plat::Split(at, ',');
     ClickAt(browser, plat::ToInt(xy[0]), plat::ToInt(xy[1]));

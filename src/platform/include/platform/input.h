@@ -35,6 +35,10 @@ void SystemClick(Button button, CPoint screen);
 // or close key), delivered the way the window system delivers it.
 void CloseRequest(const CWnd& window);
 
+// A key press (down and up) delivered the way the window system delivers it:
+// to the toolkit's focus window, which hands it to its focus widget.
+void SystemKey(UINT vk, const std::string& text = "");
+
 // A key press (down and up) or its halves. text is what the key types, if
 // anything (added as WM_CHAR).
 void KeyDown(UINT vk, const std::string& text = "");

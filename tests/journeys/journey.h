@@ -1,0 +1,19 @@
+#pragma once
+// What the journeys share: finding things in the program's pages as a
+// learner sees them, and clicking them.
+
+#include <string>
+
+#include "program_fixture.h"
+
+class CKorvelDlg;
+class CDHtmlDialog;
+
+namespace journey {
+
+// Clicks the link or button of a page whose text (or alt text) is `text`.
+void ClickText(CDHtmlDialog& page, const std::string& text);
+// The address the page's browser shows, with the program folder left out.
+std::string Shown(CDHtmlDialog& page, const std::string& programDir);
+
+}  // namespace journey

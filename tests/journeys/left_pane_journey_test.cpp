@@ -1,0 +1,126 @@
+// The left pane's menus, each after every other one: the learner opens the
+// exercise, examination, review, report, help and lesson menus in turn and
+// back again, and clicks an entry of each; every entry does its work each
+// time its menu is shown, and the right pane shows the same report page
+// twice in a row.
+
+#include <gtest/gtest.h>
+
+#include "app/korvel_dlg.h"
+#include "data/records.h"
+#include "journey.h"
+#include "pages/exam_list.h"
+#include "pages/exer_list.h"
+#include "pages/htmldlg.h"
+#include "pages/review_page.h"
+#include "platform/htmldialog.h"
+#include "practice_fixture.h"
+#include "video/lesson_list.h"
+
+namespace {
+
+using journey::ClickText;
+using programtest::Click;
+using programtest::Eval;
+using programtest::WaitForPage;
+
+class LeftPaneJourney : public programtest::ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        practicetest::LinkSampleLessons(m_dir);
+    }
+
+    std::string Shown(CDHtmlDialog& page) const { return journey::Shown(page, m_dir.string()); }
+
+    // The menu of a toolbar button, shown in the left pane.
+    static void OpenMenu(CKorvelDlg& main, const std::string& button, const std::string& entry) {
+        Click(main, "#" + button);
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetLeftMenu()->IsWindowVisible(); }))
+            << button;
+        ASSERT_TRUE(WaitForPage(*main.GetLeftMenu(),
+                                "document.body.innerText.indexOf('" + entry + "') >= 0"))
+            << button;
+    }
+
+    // A chapter of the exercise list: its rows are the chapter's questions.
+    static void PickExerciseChapter(CKorvelDlg& main, int chapter, const std::string& name) {
+        OpenMenu(main, "ButtonExer", name);
+        ClickText(*main.GetLeftMenu(), name);
+        CExerDlg& list = *main.GetExerList();
+        ASSERT_TRUE(plat::WaitForBrowser([&] {
+            if (list.m_arrShown.empty()) return false;
+            for (CTM* tm : list.m_arrShown) {
+                if (tm->m_nZjId != chapter) return false;
+            }
+            return true;
+        })) << name;
+    }
+
+    void ShowReport(CKorvelDlg& main, const std::string& entry, const std::string& marks) {
+        OpenMenu(main, "ButtonKSDG", entry);
+        CHtmlDlg& right = *main.GetRightPane();
+        // Marks the page shown, so that the report's own page is told apart
+        // from the one before it even at the same address.
+        Eval(right, "document.body && document.body.setAttribute('data-old','1'), true");
+        ClickText(*main.GetLeftMenu(), entry);
+        ASSERT_TRUE(WaitForPage(right,
+                                "!!document.body && !document.body.hasAttribute('data-old') "
+                                "&& " +
+                                    marks))
+            << entry;
+        EXPECT_EQ(Shown(right), "pf_blue/.analysis.htm") << entry;
+    }
+};
+
+TEST_F(LeftPaneJourney, EveryMenuWorksAfterEveryOther) {
+    RunProgram([&](CKorvelDlg& main) {
+        ASSERT_NO_FATAL_FAILURE(PickExerciseChapter(main, 2, "2.绘图环境设置"));
+
+        // The examination's menu: a random paper joins the list.
+        ASSERT_NO_FATAL_FAILURE(Click(main, "#ButtonTest"));
+        ASSERT_TRUE(WaitForPage(*main.GetPaperList(),
+                                "document.querySelectorAll('#examtable tr').length == 9"));
+        ASSERT_TRUE(WaitForPage(*main.GetLeftMenu(), "!!document.getElementById('btnRandom')"));
+        ASSERT_NO_FATAL_FAILURE(Click(*main.GetLeftMenu(), "#btnRandom"));
+        ASSERT_TRUE(WaitForPage(*main.GetPaperList(),
+                                "document.querySelectorAll('#examtable tr').length == 10"));
+
+        ASSERT_NO_FATAL_FAILURE(Click(main, "#ButtonErrors"));
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.Review().Pane()->IsWindowVisible(); }));
+
+        // Two reports one after the other: one page file, shown twice.
+        ASSERT_NO_FATAL_FAILURE(
+            ShowReport(main, "进度分析", "!!document.getElementById('examtable')"));
+        ASSERT_NO_FATAL_FAILURE(ShowReport(
+            main, "用时统计",
+            "!!document.getElementById('table') && !document.getElementById('examtable')"));
+
+        ASSERT_NO_FATAL_FAILURE(OpenMenu(main, "ButtonHelp", "使用说明"));
+        ASSERT_NO_FATAL_FAILURE(ClickText(*main.GetLeftMenu(), "使用说明"));
+        ASSERT_TRUE(plat::WaitForBrowser([&] {
+            return Shown(*main.GetRightPane()) == "pf_blue/help_5.htm";
+        })) << Shown(*main.GetRightPane());
+        ASSERT_NO_FATAL_FAILURE(ClickText(*main.GetLeftMenu(), "考试简介"));
+        ASSERT_TRUE(plat::WaitForBrowser(
+            [&] { return Shown(*main.GetRightPane()) == "pf_blue/help_2.htm"; }));
+
+        ASSERT_NO_FATAL_FAILURE(OpenMenu(main, "ButtonVideo", "3.图形文件管理"));
+        ASSERT_NO_FATAL_FAILURE(ClickText(*main.GetLeftMenu(), "3.图形文件管理"));
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetLessonList()->m_nChapter == 3; }));
+
+        // And back: every menu again.
+        ASSERT_NO_FATAL_FAILURE(PickExerciseChapter(main, 5, "5.基本绘图命令"));
+        ASSERT_NO_FATAL_FAILURE(ShowReport(main, "用时统计", "!!document.getElementById('table')"));
+        ASSERT_NO_FATAL_FAILURE(
+            ShowReport(main, "进度分析", "!!document.getElementById('examtable')"));
+        ASSERT_NO_FATAL_FAILURE(OpenMenu(main, "ButtonHelp", "软件说明"));
+        ASSERT_NO_FATAL_FAILURE(ClickText(*main.GetLeftMenu(), "软件说明"));
+        ASSERT_TRUE(plat::WaitForBrowser(
+            [&] { return Shown(*main.GetRightPane()) == "pf_blue/help_1.htm"; }));
+        ASSERT_NO_FATAL_FAILURE(PickExerciseChapter(main, 1, "1.软件基本操作"));
+    });
+    EXPECT_EQ(Rows("SELECT COUNT(*) > 0 FROM tb_randomtest"), (std::vector<Row>{{"1"}}));
+}
+
+}  // namespace
