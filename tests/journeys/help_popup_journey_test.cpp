@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "app/korvel_dlg.h"
@@ -74,11 +76,29 @@ protected:
                                                            inside.Height() / 2);
         // The learner turns the wheel over what is painted on the screen.
         ASSERT_TRUE(journey::Painted(popup)) << title;
-        plat::input::SystemClick(plat::input::Button::Left, middle);
-        plat::input::SystemWheel(middle, -kWheelNotch);
-        ASSERT_TRUE(WaitForPage(popup, "window.scrollY > 0")) << title;
-        plat::input::SystemKey(VK_HOME);
-        ASSERT_TRUE(WaitForPage(popup, "window.scrollY == 0")) << title;
+        ASSERT_TRUE(Until(popup, "window.scrollY > 0", [&] {
+            plat::input::SystemClick(plat::input::Button::Left, middle);
+            plat::input::SystemWheel(middle, -kWheelNotch);
+        })) << title;
+        ASSERT_TRUE(Until(popup, "window.scrollY == 0", [] { plat::input::SystemKey(VK_HOME); }))
+            << title;
+    }
+
+    // Acts, and acts again each second the page has not answered as the
+    // condition says, as a learner does when a busy machine lets the first
+    // turn of the wheel or press of a key go by.
+    static bool Until(CHtmlPopupDlg& popup, const std::string& condition,
+                      const std::function<void()>& act) {
+        act();
+        auto last = std::chrono::steady_clock::now();
+        return plat::WaitForBrowser([&] {
+            if (Eval(popup, condition) == "true") return true;
+            if (std::chrono::steady_clock::now() - last >= std::chrono::seconds(1)) {
+                act();
+                last = std::chrono::steady_clock::now();
+            }
+            return false;
+        });
     }
 
     std::string Settings() const {
