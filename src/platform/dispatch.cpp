@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <atomic>
@@ -588,7 +589,9 @@ void DoubleClick(CPoint screen) {
     Click(Button::Left, screen);
 }
 
-void SystemClick(Button button, CPoint screen) {
+namespace {
+// The toolkit window the window system hands input at a screen point to.
+QWindow* ToolkitWindowAt(CPoint screen) {
     // A box the toolkit shows modally (a message box) lies above every window.
     QWidget* top = QApplication::activeModalWidget();
     if (top && !(top->isVisible() && top->frameGeometry().contains(QPoint(screen.x, screen.y)))) {
@@ -600,7 +603,12 @@ void SystemClick(Button button, CPoint screen) {
         if (!impl || !impl->widget || !impl->widget->isVisible()) continue;
         if (impl->widget->frameGeometry().contains(QPoint(screen.x, screen.y))) top = impl->widget;
     }
-    QWindow* window = top ? top->windowHandle() : nullptr;
+    return top ? top->windowHandle() : nullptr;
+}
+}  // namespace
+
+void SystemClick(Button button, CPoint screen) {
+    QWindow* window = ToolkitWindowAt(screen);
     if (!window) return;
     const QPointF global(screen.x, screen.y);
     const QPointF local = window->mapFromGlobal(global);
@@ -610,6 +618,16 @@ void SystemClick(Button button, CPoint screen) {
     QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, b, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
+}
+
+void SystemWheel(CPoint screen, int delta) {
+    QWindow* window = ToolkitWindowAt(screen);
+    if (!window) return;
+    const QPointF global(screen.x, screen.y);
+    const QPointF local = window->mapFromGlobal(global);
+    QWheelEvent wheel(local, global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &wheel);
 }
 
 void CloseRequest(const CWnd& window) {

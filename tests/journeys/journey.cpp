@@ -22,6 +22,14 @@ void ClickText(CDHtmlDialog& page, const std::string& text) {
                       "if(e)e.removeAttribute('data-journey');return true;})()");
 }
 
+bool Painted(CDHtmlDialog& page) {
+    if (!programtest::WaitForPage(page, "!!document.body")) return false;
+    programtest::Eval(page,
+                      "window.journeyFrames=0;requestAnimationFrame(function(){"
+                      "requestAnimationFrame(function(){window.journeyFrames=2;});});true");
+    return programtest::WaitForPage(page, "window.journeyFrames == 2");
+}
+
 std::string Shown(CDHtmlDialog& page, const std::string& programDir) {
     std::string url = page.GetBrowser()->GetLocationURL();
     const std::string prefix = "file://" + programDir + "/";

@@ -13,6 +13,9 @@ namespace journey {
 
 // Clicks the link or button of a page whose text (or alt text) is `text`.
 void ClickText(CDHtmlDialog& page, const std::string& text);
+// Waits until the page shown has been painted (two animation frames have
+// passed in it): input a learner gives what is on the screen reaches it.
+bool Painted(CDHtmlDialog& page);
 // The address the page's browser shows, with the program folder left out.
 std::string Shown(CDHtmlDialog& page, const std::string& programDir);
 

@@ -75,7 +75,15 @@ void ProgramTest::RunProgram(const std::function<void(CKorvelDlg&)>& during) {
     bool ran = false;
     plat::SetModalHook([&](CDialog& dialog) {
         auto* main = dynamic_cast<CKorvelDlg*>(&dialog);
-        if (!main) return;
+        if (!main) {
+            if (!m_onModal) return;
+            const HWND self = dialog.m_hWnd;
+            m_onModal(dialog);
+            if (::testing::Test::HasFailure() && CWnd::FromHandle(self) == &dialog) {
+                dialog.EndDialog(IDCANCEL);
+            }
+            return;
+        }
         ran = true;
         // The splash goes with its timer.
         testing_support::AdvanceMs(1'000);

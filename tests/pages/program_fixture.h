@@ -17,6 +17,7 @@
 #include "harness.h"
 #include "platform/htmldialog.h"
 
+class CDialog;
 class CKorvelDlg;
 
 namespace programtest {
@@ -40,6 +41,11 @@ protected:
     // main loop runs, then the window is closed with its quit button.
     void RunProgram(const std::function<void(CKorvelDlg&)>& during);
     std::vector<Row> Rows(const std::string& sql) const;
+
+    // Acts on each other modal window the program runs (a help pop-up, say)
+    // once its own loop runs; the window is ended afterwards if it is still
+    // open and the test has failed, so that a failure does not wait forever.
+    std::function<void(CDialog&)> m_onModal;
 
     std::filesystem::path m_root;
     std::filesystem::path m_dir;

@@ -31,6 +31,10 @@ void DoubleClick(CPoint screen);
 // the toolkit window under the point, which hands them to its widgets (a page
 // of the browser among them).
 void SystemClick(Button button, CPoint screen);
+// A turn of the mouse wheel over a point, delivered as the window system
+// delivers it: `delta` in eighths of a degree, 120 to a notch, negative
+// towards the learner (scrolling down).
+void SystemWheel(CPoint screen, int delta);
 // The window manager's request to close a top-level window (its close button
 // or close key), delivered the way the window system delivers it.
 void CloseRequest(const CWnd& window);

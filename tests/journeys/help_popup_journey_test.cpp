@@ -1,0 +1,141 @@
+// The list pages' help, as a learner uses it: the lesson, exercise, paper and
+// review lists each open their help in a pop-up over the list; the learner
+// clicks into it, scrolls it with the wheel and with a key, and closes it
+// with its close box. The list takes clicks again afterwards, and the
+// program ends normally: the run is recorded and the settings are written.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "app/korvel_dlg.h"
+#include "journey.h"
+#include "pages/exam_list.h"
+#include "pages/exer_list.h"
+#include "pages/info_panes.h"
+#include "pages/review_page.h"
+#include "platform/htmldialog.h"
+#include "platform/input.h"
+#include "practice_fixture.h"
+#include "video/lesson_list.h"
+
+namespace {
+
+using programtest::Click;
+using programtest::Eval;
+using programtest::WaitForPage;
+
+constexpr int kWheelNotch = 120;
+
+class HelpPopUpJourney : public programtest::ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        practicetest::LinkSampleLessons(m_dir);
+        m_onModal = [this](CDialog& dialog) {
+            auto* popup = dynamic_cast<CHtmlPopupDlg*>(&dialog);
+            ASSERT_NE(popup, nullptr) << "another window than the help";
+            ASSERT_NE(m_list, nullptr);
+            UseHelp(*popup, *m_list, m_title);
+            plat::input::CloseRequest(*popup);
+            ++m_closed;
+        };
+    }
+
+    // Opens a list with its toolbar button, then its help; returns once the
+    // pop-up has been used and has closed.
+    void OpenHelpOf(CKorvelDlg& main, const std::string& button, CDHtmlDialog& list,
+                    const std::string& title) {
+        Click(main, "#" + button);
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return list.IsWindowVisible(); })) << button;
+        m_list = &list;
+        m_title = title;
+        const int closed = m_closed;
+        Click(list, "#btnHelp");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return m_closed > closed; })) << title;
+        ASSERT_FALSE(HasFailure()) << title;
+        EXPECT_TRUE(main.IsWindowEnabled()) << title;
+    }
+
+    // The pop-up covers the list's content; a click in it gives its page the
+    // keys, the wheel scrolls it down and Home brings it back to its top.
+    static void UseHelp(CHtmlPopupDlg& popup, CDHtmlDialog& list, const std::string& title) {
+        CPoint origin(0, 0);
+        list.ClientToScreen(&origin);
+        EXPECT_EQ(popup.GetWindowRect(), CRect(origin, CSize(763, 562))) << title;
+        ASSERT_TRUE(WaitForPage(popup, "document.title == '" + title +
+                                           "' && document.documentElement.scrollHeight > "
+                                           "window.innerHeight"))
+            << title;
+        CBrowserCtrl& page = *popup.GetBrowser();
+        const CRect inside = page.GetClientRect();
+        const CPoint middle = testing_support::ScreenPoint(page, inside.Width() / 2,
+                                                           inside.Height() / 2);
+        // The learner turns the wheel over what is painted on the screen.
+        ASSERT_TRUE(journey::Painted(popup)) << title;
+        ASSERT_TRUE(Until(popup, "window.scrollY > 0", [&] {
+            plat::input::SystemClick(plat::input::Button::Left, middle);
+            plat::input::SystemWheel(middle, -kWheelNotch);
+        })) << title;
+        ASSERT_TRUE(Until(popup, "window.scrollY == 0", [] { plat::input::SystemKey(VK_HOME); }))
+            << title;
+    }
+
+    // Acts, and acts again each second the page has not answered as the
+    // condition says, as a learner does when a busy machine lets the first
+    // turn of the wheel or press of a key go by.
+    static bool Until(CHtmlPopupDlg& popup, const std::string& condition,
+                      const std::function<void()>& act) {
+        act();
+        auto last = std::chrono::steady_clock::now();
+        return plat::WaitForBrowser([&] {
+            if (Eval(popup, condition) == "true") return true;
+            if (std::chrono::steady_clock::now() - last >= std::chrono::seconds(1)) {
+                act();
+                last = std::chrono::steady_clock::now();
+            }
+            return false;
+        });
+    }
+
+    std::string Settings() const {
+        std::ifstream in(m_dir / "cfg.ini", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    CDHtmlDialog* m_list = nullptr;
+    std::string m_title;
+    int m_closed = 0;
+};
+
+TEST_F(HelpPopUpJourney, EveryListsHelpIsReadAndClosedThenTheProgramEndsNormally) {
+    RunProgram([&](CKorvelDlg& main) {
+        ASSERT_NO_FATAL_FAILURE(
+            OpenHelpOf(main, "ButtonVideo", *main.GetLessonList(), "听讲说明"));
+        ASSERT_NO_FATAL_FAILURE(OpenHelpOf(main, "ButtonExer", *main.GetExerList(), "练习说明"));
+        ASSERT_NO_FATAL_FAILURE(OpenHelpOf(main, "ButtonErrors", *main.Review().Pane(),
+                                           "复习说明"));
+        CExamDlg& papers = *main.GetPaperList();
+        ASSERT_NO_FATAL_FAILURE(OpenHelpOf(main, "ButtonTest", papers, "考试说明"));
+        // The list under the closed pop-up takes the learner's tick.
+        ASSERT_TRUE(WaitForPage(papers, "document.getElementById('login').checked == false"));
+        Click(papers, "#login");
+        ASSERT_TRUE(plat::WaitForBrowser([&] {
+            papers.UpdateData(TRUE);
+            return papers.m_bQuickExam != 0;
+        }));
+    });
+    EXPECT_EQ(m_closed, 4);
+    EXPECT_EQ(Rows("SELECT f_sessionid, f_kmid, f_userid, f_start, f_end, f_jifen "
+                   "FROM tb_op_login"),
+              (std::vector<Row>{{"vrx20260302-093000", "1", "default", "2026-03-02 09:30:00",
+                                 "2026-03-02 09:30:01", "1"}}));
+    EXPECT_EQ(Settings(),
+              "[ExerPlay]\r\nAutoNext=0\r\nAutoHelp=0\r\nSlideInterval=5\r\n[Test]\r\n"
+              "NeedLogin=1\r\nShowHelp=0\r\n[Home]\r\nCustomerID=0\r\n");
+}
+
+}  // namespace
