@@ -127,9 +127,7 @@ TEST_F(ExamJourney, QuickExaminationThenItsTimeReportThenARandomPaper) {
         ASSERT_TRUE(plat::WaitForBrowser([&] { return papers.IsWindowVisible(); }));
 
         // The reports: the time table holds the paper's two minutes.
-        Click(main, "#ButtonKSDG");
-        ASSERT_TRUE(WaitForPage(*main.GetLeftMenu(),
-                                "document.body.innerText.indexOf('用时统计') >= 0"));
+        ASSERT_NO_FATAL_FAILURE(journey::OpenMenu(main, "ButtonKSDG", "用时统计"));
         ClickText(*main.GetLeftMenu(), "用时统计");
         ASSERT_TRUE(WaitForPage(*main.GetRightPane(), "!!document.getElementById('table')"));
         timeRow = TimeRowOf(*main.GetRightPane(), "考卷1");

@@ -2,10 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include "app/korvel_dlg.h"
+#include "pages/htmldlg.h"
 #include "platform/htmldialog.h"
 #include "platform/text.h"
+#include "page_driver.h"
 
 namespace journey {
+
+void OpenMenu(CKorvelDlg& main, const std::string& button, const std::string& entry) {
+    // Menus share entries (the lesson and exercise menus name the same
+    // chapters), so the menu shown before is marked and the wait is for a new one.
+    CDHtmlDialog& left = *main.GetLeftMenu();
+    programtest::Eval(left, "document.body && document.body.setAttribute('data-old','1'), true");
+    programtest::Click(main, "#" + button);
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return left.IsWindowVisible(); })) << button;
+    ASSERT_TRUE(programtest::WaitForPage(
+        left, "!!document.body && !document.body.hasAttribute('data-old') && "
+              "document.body.innerText.indexOf('" + entry + "') >= 0"))
+        << button;
+}
 
 void ClickText(CDHtmlDialog& page, const std::string& text) {
     // Marks the element so that the click aims at it by a selector.
@@ -22,13 +38,7 @@ void ClickText(CDHtmlDialog& page, const std::string& text) {
                       "if(e)e.removeAttribute('data-journey');return true;})()");
 }
 
-bool Painted(CDHtmlDialog& page) {
-    if (!programtest::WaitForPage(page, "!!document.body")) return false;
-    programtest::Eval(page,
-                      "window.journeyFrames=0;requestAnimationFrame(function(){"
-                      "requestAnimationFrame(function(){window.journeyFrames=2;});});true");
-    return programtest::WaitForPage(page, "window.journeyFrames == 2");
-}
+bool Painted(CDHtmlDialog& page) { return testing_support::PaintedIn(*page.GetBrowser()); }
 
 std::string Shown(CDHtmlDialog& page, const std::string& programDir) {
     std::string url = page.GetBrowser()->GetLocationURL();

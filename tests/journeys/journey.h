@@ -11,6 +11,9 @@ class CDHtmlDialog;
 
 namespace journey {
 
+// Clicks a toolbar button of the main window and waits for its menu in the
+// left pane: a new page holding `entry`.
+void OpenMenu(CKorvelDlg& main, const std::string& button, const std::string& entry);
 // Clicks the link or button of a page whose text (or alt text) is `text`.
 void ClickText(CDHtmlDialog& page, const std::string& text);
 // Waits until the page shown has been painted (two animation frames have

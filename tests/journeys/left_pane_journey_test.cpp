@@ -20,6 +20,7 @@
 namespace {
 
 using journey::ClickText;
+using journey::OpenMenu;
 using programtest::Click;
 using programtest::Eval;
 using programtest::WaitForPage;
@@ -32,16 +33,6 @@ protected:
     }
 
     std::string Shown(CDHtmlDialog& page) const { return journey::Shown(page, m_dir.string()); }
-
-    // The menu of a toolbar button, shown in the left pane.
-    static void OpenMenu(CKorvelDlg& main, const std::string& button, const std::string& entry) {
-        Click(main, "#" + button);
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetLeftMenu()->IsWindowVisible(); }))
-            << button;
-        ASSERT_TRUE(WaitForPage(*main.GetLeftMenu(),
-                                "document.body.innerText.indexOf('" + entry + "') >= 0"))
-            << button;
-    }
 
     // A chapter of the exercise list: its rows are the chapter's questions.
     static void PickExerciseChapter(CKorvelDlg& main, int chapter, const std::string& name) {

@@ -51,9 +51,7 @@ TEST_F(LessonJourney, ALessonPlaysToItsEndAndTheListAndTheRecordsKeepIt) {
     std::string before;
     std::string after;
     RunProgram([&](CKorvelDlg& main) {
-        Click(main, "#ButtonVideo");
-        ASSERT_TRUE(WaitForPage(*main.GetLeftMenu(),
-                                "document.body.innerText.indexOf('1.软件基本操作') >= 0"));
+        ASSERT_NO_FATAL_FAILURE(journey::OpenMenu(main, "ButtonVideo", "1.软件基本操作"));
         ClickText(*main.GetLeftMenu(), "1.软件基本操作");
         CVideoDlg& list = *main.GetLessonList();
         ASSERT_TRUE(plat::WaitForBrowser([&] { return list.m_nChapter == 1; }));

@@ -75,7 +75,7 @@ protected:
     }
 
     static void StartChapterFiveAtItsFifth(CKorvelDlg& main) {
-        Click(main, "#ButtonExer");
+        ASSERT_NO_FATAL_FAILURE(journey::OpenMenu(main, "ButtonExer", "5.基本绘图命令"));
         ASSERT_NO_FATAL_FAILURE(ClickText(*main.GetLeftMenu(), "5.基本绘图命令"));
         ASSERT_TRUE(WaitForPage(*main.GetExerList(),
                                 "document.querySelectorAll('#tmtable tr').length > 6 && "

@@ -26,6 +26,16 @@ bool WaitForPageIn(CBrowserCtrl& browser, const std::string& condition) {
            plat::WaitForBrowser([&] { return EvalIn(browser, condition) == "true"; });
 }
 
+bool PaintedIn(CBrowserCtrl& browser) {
+    // Two animation frames: the first is the one being drawn now, the second
+    // comes once that one has reached the screen.
+    return WaitForPageIn(browser, "!!document.body") &&
+           EvalIn(browser,
+                  "window.paintedFrames=0;requestAnimationFrame(function(){"
+                  "requestAnimationFrame(function(){window.paintedFrames=2;});});true") == "true" &&
+           WaitForPageIn(browser, "window.paintedFrames == 2");
+}
+
 void ClickIn(CBrowserCtrl& browser, const std::string& selector) {
     const std::string box = "(function(){var e=document.querySelector(\"" + selector +
                             "\");if(!e)return '';var r=e.getBoundingClientRect();"
@@ -37,6 +47,8 @@ void ClickIn(CBrowserCtrl& browser, const std::string& selector) {
     ASSERT_TRUE(plat::WaitForBrowser(
         [&] { return !browser.IsBusy() && !(at = EvalIn(browser, box)).empty(); }))
         << selector;
+    // A learner clicks what has reached the screen, not a page still being drawn.
+    ASSERT_TRUE(PaintedIn(browser)) << selector;
     const std::vector<std::string> xy = plat::Split(at, ',');
     ClickAt(browser, plat::ToInt(xy[0]), plat::ToInt(xy[1]));
 }

@@ -13,8 +13,11 @@ namespace testing_support {
 std::string EvalIn(CBrowserCtrl& browser, const std::string& script);
 // Waits until the page last navigated to has loaded and the condition holds in it.
 bool WaitForPageIn(CBrowserCtrl& browser, const std::string& condition);
+// Waits until the page last navigated to has loaded and been painted.
+bool PaintedIn(CBrowserCtrl& browser);
 // Clicks the middle of the first element a selector finds, once it has a
-// size (image buttons get theirs from their picture); fails the test when
+// size (image buttons get theirs from their picture) and the page has been
+// painted; fails the test when
 // none shows up.
 void ClickIn(CBrowserCtrl& browser, const std::string& selector);
 
