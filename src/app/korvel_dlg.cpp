@@ -162,26 +162,29 @@ void CKorvelDlg::ChooseSubject() {
 
 // Each pane lies above the ones made before it: the order is the layering.
 void CKorvelDlg::CreatePanes() {
-    auto* left = new CHtmlDlg(nullptr, TRUE);
+    // Every host a pane may need is this window; each pane keeps the ones of
+    // its feature.
+    const pages::PageHosts hosts{this, this, this, this, this};
+    auto* left = new CHtmlDlg(hosts, TRUE);
     left->Create(pages::IDD_HTML_CHILD, this);
     m_pLeftHtmlDlg = left;
     AddPane(left, 4, 42, 248, 562, "Globals::m_pLeftHtmlDlg();!", false);
 
-    auto* right = new CHtmlDlg(nullptr, TRUE);
+    auto* right = new CHtmlDlg(hosts, TRUE);
     right->Create(pages::IDD_HTML_CHILD, this);
     m_pRightHtmlDlg = right;
     AddPane(right, 250, 42, 763, 562, "Globals::m_pRightHtmlDlg();!");
 
     AddPane(m_guide.CreateIndex(this), 2, 42, 1013, 562, "Globals::m_pIndexDlg();!");
     AddPane(m_guide.CreatePlan(this), 2, 42, 1013, 562, "Globals::m_pPlanDlg();!");
-    AddPane(m_lessons.CreateList(this), 250, 42, 763, 562, "Globals::m_pVideoDlg();!");
-    AddPane(m_lessons.CreatePlayer(this), 4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!");
-    AddPane(m_practice.CreateList(this), 250, 42, 763, 562, "Globals::m_pExerDlg();!");
-    AddPane(m_exam.CreateList(this), 250, 42, 763, 562, "Globals::m_pExamDlg();!");
+    AddPane(m_lessons.CreateList(this, this), 250, 42, 763, 562, "Globals::m_pVideoDlg();!");
+    AddPane(m_lessons.CreatePlayer(this, this), 4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!");
+    AddPane(m_practice.CreateList(this, this), 250, 42, 763, 562, "Globals::m_pExerDlg();!");
+    AddPane(m_exam.CreateList(this, hosts), 250, 42, 763, 562, "Globals::m_pExamDlg();!");
     AddPane(m_exam.CreateStage(this), 4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!");
-    AddPane(m_practice.CreatePlayer(this), 4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!");
+    AddPane(m_practice.CreatePlayer(this, this), 4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!");
     AddPane(m_reports.CreateStatistics(this), 4, 42, 1013, 562, "Globals::m_pStatDlg();!");
-    AddPane(m_review.CreateReview(this), 4, 42, 1013, 562, "Globals::m_pErrorDlg();!");
+    AddPane(m_review.CreateReview(this, this), 4, 42, 1013, 562, "Globals::m_pErrorDlg();!");
 }
 
 void CKorvelDlg::AddPane(CWnd* pPane, int x, int y, int cx, int cy, const char* logLine,
@@ -244,6 +247,23 @@ void CKorvelDlg::ShowPane(CWnd* pPane) {
 }
 
 // ---- toolbar -------------------------------------------------------------------
+
+// The practice player has stopped: back to the list it was started from.
+void CKorvelDlg::ReturnToList(int returnTo) {
+    switch (returnTo) {
+        case pages::kReturnToExerList:
+            OnButtonExer();
+            break;
+        case pages::kReturnToPaperList:
+            OnButtonTest();
+            break;
+        case pages::kReturnToReview:
+            OnButtonErrors();
+            break;
+        default:
+            break;
+    }
+}
 
 // The hand-over to the updater ends the main loop without the settings a
 // close writes back.

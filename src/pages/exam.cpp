@@ -53,11 +53,6 @@ DialogTemplate Panel() {
 
 }  // namespace
 
-ExamHost* Exam() {
-    CWinApp* app = AfxGetApp();
-    return app ? dynamic_cast<ExamHost*>(app->m_pMainWnd) : nullptr;
-}
-
 void RegisterExamResources() {
     plat::RegisterDialogTemplate(IDD_EXAM_LIST, Pane());
     plat::RegisterDialogTemplate(IDD_EXAM_STAGE, Pane());

@@ -147,9 +147,9 @@ std::string ActivityReportBytes(const ActivityReport& report) {
     return page.FileBytes();
 }
 
-void ShowActivityReport() {
+void ShowActivityReport(ShellHost* shell) {
     if (!CreateReportFile()) return;
-    ShowReport(ActivityReportBytes(GatherActivityReport()));
+    ShowReport(shell, ActivityReportBytes(GatherActivityReport()));
 }
 
 }  // namespace pages

@@ -108,13 +108,12 @@ bool CreateReportFile() {
     return false;
 }
 
-void ShowReport(const std::string& bytes) {
+void ShowReport(ShellHost* shell, const std::string& bytes) {
     const std::string path = Globals::SkinPath(kReportFile);
     if (!WritePageFile(path, bytes)) {
         AfxMessageBox(kPageFailedText, MB_OK);
         return;
     }
-    ShellHost* shell = Shell();
     CHtmlDlg* right = shell ? shell->GetRightPane() : nullptr;
     if (right) right->Navigate(path);
 }

@@ -290,11 +290,10 @@ std::string ProgressReportBytes(const CKM* subject,
     return page.FileBytes();
 }
 
-void ShowProgressReport() {
+void ShowProgressReport(ShellHost* shell) {
     if (!CreateReportFile()) return;
-    ShellHost* shell = Shell();
     ShowReport(
-        ProgressReportBytes(shell ? shell->GetCurrentSubject() : nullptr, g_arrTM, !g_bNoVideo));
+        shell, ProgressReportBytes(shell ? shell->GetCurrentSubject() : nullptr, g_arrTM, !g_bNoVideo));
 }
 
 }  // namespace pages

@@ -194,9 +194,9 @@ std::string TimeReportBytes(const TimeReport& report) {
     return page.FileBytes();
 }
 
-void ShowTimeReport() {
+void ShowTimeReport(ShellHost* shell) {
     if (!CreateReportFile()) return;
-    ShowReport(TimeReportBytes(GatherTimeReport(g_pCurKM)));
+    ShowReport(shell, TimeReportBytes(GatherTimeReport(g_pCurKM)));
 }
 
 }  // namespace pages

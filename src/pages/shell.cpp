@@ -12,11 +12,6 @@ int g_nUpdaterVersion = kInstalledVersion;
 BOOL g_bPracticeRunning = FALSE;
 std::unique_ptr<std::mutex> g_pPracticeLock;
 
-ShellHost* Shell() {
-    CWinApp* app = AfxGetApp();
-    return app ? dynamic_cast<ShellHost*>(app->m_pMainWnd) : nullptr;
-}
-
 void HandKeyToQuestion(UINT vk) {
     if (g_pCurQuestion && g_pCurQuestion->m_pfnKey) {
         g_pCurQuestion->m_pfnKey(static_cast<int>(vk), 0, 0);

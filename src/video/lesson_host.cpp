@@ -14,11 +14,6 @@ constexpr char kPlaceholderPage[] =
 
 }  // namespace
 
-LessonHost* Lessons() {
-    CWinApp* app = AfxGetApp();
-    return app ? dynamic_cast<LessonHost*>(app->m_pMainWnd) : nullptr;
-}
-
 void RegisterLessonResources() {
     // The list is sized by the main window after creation; the player is a
     // 675 x 417 unit child in "宋体" 9 points whose controls it makes itself.
