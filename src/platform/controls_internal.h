@@ -75,7 +75,6 @@ inline std::string FromQ(const QString& s) {
 struct ControlAccess {
     static bool& DefaultKey(CEdit* e) { return e->m_bDefaultKey; }
     static bool& DefaultChar(CEdit* e) { return e->m_bDefaultChar; }
-    static UINT PasswordChar(CEdit* e) { return e->m_nPasswordChar; }
 };
 
 }  // namespace plat::detail

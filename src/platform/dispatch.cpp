@@ -43,8 +43,6 @@ std::atomic<MessageRouter*> g_router{nullptr};
 
 }  // namespace
 
-void StopChain() { State().chainStopped = true; }
-
 void EnsureRouter() {
     if (!g_router.load()) g_router.store(new MessageRouter());
 }
