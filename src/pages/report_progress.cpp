@@ -95,38 +95,58 @@ void FoldOutLink(PageText& page, const char* block, int c) {
         block, c);
 }
 
-void LessonSection(PageText& page, const CKM& subject) {
-    SectionHeading(page, "学习环节：听课", "12.0pt");
+// A section of chapter rows: its heading and column heads, then per chapter
+// (numbered from 1) what `count` totals for it, written by `chapter` (its
+// summary cells, fold-out link and details) after the row's table start.
+// Returns the subject's totals, whose row the caller writes after the last
+// table start.
+template <class Totals, class Count, class Chapter>
+Totals ChapterSection(PageText& page, const char* heading, const char* heads, const CKM& subject,
+                      Count count, Chapter chapter) {
+    SectionHeading(page, heading, "12.0pt");
     page.Piece(kTableStart);
-    page.Piece(
-        "<tr><td align=\"center\" width=\"200\">章节</td><td align=\"center\" "
-        "width=\"150\">总节数/时长</td><td align=\"center\" width=\"150\">完成节数/时长</td><td "
-        "align=\"center\"width=\"150\">未完成节数/时长</td><td align=\"center\"width=\"60\">&nbsp;"
-        "</td></tr></table>\r\n");
-    LessonTotals subjectTotals;
+    page.Piece("%s", heads);
+    Totals subjectTotals;
     int c = 0;
     for (const auto& zj : subject.m_arrZhangjie) {
         ++c;
-        LessonTotals totals;
-        for (const auto& v : subject.m_arrVideo) {
-            if (v->m_nZjId == zj->m_nZjId) totals.Add(*v);
-        }
+        const Totals totals = count(*zj);
         subjectTotals.Add(totals);
         page.Piece(kTableStart);
+        chapter(c, *zj, totals);
+    }
+    page.Piece(kTableStart);
+    return subjectTotals;
+}
+
+// After a chapter's summary cells: its fold-out link and its details table.
+void ChapterDetails(PageText& page, const char* block, int c) {
+    FoldOutLink(page, block, c);
+    page.Piece(kDetailTableStart);
+}
+
+void LessonSection(PageText& page, const CKM& subject) {
+    const auto count = [&](const CZhangjie& zj) {
+        LessonTotals totals;
+        for (const auto& v : subject.m_arrVideo) {
+            if (v->m_nZjId == zj.m_nZjId) totals.Add(*v);
+        }
+        return totals;
+    };
+    const auto chapter = [&](int c, const CZhangjie& zj, const LessonTotals& totals) {
         page.Piece(
             "<tr><td  width=\"200\">%d.%s</td><td width=\"150\">%d/%s</td><td "
             "width=\"150\">%d/%s</td><td width=\"150\">%d/%s</td>\r\n",
-            c, zj->m_strName.c_str(), totals.done.count + totals.open.count,
+            c, zj.m_strName.c_str(), totals.done.count + totals.open.count,
             HourMinuteText(totals.all.seconds).c_str(), totals.done.count,
             HourMinuteText(totals.done.seconds).c_str(), totals.open.count,
             HourMinuteText(totals.open.seconds).c_str());
-        FoldOutLink(page, "video", c);
-        page.Piece(kDetailTableStart);
+        ChapterDetails(page, "video", c);
         page.Piece(
             "<tr><th align=\"center\" width=\"50\" class=\"thl\">状态</th><th align=\"center\" "
             "width=\"150\">编号</th><th align=\"center\"width=\"530\">内容</th></tr>\r\n");
         for (const auto& v : subject.m_arrVideo) {
-            if (v->m_nZjId != zj->m_nZjId) continue;
+            if (v->m_nZjId != zj.m_nZjId) continue;
             const std::string number = LessonNumber(v->m_strFileName);
             if (v->m_nStatus == 0) {
                 page.Piece(
@@ -144,8 +164,14 @@ void LessonSection(PageText& page, const CKM& subject) {
             }
         }
         page.Piece("</table></div>");
-    }
-    page.Piece(kTableStart);
+    };
+    const LessonTotals subjectTotals = ChapterSection<LessonTotals>(
+        page, "学习环节：听课",
+        "<tr><td align=\"center\" width=\"200\">章节</td><td align=\"center\" "
+        "width=\"150\">总节数/时长</td><td align=\"center\" width=\"150\">完成节数/时长</td><td "
+        "align=\"center\"width=\"150\">未完成节数/时长</td><td align=\"center\"width=\"60\">&nbsp;"
+        "</td></tr></table>\r\n",
+        subject, count, chapter);
     page.Piece(
         "<tr><td  width=\"200\">合计</td><td width=\"150\">%d/%s</td><td "
         "width=\"150\">%d/%s</td><td "
@@ -197,37 +223,33 @@ void QuestionRow(PageText& page, const CTM& tm) {
 
 void PracticeSection(PageText& page, const CKM& subject,
                      const std::vector<std::unique_ptr<CTM>>& questions) {
-    SectionHeading(page, "学习环节：练习", "12.0pt");
-    page.Piece(kTableStart);
-    page.Piece(
+    const auto count = [](const CZhangjie& zj) {
+        QuestionCounts counts;
+        for (const auto& zsd : zj.m_arrZSD) {
+            for (const CTM* tm : zsd->m_arrTM) counts.Add(tm->m_nStatus);
+        }
+        return counts;
+    };
+    const auto chapter = [&](int c, const CZhangjie& zj, const QuestionCounts& counts) {
+        page.Piece(
+            "<tr><td  width=\"200\">%d.%s</td><td width=\"60\">%d</td><td width=\"60\">%d</td><td "
+            "width=\"60\">%d</td><td width=\"60\">%d</td><td width=\"60\">%d</td>\r\n",
+            c, zj.m_strName.c_str(), counts.total, counts.notDone, counts.started, counts.finished,
+            counts.mastered);
+        ChapterDetails(page, "exer", c);
+        for (const auto& tm : questions) {
+            if (tm->m_nZjId == zj.m_nZjId) QuestionRow(page, *tm);
+        }
+        page.Piece("</table></div>\r\n");
+    };
+    const QuestionCounts subjectCounts = ChapterSection<QuestionCounts>(
+        page, "学习环节：练习",
         "<tr><td align=\"center\" width=\"200\">章节</td><td align=\"center\" "
         "width=\"60\">总数</td><td align=\"center\" width=\"60\">未做</td><td "
         "align=\"center\"width=\"60\">未完成</td><td align=\"center\"width=\"60\">完成</td><td "
         "align=\"center\"width=\"60\">掌握</td><td "
-        "align=\"center\"width=\"60\">&nbsp;</td></tr></table>\r\n");
-    QuestionCounts subjectCounts;
-    int c = 0;
-    for (const auto& zj : subject.m_arrZhangjie) {
-        ++c;
-        QuestionCounts counts;
-        for (const auto& zsd : zj->m_arrZSD) {
-            for (const CTM* tm : zsd->m_arrTM) counts.Add(tm->m_nStatus);
-        }
-        subjectCounts.Add(counts);
-        page.Piece(kTableStart);
-        page.Piece(
-            "<tr><td  width=\"200\">%d.%s</td><td width=\"60\">%d</td><td width=\"60\">%d</td><td "
-            "width=\"60\">%d</td><td width=\"60\">%d</td><td width=\"60\">%d</td>\r\n",
-            c, zj->m_strName.c_str(), counts.total, counts.notDone, counts.started, counts.finished,
-            counts.mastered);
-        FoldOutLink(page, "exer", c);
-        page.Piece(kDetailTableStart);
-        for (const auto& tm : questions) {
-            if (tm->m_nZjId == zj->m_nZjId) QuestionRow(page, *tm);
-        }
-        page.Piece("</table></div>\r\n");
-    }
-    page.Piece(kTableStart);
+        "align=\"center\"width=\"60\">&nbsp;</td></tr></table>\r\n",
+        subject, count, chapter);
     page.Piece(
         "<tr><td  width=\"200\">合计</td><td width=\"60\">%d</td><td width=\"60\">%d</td><td "
         "width=\"60\">%d</td><td width=\"60\">%d</td><td width=\"60\">%d</td><td "

@@ -81,8 +81,11 @@ struct SessionSummary {
 };
 // Runs the two summary queries.
 SessionSummary GatherSessionSummary();
-// The report's title (h3) and the two summary lines.
-void SessionSummaryPieces(PageText& page, const char* title, const SessionSummary& summary);
+// The start of a report from the session log: the frame, the report's title
+// (h3), the two summary lines, the section heading and the scrolling block of
+// this height (pixels) that holds the section.
+void LogReportHead(PageText& page, const char* title, const SessionSummary& summary,
+                   const char* heading, int height);
 
 // Creates (or empties) .analysis.htm before a report gathers anything; false
 // after "文件创建失败!" when it cannot be created: the report is not built.
