@@ -20,7 +20,7 @@ namespace {
 // Posted messages travel as toolkit events to one receiver on the
 // user-interface thread, which resolves the handle when the message arrives:
 // a window destroyed meanwhile simply never sees it.
-const QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::User + 101);
+constexpr QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::User + 101);
 
 class PostedMessageEvent : public QEvent {
 public:
