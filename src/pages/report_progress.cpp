@@ -314,8 +314,8 @@ std::string ProgressReportBytes(const CKM* subject,
 
 void ShowProgressReport(ShellHost* shell) {
     if (!CreateReportFile()) return;
-    ShowReport(
-        shell, ProgressReportBytes(shell ? shell->GetCurrentSubject() : nullptr, g_arrTM, !g_bNoVideo));
+    ShowReport(shell, ProgressReportBytes(shell ? shell->GetCurrentSubject() : nullptr, g_arrTM,
+                                          !g_bNoVideo));
 }
 
 }  // namespace pages

@@ -84,9 +84,8 @@ CBrush* AskParentCtlColor(CWnd* control, UINT message, CDC* dc) {
 
 CBrush* BackgroundBrush(HWND self, CBrush* reflected, UINT message, CDC& dc) {
     CBrush* brush = reflected;
-    if (!brush) {
-        if (CWnd* control = CWnd::FromHandle(self)) brush = AskParentCtlColor(control, message, &dc);
-    }
+    CWnd* control = CWnd::FromHandle(self);
+    if (!brush && control) brush = AskParentCtlColor(control, message, &dc);
     if (!CWnd::FromHandle(self)) return nullptr;
     return brush ? brush : SysBrush(COLOR_BTNFACE);
 }

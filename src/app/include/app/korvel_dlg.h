@@ -27,6 +27,7 @@
 #include "app/practice_flow.h"
 #include "app/report_flow.h"
 #include "app/review_flow.h"
+#include "app/startup_probe.h"
 #include "app/update_check.h"
 #include "pages/exam.h"
 #include "pages/lesson_link.h"
@@ -158,10 +159,9 @@ private:
 
     void ChooseSubject();
     void CreatePanes();
-    // Takes the pane and places it (client coordinates), hidden; a content
-    // pane is one ShowPane switches.
-    void AddPane(CWnd* pPane, int x, int y, int cx, int cy, const char* logLine,
-                 bool content = true);
+    // Takes the pane and places it where its row of the pane table says
+    // (client coordinates), hidden.
+    void AddPane(CWnd* pPane, std::size_t place);
     void LayoutBrowser();
     void PaintCaption(CDC* pDC);
     void DrawCaptionButton(CDC* pDC, CaptionButton button);
@@ -195,5 +195,5 @@ private:
     bool m_bDragging = false;
     CPoint m_ptDragStart;  // cursor, screen coordinates
     CRect m_rcDragStart;   // window rectangle when the drag began
-    bool m_bHomeShownOnce = false;
+    app::StartupProbe m_startupProbe;
 };
