@@ -147,21 +147,17 @@ void LessonSection(PageText& page, const CKM& subject) {
             "width=\"150\">编号</th><th align=\"center\"width=\"530\">内容</th></tr>\r\n");
         for (const auto& v : subject.m_arrVideo) {
             if (v->m_nZjId != zj.m_nZjId) continue;
-            const std::string number = LessonNumber(v->m_strFileName);
+            // The status cell: empty for a lesson not watched, else its icon.
             if (v->m_nStatus == 0) {
-                page.Piece(
-                    "<tr class=\"row\"><td  width=\"50\" class=\"spec\">&nbsp;</td><td "
-                    "align=center "
-                    "width=\"150\">%s</td><td width=\"530\">%s</td></tr>\r\n",
-                    number.c_str(), v->m_strDesc.c_str());
+                page.Piece("<tr class=\"row\"><td  width=\"50\" class=\"spec\">&nbsp;</td>");
             } else {
                 page.Piece(
                     "<tr class=\"row\" ><td  align=\"center\" width=\"50\" class=\"spec\"><img "
-                    "src=\"img/%s\"></td><td align=center width=\"150\">%s</td><td "
-                    "width=\"530\">%s</td></tr>\r\n",
-                    v->m_nStatus == 1 ? "img_r.png" : "img_hr.png", number.c_str(),
-                    v->m_strDesc.c_str());
+                    "src=\"img/%s\"></td>",
+                    v->m_nStatus == 1 ? "img_r.png" : "img_hr.png");
             }
+            page.Piece("<td align=center width=\"150\">%s</td><td width=\"530\">%s</td></tr>\r\n",
+                       LessonNumber(v->m_strFileName).c_str(), v->m_strDesc.c_str());
         }
         page.Piece("</table></div>");
     };
@@ -185,40 +181,23 @@ void LessonSection(PageText& page, const CKM& subject) {
 void QuestionRow(PageText& page, const CTM& tm) {
     // A question the catalogue gave no knowledge point has no description.
     const char* title = tm.m_pZSD ? tm.m_pZSD->m_strDesc.c_str() : "";
-    const char* code = tm.m_strCode.c_str();
-    const char* point = tm.m_strZsdDesc.c_str();
-    const char* task = tm.m_strTmDesc.c_str();
-    switch (tm.m_nStatus) {
-        case TM_STATUS_MASTERED:
-        case TM_STATUS_FINISHED:
-            page.Piece(
-                "<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" "
-                "class=\"spec\"><img src=\"img/%s\"></th><td align=\"center\" "
-                "width=\"50\">%s</td><td align=\"center\" width=\"100\"><SPAN "
-                "TITLE=\"%s\">%s</SPAN></td><td align=\"left\" width=\"450\"><a class=\"row\" id = "
-                "\"%d\"/>%s</a></td></td></tr>\r\n",
-                tm.m_nTmId, tm.m_nStatus == TM_STATUS_MASTERED ? "img_r.png" : "img_hr.png", code,
-                title, point, tm.m_nTmId, task);
-            break;
-        case TM_STATUS_STARTED:
-            page.Piece(
-                "<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" "
-                "class=\"spec\"><img src=\"img/img_w.png\"></th><td align=\"center\" "
-                "width=\"50\">%s</td><td align=\"center\" width=\"100\"><SPAN "
-                "TITLE=\"%s\">%s</SPAN></td><td align=\"left\" width=\"450\"><a class=\"row\" "
-                "ID=\"%d\"/>%s</a></td></tr>\r\n",
-                tm.m_nTmId, code, title, point, tm.m_nTmId, task);
-            break;
-        default:
-            page.Piece(
-                "<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" "
-                "class=\"spec\">&nbsp;</th><td align=\"center\" width=\"50\">%s</td><td "
-                "align=\"center\" width=\"100\"><SPAN TITLE=\"%s\">%s</SPAN></td><td "
-                "align=\"left\" "
-                "width=\"450\"><a class=\"row\" ID=\"%d\"/>%s</a></td></tr>\r\n",
-                tm.m_nTmId, code, title, point, tm.m_nTmId, task);
-            break;
-    }
+    // Finished and mastered rows were written with their link's id in lower
+    // case and a cell closed twice; the pages keep that.
+    const bool done = tm.m_nStatus == TM_STATUS_MASTERED || tm.m_nStatus == TM_STATUS_FINISHED;
+    const char* icon = tm.m_nStatus == TM_STATUS_MASTERED   ? "img_r.png"
+                       : tm.m_nStatus == TM_STATUS_FINISHED ? "img_hr.png"
+                       : tm.m_nStatus == TM_STATUS_STARTED  ? "img_w.png"
+                                                            : nullptr;
+    const std::string status =
+        icon ? plat::Format("<img src=\"img/%s\">", icon) : std::string("&nbsp;");
+    page.Piece(
+        "<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" "
+        "class=\"spec\">%s</th><td "
+        "align=\"center\" width=\"50\">%s</td><td align=\"center\" width=\"100\"><SPAN "
+        "TITLE=\"%s\">%s</SPAN></td><td align=\"left\" width=\"450\"><a class=\"row\" "
+        "%s\"%d\"/>%s</a></td>%s</tr>\r\n",
+        tm.m_nTmId, status.c_str(), tm.m_strCode.c_str(), title, tm.m_strZsdDesc.c_str(),
+        done ? "id = " : "ID=", tm.m_nTmId, tm.m_strTmDesc.c_str(), done ? "</td>" : "");
 }
 
 void PracticeSection(PageText& page, const CKM& subject,
@@ -267,26 +246,28 @@ void PaperSection(PageText& page, const CKM& subject) {
         "align=\"center\" width=\"200\">上次考试时间</td><td  align=\"center\" "
         "width=\"100\">上次用时</td></tr>\r\n");
     for (const auto& test : subject.m_arrTest) {
-        const char* prefix = test->m_nKind == TEST_KIND_CATALOGUE ? "" : "随机";
-        if (test->m_tLastChange <= 0) {
+        // A paper never sat has an empty status cell and no result.
+        const bool sat = test->m_tLastChange > 0;
+        std::string score = "&nbsp;";
+        std::string when = "&nbsp;";
+        std::string used = "&nbsp;";
+        if (sat) {
             page.Piece(
-                "<tr><th  width=\"50\"  class=\"spec\">&nbsp;</th><td  align=\"center\"  "
-                "width=\"100\">%s试卷%d</td><td  align=\"center\" width=\"100\">&nbsp;</td><td  "
-                "align=\"center\"  width=\"200\">&nbsp;</td><td  align=\"center\"  "
-                "width=\"100\">&nbsp;</td></tr>\r\n",
-                prefix, test->m_nTestId);
-            continue;
+                "<tr><th  align=\"center\" width=\"50\" class=\"spec\"><img src=\"img/%s\"></th>",
+                test->m_nLastScore >= kPassScore ? "img_r.png" : "img_w.png");
+            const plat::LocalTime t = plat::Clock::ToLocal(test->m_tLastChange);
+            score = plat::Format("%d分", test->m_nLastScore);
+            when = plat::Format("%02d-%02d %02d:%02d", t.month, t.day, t.hour, t.minute);
+            used = plat::Format("%d分钟", test->m_nTimeUsed / 60);
+        } else {
+            page.Piece("<tr><th  width=\"50\"  class=\"spec\">&nbsp;</th>");
         }
-        const plat::LocalTime t = plat::Clock::ToLocal(test->m_tLastChange);
-        const std::string when =
-            plat::Format("%02d-%02d %02d:%02d", t.month, t.day, t.hour, t.minute);
         page.Piece(
-            "<tr><th  align=\"center\" width=\"50\" class=\"spec\"><img src=\"img/%s\"></th><td  "
-            "align=\"center\"  width=\"100\">%s试卷%d</td><td  align=\"center\" "
-            "width=\"100\">%d分</td><td  align=\"center\"  width=\"200\">%s</td><td  "
-            "align=\"center\"  width=\"100\">%d分钟</td></tr>\r\n",
-            test->m_nLastScore >= kPassScore ? "img_r.png" : "img_w.png", prefix, test->m_nTestId,
-            test->m_nLastScore, when.c_str(), test->m_nTimeUsed / 60);
+            "<td  align=\"center\"  width=\"100\">%s试卷%d</td><td  align=\"center\" "
+            "width=\"100\">%s</td><td  align=\"center\"  width=\"200\">%s</td><td  "
+            "align=\"center\"  width=\"100\">%s</td></tr>\r\n",
+            test->m_nKind == TEST_KIND_CATALOGUE ? "" : "随机", test->m_nTestId, score.c_str(),
+            when.c_str(), used.c_str());
     }
     page.Piece("</table>");
 }
