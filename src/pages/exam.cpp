@@ -1,6 +1,5 @@
 #include "pages/exam.h"
 
-#include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/htmldialog.h"
 #include "platform/window.h"

@@ -6,7 +6,6 @@
 #include "data/records.h"
 #include "pages/page_text.h"
 #include "pages/shell.h"
-#include "platform/app.h"
 #include "platform/clock.h"
 
 namespace pages {

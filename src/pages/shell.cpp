@@ -1,7 +1,6 @@
 #include "pages/shell.h"
 
 #include "engine/frame_mgr.h"
-#include "platform/app.h"
 #include "platform/window.h"
 
 namespace pages {

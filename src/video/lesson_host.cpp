@@ -1,6 +1,5 @@
 #include "video/lesson_host.h"
 
-#include "platform/app.h"
 #include "platform/htmldialog.h"
 #include "platform/window.h"
 
