@@ -8,8 +8,8 @@
 
 namespace app {
 
-CWnd* ExamFlow::CreateList(CWnd* parent) {
-    return m_list = CreatePane<CExamDlg>(pages::IDD_EXAM_LIST, parent);
+CWnd* ExamFlow::CreateList(CWnd* parent, const pages::PageHosts& hosts) {
+    return m_list = CreatePane<CExamDlg>(pages::IDD_EXAM_LIST, parent, hosts);
 }
 
 CWnd* ExamFlow::CreateStage(CWnd* parent) {

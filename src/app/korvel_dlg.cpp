@@ -1,7 +1,7 @@
 #include "app/korvel_dlg.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <functional>
+#include <iterator>
 
 #include "app/app_resources.h"
 #include "app/korvel_app.h"
@@ -31,22 +31,35 @@ constexpr int kButtonGap = 4;
 constexpr WPARAM kAboutCommand = 0x0010;
 // Play mode leaves this much of the caption band above the screen.
 constexpr int kPlayModeCaptionHidden = 42;
-// Set in the environment, the program says when its home page is shown and
-// closes (the start-up benchmark); set to "open" it stays open (tests that
-// act on a running program from outside).
-constexpr char kStartupProbeVariable[] = "TESSALY_STARTUP_PROBE";
-constexpr char kStartupProbeStayOpen[] = "open";
+
+// Where each pane lies in the client area, and the session-log line its
+// creation writes; a content pane is one ShowPane switches (all but the left
+// menu pane). In creation order: each pane lies above the ones made before it.
+struct PanePlace {
+    int x, y, cx, cy;
+    const char* logLine;
+    bool content;
+};
+constexpr PanePlace kPanePlaces[] = {
+    {4, 42, 248, 562, "Globals::m_pLeftHtmlDlg();!", false},
+    {250, 42, 763, 562, "Globals::m_pRightHtmlDlg();!", true},
+    {2, 42, 1013, 562, "Globals::m_pIndexDlg();!", true},
+    {2, 42, 1013, 562, "Globals::m_pPlanDlg();!", true},
+    {250, 42, 763, 562, "Globals::m_pVideoDlg();!", true},
+    {4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!", true},
+    {250, 42, 763, 562, "Globals::m_pExerDlg();!", true},
+    {250, 42, 763, 562, "Globals::m_pExamDlg();!", true},
+    {4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!", true},
+    {4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!", true},
+    {4, 42, 1013, 562, "Globals::m_pStatDlg();!", true},
+    {4, 42, 1013, 562, "Globals::m_pErrorDlg();!", true},
+};
 
 CKM* SubjectWithId(int id) {
     for (const auto& km : g_arrKM) {
         if (km->m_nId == id) return km.get();
     }
     return nullptr;
-}
-
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 }  // namespace
@@ -160,41 +173,46 @@ void CKorvelDlg::ChooseSubject() {
     if (!m_pKM) AfxMessageBox(kNoSubjectText, MB_OK);
 }
 
-// Each pane lies above the ones made before it: the order is the layering.
 void CKorvelDlg::CreatePanes() {
-    auto* left = new CHtmlDlg(nullptr, TRUE);
-    left->Create(pages::IDD_HTML_CHILD, this);
-    m_pLeftHtmlDlg = left;
-    AddPane(left, 4, 42, 248, 562, "Globals::m_pLeftHtmlDlg();!", false);
-
-    auto* right = new CHtmlDlg(nullptr, TRUE);
-    right->Create(pages::IDD_HTML_CHILD, this);
-    m_pRightHtmlDlg = right;
-    AddPane(right, 250, 42, 763, 562, "Globals::m_pRightHtmlDlg();!");
-
-    AddPane(m_guide.CreateIndex(this), 2, 42, 1013, 562, "Globals::m_pIndexDlg();!");
-    AddPane(m_guide.CreatePlan(this), 2, 42, 1013, 562, "Globals::m_pPlanDlg();!");
-    AddPane(m_lessons.CreateList(this), 250, 42, 763, 562, "Globals::m_pVideoDlg();!");
-    AddPane(m_lessons.CreatePlayer(this), 4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!");
-    AddPane(m_practice.CreateList(this), 250, 42, 763, 562, "Globals::m_pExerDlg();!");
-    AddPane(m_exam.CreateList(this), 250, 42, 763, 562, "Globals::m_pExamDlg();!");
-    AddPane(m_exam.CreateStage(this), 4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!");
-    AddPane(m_practice.CreatePlayer(this), 4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!");
-    AddPane(m_reports.CreateStatistics(this), 4, 42, 1013, 562, "Globals::m_pStatDlg();!");
-    AddPane(m_review.CreateReview(this), 4, 42, 1013, 562, "Globals::m_pErrorDlg();!");
+    // Every host a pane may need is this window; each pane keeps the ones of
+    // its feature.
+    const pages::PageHosts hosts{this, this, this, this, this};
+    // One per row of kPanePlaces, in its order.
+    const std::function<CWnd*()> makers[] = {
+        [&] {
+            return m_pLeftHtmlDlg =
+                       app::CreatePane<CHtmlDlg>(pages::IDD_HTML_CHILD, this, hosts, TRUE);
+        },
+        [&] {
+            return m_pRightHtmlDlg =
+                       app::CreatePane<CHtmlDlg>(pages::IDD_HTML_CHILD, this, hosts, TRUE);
+        },
+        [&] { return m_guide.CreateIndex(this); },
+        [&] { return m_guide.CreatePlan(this); },
+        [&] { return m_lessons.CreateList(this, this); },
+        [&] { return m_lessons.CreatePlayer(this, this); },
+        [&] { return m_practice.CreateList(this, this); },
+        [&] { return m_exam.CreateList(this, hosts); },
+        [&] { return m_exam.CreateStage(this); },
+        [&] { return m_practice.CreatePlayer(this, this); },
+        [&] { return m_reports.CreateStatistics(this); },
+        [&] { return m_review.CreateReview(this, this); },
+    };
+    static_assert(sizeof(makers) / sizeof(makers[0]) == std::size(kPanePlaces));
+    for (std::size_t i = 0; i < std::size(kPanePlaces); ++i) AddPane(makers[i](), i);
 }
 
-void CKorvelDlg::AddPane(CWnd* pPane, int x, int y, int cx, int cy, const char* logLine,
-                         bool content) {
+void CKorvelDlg::AddPane(CWnd* pPane, std::size_t place) {
+    const PanePlace& at = kPanePlaces[place];
     m_panes.emplace_back(pPane);
-    if (content) m_contentPanes.push_back(pPane);
+    if (at.content) m_contentPanes.push_back(pPane);
     if (pPane->m_hWnd) {
-        const CPoint at = ClientToWindow(x, y);
+        const CPoint topLeft = ClientToWindow(at.x, at.y);
         // Each pane lies above the ones made before it.
-        pPane->SetWindowPos(&wndTop, at.x, at.y, cx, cy, 0);
+        pPane->SetWindowPos(&wndTop, topLeft.x, topLeft.y, at.cx, at.cy, 0);
         pPane->ShowWindow(SW_HIDE);
     }
-    Globals::AppendLog(logLine);
+    Globals::AppendLog(at.logLine);
 }
 
 // ---- the home page and the left pane ------------------------------------------
@@ -244,6 +262,23 @@ void CKorvelDlg::ShowPane(CWnd* pPane) {
 }
 
 // ---- toolbar -------------------------------------------------------------------
+
+// The practice player has stopped: back to the list it was started from.
+void CKorvelDlg::ReturnToList(int returnTo) {
+    switch (returnTo) {
+        case pages::kReturnToExerList:
+            OnButtonExer();
+            break;
+        case pages::kReturnToPaperList:
+            OnButtonTest();
+            break;
+        case pages::kReturnToReview:
+            OnButtonErrors();
+            break;
+        default:
+            break;
+    }
+}
 
 // The hand-over to the updater ends the main loop without the settings a
 // close writes back.
@@ -481,11 +516,5 @@ void CKorvelDlg::OnDestroy() {
 }
 
 void CKorvelDlg::OnDocumentComplete(const std::string& url) {
-    if (m_bHomeShownOnce || !EndsWith(url, pages::kHomePageFile)) return;
-    m_bHomeShownOnce = true;
-    if (const char* probe = std::getenv(kStartupProbeVariable)) {
-        std::printf("home page shown\n");
-        std::fflush(stdout);
-        if (std::string(probe) != kStartupProbeStayOpen) PostMessage(WM_CLOSE);
-    }
+    m_startupProbe.OnPageShown(url, *this);
 }

@@ -9,12 +9,12 @@
 
 namespace app {
 
-CWnd* LessonFlow::CreateList(CWnd* parent) {
-    return m_list = CreatePane<CVideoDlg>(video::IDD_VIDEO_LIST, parent);
+CWnd* LessonFlow::CreateList(CWnd* parent, video::LessonHost* lessons) {
+    return m_list = CreatePane<CVideoDlg>(video::IDD_VIDEO_LIST, parent, &m_host, lessons);
 }
 
-CWnd* LessonFlow::CreatePlayer(CWnd* parent) {
-    return m_player = CreatePane<CVideoPlayDlg>(video::IDD_VIDEO_PLAY, parent);
+CWnd* LessonFlow::CreatePlayer(CWnd* parent, video::LessonHost* lessons) {
+    return m_player = CreatePane<CVideoPlayDlg>(video::IDD_VIDEO_PLAY, parent, lessons);
 }
 
 void LessonFlow::Open() {

@@ -8,12 +8,12 @@
 
 namespace app {
 
-CWnd* PracticeFlow::CreateList(CWnd* parent) {
-    return m_list = CreatePane<CExerDlg>(pages::IDD_EXER_LIST, parent);
+CWnd* PracticeFlow::CreateList(CWnd* parent, pages::PracticeHost* practice) {
+    return m_list = CreatePane<CExerDlg>(pages::IDD_EXER_LIST, parent, &m_host, practice);
 }
 
-CWnd* PracticeFlow::CreatePlayer(CWnd* parent) {
-    return m_player = CreatePane<CExerPlayDlg>(pages::IDD_EXER_PLAY, parent);
+CWnd* PracticeFlow::CreatePlayer(CWnd* parent, pages::PracticeHost* practice) {
+    return m_player = CreatePane<CExerPlayDlg>(pages::IDD_EXER_PLAY, parent, &m_host, practice);
 }
 
 void PracticeFlow::Open() {

@@ -6,8 +6,8 @@
 
 namespace app {
 
-CWnd* ReviewFlow::CreateReview(CWnd* parent) {
-    return m_pane = CreatePane<CErrorDlg>(pages::IDD_REVIEW, parent);
+CWnd* ReviewFlow::CreateReview(CWnd* parent, pages::PracticeHost* practice) {
+    return m_pane = CreatePane<CErrorDlg>(pages::IDD_REVIEW, parent, &m_host, practice);
 }
 
 void ReviewFlow::Open() {

@@ -8,7 +8,7 @@ constexpr DWORD kHoverMs = 1;
 constexpr DWORD kCheckStyleBit = 0x2;
 constexpr int kTooltipWidth = 400;
 // The classic face colour behind the pictures.
-const COLORREF kFace = RGB(240, 240, 240);
+constexpr COLORREF kFace = RGB(240, 240, 240);
 }  // namespace
 
 CButtonST::CButtonST() {

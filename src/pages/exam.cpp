@@ -1,6 +1,5 @@
 #include "pages/exam.h"
 
-#include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/htmldialog.h"
 #include "platform/window.h"
@@ -52,11 +51,6 @@ DialogTemplate Panel() {
 }
 
 }  // namespace
-
-ExamHost* Exam() {
-    CWinApp* app = AfxGetApp();
-    return app ? dynamic_cast<ExamHost*>(app->m_pMainWnd) : nullptr;
-}
 
 void RegisterExamResources() {
     plat::RegisterDialogTemplate(IDD_EXAM_LIST, Pane());

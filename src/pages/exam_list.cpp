@@ -104,8 +104,8 @@ ExamPlaces ExamGeometry(CSize screen, CSize panel) {
 
 // ---- the pane ------------------------------------------------------------------
 
-CExamDlg::CExamDlg(CWnd* pParent)
-    : CDHtmlDialog(pages::IDD_EXAM_LIST, pages::IDR_EXAM_LIST, pParent) {
+CExamDlg::CExamDlg(const pages::PageHosts& hosts)
+    : CDHtmlDialog(pages::IDD_EXAM_LIST, pages::IDR_EXAM_LIST, nullptr), m_hosts(hosts) {
     m_bQuickExam = pages::ReadSetting(pages::Setting::NeedLogin);
     m_bShowHelp = pages::ReadSetting(pages::Setting::ShowHelp);
     BindField("login", &m_bQuickExam, PageField::Checked);
@@ -123,21 +123,12 @@ BOOL CExamDlg::OnInitDialog() {
     return TRUE;
 }
 
-namespace {
-
-CKM* CurrentSubject() {
-    pages::ShellHost* shell = pages::Shell();
-    return shell ? shell->GetCurrentSubject() : nullptr;
-}
-
-}  // namespace
-
 void CExamDlg::Refresh() {
     pages::ExamListPage page;
-    pages::PracticeHost* host = pages::Practice();
-    page.lowWindow = host && host->RememberedWindowHeight() < pages::kFullLayoutHeight;
+    pages::ShellHost* shell = m_hosts.shell;
+    page.lowWindow = shell && shell->RememberedWindowHeight() < pages::kFullLayoutHeight;
     // Without a subject there are no papers to list.
-    if (CKM* subject = CurrentSubject()) {
+    if (CKM* subject = shell ? shell->GetCurrentSubject() : nullptr) {
         for (const auto& paper : subject->m_arrTest) {
             page.rows.push_back({paper->m_nTestId, paper->m_nKind != TEST_KIND_CATALOGUE,
                                  paper->m_tLastChange, paper->m_nLastScore, paper->m_nTimeUsed});
@@ -153,7 +144,7 @@ void CExamDlg::Refresh() {
 
 void CExamDlg::OnBtnStart() {
     UpdateData(TRUE);
-    CKM* subject = CurrentSubject();
+    CKM* subject = m_hosts.shell ? m_hosts.shell->GetCurrentSubject() : nullptr;
     const int count = subject ? static_cast<int>(subject->m_arrTest.size()) : 0;
     if (m_nSeq < 1 || m_nSeq > count) {
         AfxMessageBox(pages::kNoSuchPaperText, MB_OK);
@@ -165,12 +156,13 @@ void CExamDlg::OnBtnStart() {
         StartExam(paper);
         return;
     }
-    pages::PracticeHost* host = pages::Practice();
-    if (CWnd* left = host ? host->GetLeftPane() : nullptr) left->ShowWindow(SW_HIDE);
+    if (CWnd* left = m_hosts.shell ? m_hosts.shell->GetLeftPane() : nullptr) {
+        left->ShowWindow(SW_HIDE);
+    }
     CWinApp* app = AfxGetApp();
     CWnd* main = app ? app->m_pMainWnd : nullptr;
     // The login host goes when the examination starts or is cancelled.
-    auto* login = new CHtmlDlg(nullptr, TRUE);
+    auto* login = new CHtmlDlg(m_hosts, TRUE);
     login->m_bDeleteOnEnd = TRUE;
     if (!login->Create(pages::IDD_HTML_CHILD, main)) {
         delete login;
@@ -180,25 +172,23 @@ void CExamDlg::OnBtnStart() {
     login->m_pTest = paper;
     login->ShowWindow(SW_SHOW);
     // Below the main window's caption, whose buttons stay in reach.
-    pages::ExamHost* exam = pages::Exam();
-    const CPoint at = exam ? exam->ClientOrigin() : CPoint();
+    const CPoint at = m_hosts.exam ? m_hosts.exam->ClientOrigin() : CPoint();
     login->SetWindowPos(&CWnd::wndTop, at.x, at.y, pages::kLoginWidth, pages::kLoginHeight, 0);
 }
 
 void CExamDlg::StartExam(CTest* pTest) {
     if (!pTest) return;
-    pages::ExamHost* exam = pages::Exam();
-    pages::PracticeHost* host = pages::Practice();
-    CTestPlayDlg* stage = exam ? exam->GetExamStage() : nullptr;
-    if (!stage || !host) return;
+    pages::ShellHost* shell = m_hosts.shell;
+    CTestPlayDlg* stage = m_hosts.exam ? m_hosts.exam->GetExamStage() : nullptr;
+    if (!stage || !shell) return;
     CWinApp* app = AfxGetApp();
     CWnd* main = app ? app->m_pMainWnd : nullptr;
 
     stage->m_pTest = pTest;
-    host->EnterPlayMode();
+    shell->EnterPlayMode();
     const CSize screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
 
-    auto* panel = new CTest4Dlg(main);
+    auto* panel = new CTest4Dlg(main, m_hosts);
     panel->m_pTest = pTest;
     pTest->m_tStart = plat::Clock::NowSeconds();
     if (!panel->Create(pages::IDD_EXAM_PANEL, main)) {
@@ -213,14 +203,14 @@ void CExamDlg::StartExam(CTest* pTest) {
     panel->SetWindowPos(&CWnd::wndTopMost, at.panel.x, at.panel.y, 0, 0,
                         SWP_NOSIZE | SWP_SHOWWINDOW);
 
-    if (CWnd* left = host->GetLeftPane()) left->ShowWindow(SW_HIDE);
+    if (CWnd* left = shell->GetLeftPane()) left->ShowWindow(SW_HIDE);
     // In play mode the main window covers the screen: the stage goes where
     // the screen position says, whatever the painted caption takes.
     CPoint stageAt = at.stage;
     if (main) main->ScreenToClient(&stageAt);
     stage->SetWindowPos(nullptr, stageAt.x, stageAt.y, pages::kStageWidth, pages::kStageHeight,
                         SWP_SHOWWINDOW | SWP_NOZORDER);
-    host->ShowPane(stage);
+    shell->ShowPane(stage);
     stage->ShowQuestion(1);
 }
 

@@ -104,7 +104,8 @@ std::string SelectPageBytes(const int (&statuses)[40]) {
 
 // ---- the panel --------------------------------------------------------------------
 
-CTest4Dlg::CTest4Dlg(CWnd* pParent) : CDialog(pages::IDD_EXAM_PANEL, pParent) {
+CTest4Dlg::CTest4Dlg(CWnd* pParent, const pages::PageHosts& hosts)
+    : CDialog(pages::IDD_EXAM_PANEL, pParent), m_hosts(hosts) {
     g_pExamPanel = this;
 }
 
@@ -229,8 +230,7 @@ void CTest4Dlg::GotoItem(int n) {
     // question it shows, as at the hand-in, and the panel no longer describes it.
     m_strQuestion = pages::QuestionText(item);
     ShowMembers();
-    pages::ExamHost* exam = pages::Exam();
-    if (CTestPlayDlg* stage = exam ? exam->GetExamStage() : nullptr) {
+    if (CTestPlayDlg* stage = m_hosts.exam ? m_hosts.exam->GetExamStage() : nullptr) {
         const int shown = item.m_pTM ? n : pages::kNoItem;
         stage->PostMessage(WM_SHOW_QUESTION, static_cast<WPARAM>(shown), 0);
     }
@@ -320,12 +320,12 @@ void CTest4Dlg::HandIn() {
     if (m_bHandedIn) return;
     m_bHandedIn = true;
     KillTimer(IDT_EXAM_CLOCK);
-    pages::ExamHost* exam = pages::Exam();
+    pages::ExamHost* exam = m_hosts.exam;
     CTestPlayDlg* stage = exam ? exam->GetExamStage() : nullptr;
     if (stage) stage->PostMessage(WM_SHOW_QUESTION, pages::kNoItem, 0);
-    if (pages::PracticeHost* host = pages::Practice()) host->LeavePlayMode();
+    if (m_hosts.shell) m_hosts.shell->LeavePlayMode();
 
-    auto* result = new CTest5Dlg(pages::MainWindow());
+    auto* result = new CTest5Dlg(pages::MainWindow(), m_hosts);
     result->m_pTest = m_pTest;
     m_pTest->m_tEnd = plat::Clock::NowSeconds();
     if (result->Create(pages::IDD_EXAM_RESULT, pages::MainWindow())) {
@@ -345,7 +345,7 @@ void CTest4Dlg::HandIn() {
 // ---- the grid, the hints, the input method ---------------------------------------------------
 
 void CTest4Dlg::OnSelectQuestion() {
-    auto* grid = new CHtmlDlg(nullptr, TRUE);
+    auto* grid = new CHtmlDlg(m_hosts, TRUE);
     grid->m_bDeleteOnEnd = TRUE;
     if (!grid->Create(pages::IDD_HTML_POPUP, this)) {
         delete grid;
@@ -374,13 +374,12 @@ void CTest4Dlg::OnSelectQuestion() {
 }
 
 void CTest4Dlg::OnHint() {
-    pages::ExamHost* exam = pages::Exam();
-    CExamDlg* list = exam ? exam->GetPaperList() : nullptr;
+    CExamDlg* list = m_hosts.exam ? m_hosts.exam->GetPaperList() : nullptr;
     if (list && list->m_bShowHelp) {
         pages::ToggleHintPanel();
         return;
     }
-    auto* tips = new CHtmlDlg(nullptr, TRUE);
+    auto* tips = new CHtmlDlg(m_hosts, TRUE);
     tips->m_bDeleteOnEnd = TRUE;
     if (!tips->Create(pages::IDD_HTML_POPUP, this)) {
         delete tips;

@@ -10,6 +10,7 @@
 #include "pages/list_page.h"
 #include "pages/page_text.h"
 #include "pages/practice.h"
+#include "pages/shell.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
 
@@ -95,7 +96,8 @@ std::string ResultPageBytes(const ResultPage& data) {
 
 // ---- the page window ---------------------------------------------------------------
 
-CTest5Dlg::CTest5Dlg(CWnd* pParent) : CDHtmlDialog(pages::IDD_EXAM_RESULT, 0, pParent) {
+CTest5Dlg::CTest5Dlg(CWnd* pParent, const pages::PageHosts& hosts)
+    : CDHtmlDialog(pages::IDD_EXAM_RESULT, 0, pParent), m_hosts(hosts) {
     OnClickId("ButtonReview", [this](const std::string&) { OnButtonReview(); });
     OnClickId("ButtonExit", [this](const std::string&) { OnButtonExit(); });
 }
@@ -111,9 +113,9 @@ BOOL CTest5Dlg::OnInitDialog() {
     CDHtmlDialog::OnInitDialog();
     CTest* paper = m_pTest;
     if (!paper) return TRUE;
-    pages::PracticeHost* host = pages::Practice();
     pages::ResultPage page;
-    page.lowWindow = host && host->RememberedWindowHeight() < pages::kFullLayoutHeight;
+    page.lowWindow =
+        m_hosts.shell && m_hosts.shell->RememberedWindowHeight() < pages::kFullLayoutHeight;
     std::vector<int> missing;
     int position = 0;
     for (const auto& item : paper->m_arrItems) {
@@ -172,19 +174,23 @@ void CTest5Dlg::OnButtonReview() {
             if (item->m_pTM && !item->m_pTM->m_bExamDone) unsolved.push_back(item->m_pTM);
         }
     }
+    const pages::PageHosts hosts = m_hosts;
     DestroyWindow();
-    pages::PracticeHost* host = pages::Practice();
-    CExerPlayDlg* player = host ? host->GetPracticePlayer() : nullptr;
-    if (!player) return;
+    CExerPlayDlg* player = hosts.practice ? hosts.practice->GetPracticePlayer() : nullptr;
+    if (!player || !hosts.shell) return;
     player->ClearQuestions();
     for (CTM* tm : unsolved) player->AddQuestion(tm);
-    if (host->RememberedWindowHeight() < pages::kFullLayoutHeight) host->EnterPlayMode();
-    host->ShowPane(player);
+    if (hosts.shell->RememberedWindowHeight() < pages::kFullLayoutHeight) {
+        hosts.shell->EnterPlayMode();
+    }
+    hosts.shell->ShowPane(player);
     player->m_nReturnPage = pages::kReturnToPaperList;
     player->PostMessage(WM_QUESTION_DONE, 1, 0);
 }
 
 void CTest5Dlg::OnButtonExit() {
+    // The window (and this object) goes first.
+    pages::ExamHost* exam = m_hosts.exam;
     DestroyWindow();
-    if (pages::PracticeHost* host = pages::Practice()) host->OnButtonTest();
+    if (exam) exam->OpenPaperList();
 }

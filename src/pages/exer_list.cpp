@@ -7,6 +7,7 @@
 #include "pages/list_page.h"
 #include "pages/page_text.h"
 #include "pages/practice.h"
+#include "pages/shell.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
 
@@ -149,8 +150,10 @@ std::string ExerListPageBytes(const ExerListPage& data) {
 
 // ---- the pane ------------------------------------------------------------------
 
-CExerDlg::CExerDlg(CWnd* pParent)
-    : CDHtmlDialog(pages::IDD_EXER_LIST, pages::IDR_EXER_LIST, pParent) {
+CExerDlg::CExerDlg(pages::ShellHost* shell, pages::PracticeHost* practice)
+    : CDHtmlDialog(pages::IDD_EXER_LIST, pages::IDR_EXER_LIST, nullptr),
+      m_pShell(shell),
+      m_pPractice(practice) {
     BindField("filter", &m_nFilter, PageField::RadioIndex);
     BindField("match", &m_strMatch);
     BindField("seq", &m_strSeq);
@@ -177,9 +180,8 @@ void CExerDlg::Refresh(int nChapter) {
 
     // The list and the chapter change only with the page: when no new page
     // is shown, Start still plays the rows on screen.
-    pages::PracticeHost* host = pages::Practice();
     pages::ExerListPage page;
-    page.lowWindow = host && host->RememberedWindowHeight() < pages::kFullLayoutHeight;
+    page.lowWindow = m_pShell && m_pShell->RememberedWindowHeight() < pages::kFullLayoutHeight;
     const pages::ExerListQuery query{nChapter, m_nFilter, m_strMatch};
     std::vector<CTM*> shown;
     for (const auto& tm : g_arrTM) {
@@ -216,9 +218,8 @@ void CExerDlg::OnButtonSearch() {
 
 void CExerDlg::OnBtnStart() {
     UpdateData(TRUE);
-    pages::PracticeHost* host = pages::Practice();
-    CExerPlayDlg* player = host ? host->GetPracticePlayer() : nullptr;
-    if (!player) return;
+    CExerPlayDlg* player = m_pPractice ? m_pPractice->GetPracticePlayer() : nullptr;
+    if (!player || !m_pShell) return;
     if (!pages::TryBeginPractice()) return;
 
     player->ClearQuestions();
@@ -229,13 +230,13 @@ void CExerDlg::OnBtnStart() {
         pages::EndPractice();
         return;
     }
-    if (host->RememberedWindowHeight() < pages::kFullLayoutHeight) host->EnterPlayMode();
+    if (m_pShell->RememberedWindowHeight() < pages::kFullLayoutHeight) m_pShell->EnterPlayMode();
     if (!m_strSeq.empty()) m_nStart = plat::ToInt(m_strSeq);
     const int start = m_nStart >= 1 && m_nStart <= count ? m_nStart : 1;
     player->GotoQuestion(start);
 
-    if (CWnd* left = host->GetLeftPane()) left->ShowWindow(SW_HIDE);
-    host->ShowPane(player);
+    if (CWnd* left = m_pShell->GetLeftPane()) left->ShowWindow(SW_HIDE);
+    m_pShell->ShowPane(player);
     player->RedrawWindow();
     player->Invalidate();
     player->m_nReturnPage = pages::kReturnToExerList;

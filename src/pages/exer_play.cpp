@@ -128,7 +128,8 @@ void ToggleHintPanel() {
 
 }  // namespace pages
 
-CExerPlayDlg::CExerPlayDlg(CWnd* pParent) : CDHtmlDialog(pages::IDD_EXER_PLAY, 0, pParent) {
+CExerPlayDlg::CExerPlayDlg(pages::ShellHost* shell, pages::PracticeHost* practice)
+    : CDHtmlDialog(pages::IDD_EXER_PLAY, 0, nullptr), m_pShell(shell), m_pPractice(practice) {
     m_bAutoNext = pages::ReadSetting(pages::Setting::AutoNext);
     m_bAutoHelp = pages::ReadSetting(pages::Setting::AutoHelp);
     m_nSlideInterval = pages::ReadSetting(pages::Setting::SlideInterval);
@@ -289,22 +290,10 @@ void CExerPlayDlg::OnButtonStop() {
     if (g_pCurQuestion) LeaveQuestion(false);
     g_pCurQuestion = nullptr;
     g_pCurFrameWnd = nullptr;
-    if (pages::PracticeHost* host = pages::Practice()) {
-        if (host->RememberedWindowHeight() < pages::kFullLayoutHeight) host->LeavePlayMode();
-        switch (m_nReturnPage) {
-            case pages::kReturnToExerList:
-                host->OnButtonExer();
-                break;
-            case pages::kReturnToPaperList:
-                host->OnButtonTest();
-                break;
-            case pages::kReturnToReview:
-                host->OnButtonErrors();
-                break;
-            default:
-                break;
-        }
+    if (m_pShell && m_pShell->RememberedWindowHeight() < pages::kFullLayoutHeight) {
+        m_pShell->LeavePlayMode();
     }
+    if (m_pPractice) m_pPractice->ReturnToList(m_nReturnPage);
     pages::EndPractice();
 }
 

@@ -30,9 +30,10 @@ constexpr int kLoginTicks = 2;
 
 }  // namespace
 
-CHtmlDlg::CHtmlDlg(CWnd* pParent, BOOL bScroll)
-    : CDHtmlDialog(pages::IDD_HTML_CHILD, pages::IDR_HTML_PLACEHOLDER, pParent),
-      m_bScroll(bScroll) {
+CHtmlDlg::CHtmlDlg(const pages::PageHosts& hosts, BOOL bScroll)
+    : CDHtmlDialog(pages::IDD_HTML_CHILD, pages::IDR_HTML_PLACEHOLDER, nullptr),
+      m_bScroll(bScroll),
+      m_hosts(hosts) {
     BindField("seat", &m_strSeat);
     BindField("sfzid", &m_strIdNo);
 
@@ -66,8 +67,7 @@ BOOL CHtmlDlg::OnInitDialog() {
 }
 
 void CHtmlDlg::ShowInRightPane(const std::string& fileName) {
-    pages::ShellHost* shell = pages::Shell();
-    CHtmlDlg* right = shell ? shell->GetRightPane() : nullptr;
+    CHtmlDlg* right = m_hosts.shell ? m_hosts.shell->GetRightPane() : nullptr;
     if (right) right->Navigate(Globals::SkinPath(fileName));
 }
 
@@ -84,14 +84,13 @@ void CHtmlDlg::OnBtnHelp(int n) {
 }
 
 void CHtmlDlg::OnBtnVideo(int n) {
-    if (pages::LessonListLink* lessons = pages::LessonList()) lessons->OpenLessonChapter(n);
+    if (m_hosts.lessons) m_hosts.lessons->OpenLessonChapter(n);
 }
 
 // The exercise list starts over on chapter n: all its questions, no keyword,
 // from the first.
 void CHtmlDlg::OnBtnExer(int n) {
-    pages::PracticeHost* host = pages::Practice();
-    CExerDlg* list = host ? host->GetExerList() : nullptr;
+    CExerDlg* list = m_hosts.practice ? m_hosts.practice->GetExerList() : nullptr;
     if (!list) return;
     list->m_strMatch.clear();
     // GCC 12 inlines this short string copy and reports an overlap of impossible
@@ -121,15 +120,15 @@ void CHtmlDlg::OnBtnAna(int n) {
 }
 
 void CHtmlDlg::BuildTimeReport() {
-    pages::ShowTimeReport();
+    pages::ShowTimeReport(m_hosts.shell);
 }
 
 void CHtmlDlg::BuildActivityReport() {
-    pages::ShowActivityReport();
+    pages::ShowActivityReport(m_hosts.shell);
 }
 
 void CHtmlDlg::BuildProgressReport() {
-    pages::ShowProgressReport();
+    pages::ShowProgressReport(m_hosts.shell);
 }
 
 void CHtmlDlg::End(int nResult) {
@@ -170,7 +169,7 @@ void CHtmlDlg::OnTimer(UINT_PTR nIDEvent) {
         m_nTicks += 1;
         if (m_nTicks == kLoginTicks) {
             KillTimer(IDT_SECOND);
-            pages::ExamHost* exam = pages::Exam();
+            pages::ExamHost* exam = m_hosts.exam;
             if (CExamDlg* list = exam ? exam->GetPaperList() : nullptr) list->StartExam(m_pTest);
             End(IDOK);
             return;
@@ -180,8 +179,10 @@ void CHtmlDlg::OnTimer(UINT_PTR nIDEvent) {
 }
 
 void CHtmlDlg::OnLoginCancel() {
+    // Ending may take this object with the window.
+    pages::ExamHost* exam = m_hosts.exam;
     End(IDCANCEL);
-    if (pages::PracticeHost* host = pages::Practice()) host->OnButtonTest();
+    if (exam) exam->OpenPaperList();
 }
 
 void CHtmlDlg::OnCZTSCancel() {
@@ -194,5 +195,5 @@ void CHtmlDlg::OnBtnSelectTM() {
 
 void CHtmlDlg::OnBtnRandom() {
     static pages::PaperRandom random;
-    pages::BuildRandomPaper(random);
+    pages::BuildRandomPaper(random, m_hosts.shell, m_hosts.papers);
 }

@@ -22,11 +22,6 @@ DialogTemplate Pane() {
 
 }  // namespace
 
-PracticeHost* Practice() {
-    CWinApp* app = AfxGetApp();
-    return app ? dynamic_cast<PracticeHost*>(app->m_pMainWnd) : nullptr;
-}
-
 int KillAutoAdvanceTimer() {
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd && app->m_pMainWnd->m_hWnd) {

@@ -6,7 +6,6 @@
 #include "data/records.h"
 #include "pages/page_text.h"
 #include "pages/shell.h"
-#include "platform/app.h"
 #include "platform/clock.h"
 
 namespace pages {
@@ -127,18 +126,12 @@ void WritePaperFiles(const PaperFiles& files) {
     WritePageFile(Globals::SkinPath(kPaperRecordFile), files.records);
 }
 
-PaperListHost* PaperList() {
-    CWinApp* app = AfxGetApp();
-    return app ? dynamic_cast<PaperListHost*>(app->m_pMainWnd) : nullptr;
-}
-
-void BuildRandomPaper(RandomSource& random) {
-    ShellHost* shell = Shell();
+void BuildRandomPaper(RandomSource& random, ShellHost* shell, PaperListHost* papers) {
     CKM* subject = shell ? shell->GetCurrentSubject() : nullptr;
     if (!subject) return;
     ComposeRandomPaper(*subject, g_arrTM, random, plat::Clock::NowSeconds());
     WritePaperFiles(ShuffledPaperFiles(subject->m_nId, g_arrTM, random, plat::Clock::NowSeconds()));
-    if (PaperListHost* list = PaperList()) list->RefreshPaperList();
+    if (papers) papers->RefreshPaperList();
 }
 
 }  // namespace pages

@@ -100,10 +100,7 @@ ActivityReport GatherActivityReport() {
 
 std::string ActivityReportBytes(const ActivityReport& report) {
     PageText page;
-    ReportFrame(page);
-    SessionSummaryPieces(page, kTitle, report.summary);
-    SectionHeading(page, "活动记录", "14.0pt");
-    page.Piece("<div style=\"overflow-y:auto; height:400px;\">");
+    LogReportHead(page, kTitle, report.summary, "活动记录", 400);
     int i = 0;
     for (const ActivitySession& s : report.sessions) {
         ++i;
@@ -147,9 +144,9 @@ std::string ActivityReportBytes(const ActivityReport& report) {
     return page.FileBytes();
 }
 
-void ShowActivityReport() {
+void ShowActivityReport(ShellHost* shell) {
     if (!CreateReportFile()) return;
-    ShowReport(ActivityReportBytes(GatherActivityReport()));
+    ShowReport(shell, ActivityReportBytes(GatherActivityReport()));
 }
 
 }  // namespace pages

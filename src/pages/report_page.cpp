@@ -108,13 +108,12 @@ bool CreateReportFile() {
     return false;
 }
 
-void ShowReport(const std::string& bytes) {
+void ShowReport(ShellHost* shell, const std::string& bytes) {
     const std::string path = Globals::SkinPath(kReportFile);
     if (!WritePageFile(path, bytes)) {
         AfxMessageBox(kPageFailedText, MB_OK);
         return;
     }
-    ShellHost* shell = Shell();
     CHtmlDlg* right = shell ? shell->GetRightPane() : nullptr;
     if (right) right->Navigate(path);
 }
@@ -153,7 +152,9 @@ SessionSummary GatherSessionSummary() {
     return summary;
 }
 
-void SessionSummaryPieces(PageText& page, const char* title, const SessionSummary& summary) {
+void LogReportHead(PageText& page, const char* title, const SessionSummary& summary,
+                   const char* heading, int height) {
+    ReportFrame(page);
     page.Piece(
         "<h3 align=center "
         "style='margin-top:0cm;margin-right:0cm;margin-bottom:8.0pt;margin-left:0cm;text-align:"
@@ -168,6 +169,8 @@ void SessionSummaryPieces(PageText& page, const char* title, const SessionSummar
         "&nbsp;&nbsp;&nbsp;&nbsp;程序启动&nbsp;&nbsp;累计：<u>%s</u>次&nbsp;&nbsp;&nbsp;&nbsp;&"
         "nbsp;运行时长：<u>%s</u><BR>\r\n",
         summary.count.c_str(), summary.runTime.c_str());
+    SectionHeading(page, heading, "14.0pt");
+    page.Piece("<div style=\"overflow-y:auto; height:%dpx;\">", height);
 }
 
 }  // namespace pages

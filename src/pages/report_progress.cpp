@@ -95,57 +95,79 @@ void FoldOutLink(PageText& page, const char* block, int c) {
         block, c);
 }
 
-void LessonSection(PageText& page, const CKM& subject) {
-    SectionHeading(page, "学习环节：听课", "12.0pt");
+// A section of chapter rows: its heading and column heads, then per chapter
+// (numbered from 1) what `count` totals for it, written by `chapter` (its
+// summary cells, fold-out link and details) after the row's table start.
+// Returns the subject's totals, whose row the caller writes after the last
+// table start.
+template <class Totals, class Count, class Chapter>
+Totals ChapterSection(PageText& page, const char* heading, const char* heads, const CKM& subject,
+                      Count count, Chapter chapter) {
+    SectionHeading(page, heading, "12.0pt");
     page.Piece(kTableStart);
-    page.Piece(
-        "<tr><td align=\"center\" width=\"200\">章节</td><td align=\"center\" "
-        "width=\"150\">总节数/时长</td><td align=\"center\" width=\"150\">完成节数/时长</td><td "
-        "align=\"center\"width=\"150\">未完成节数/时长</td><td align=\"center\"width=\"60\">&nbsp;"
-        "</td></tr></table>\r\n");
-    LessonTotals subjectTotals;
+    page.Piece("%s", heads);
+    Totals subjectTotals;
     int c = 0;
     for (const auto& zj : subject.m_arrZhangjie) {
         ++c;
-        LessonTotals totals;
-        for (const auto& v : subject.m_arrVideo) {
-            if (v->m_nZjId == zj->m_nZjId) totals.Add(*v);
-        }
+        const Totals totals = count(*zj);
         subjectTotals.Add(totals);
         page.Piece(kTableStart);
+        chapter(c, *zj, totals);
+    }
+    page.Piece(kTableStart);
+    return subjectTotals;
+}
+
+// After a chapter's summary cells: its fold-out link and its details table.
+void ChapterDetails(PageText& page, const char* block, int c) {
+    FoldOutLink(page, block, c);
+    page.Piece(kDetailTableStart);
+}
+
+void LessonSection(PageText& page, const CKM& subject) {
+    const auto count = [&](const CZhangjie& zj) {
+        LessonTotals totals;
+        for (const auto& v : subject.m_arrVideo) {
+            if (v->m_nZjId == zj.m_nZjId) totals.Add(*v);
+        }
+        return totals;
+    };
+    const auto chapter = [&](int c, const CZhangjie& zj, const LessonTotals& totals) {
         page.Piece(
             "<tr><td  width=\"200\">%d.%s</td><td width=\"150\">%d/%s</td><td "
             "width=\"150\">%d/%s</td><td width=\"150\">%d/%s</td>\r\n",
-            c, zj->m_strName.c_str(), totals.done.count + totals.open.count,
+            c, zj.m_strName.c_str(), totals.done.count + totals.open.count,
             HourMinuteText(totals.all.seconds).c_str(), totals.done.count,
             HourMinuteText(totals.done.seconds).c_str(), totals.open.count,
             HourMinuteText(totals.open.seconds).c_str());
-        FoldOutLink(page, "video", c);
-        page.Piece(kDetailTableStart);
+        ChapterDetails(page, "video", c);
         page.Piece(
             "<tr><th align=\"center\" width=\"50\" class=\"thl\">状态</th><th align=\"center\" "
             "width=\"150\">编号</th><th align=\"center\"width=\"530\">内容</th></tr>\r\n");
         for (const auto& v : subject.m_arrVideo) {
-            if (v->m_nZjId != zj->m_nZjId) continue;
-            const std::string number = LessonNumber(v->m_strFileName);
+            if (v->m_nZjId != zj.m_nZjId) continue;
+            // The status cell: empty for a lesson not watched, else its icon.
             if (v->m_nStatus == 0) {
-                page.Piece(
-                    "<tr class=\"row\"><td  width=\"50\" class=\"spec\">&nbsp;</td><td "
-                    "align=center "
-                    "width=\"150\">%s</td><td width=\"530\">%s</td></tr>\r\n",
-                    number.c_str(), v->m_strDesc.c_str());
+                page.Piece("<tr class=\"row\"><td  width=\"50\" class=\"spec\">&nbsp;</td>");
             } else {
                 page.Piece(
                     "<tr class=\"row\" ><td  align=\"center\" width=\"50\" class=\"spec\"><img "
-                    "src=\"img/%s\"></td><td align=center width=\"150\">%s</td><td "
-                    "width=\"530\">%s</td></tr>\r\n",
-                    v->m_nStatus == 1 ? "img_r.png" : "img_hr.png", number.c_str(),
-                    v->m_strDesc.c_str());
+                    "src=\"img/%s\"></td>",
+                    v->m_nStatus == 1 ? "img_r.png" : "img_hr.png");
             }
+            page.Piece("<td align=center width=\"150\">%s</td><td width=\"530\">%s</td></tr>\r\n",
+                       LessonNumber(v->m_strFileName).c_str(), v->m_strDesc.c_str());
         }
         page.Piece("</table></div>");
-    }
-    page.Piece(kTableStart);
+    };
+    const LessonTotals subjectTotals = ChapterSection<LessonTotals>(
+        page, "学习环节：听课",
+        "<tr><td align=\"center\" width=\"200\">章节</td><td align=\"center\" "
+        "width=\"150\">总节数/时长</td><td align=\"center\" width=\"150\">完成节数/时长</td><td "
+        "align=\"center\"width=\"150\">未完成节数/时长</td><td align=\"center\"width=\"60\">&nbsp;"
+        "</td></tr></table>\r\n",
+        subject, count, chapter);
     page.Piece(
         "<tr><td  width=\"200\">合计</td><td width=\"150\">%d/%s</td><td "
         "width=\"150\">%d/%s</td><td "
@@ -159,75 +181,54 @@ void LessonSection(PageText& page, const CKM& subject) {
 void QuestionRow(PageText& page, const CTM& tm) {
     // A question the catalogue gave no knowledge point has no description.
     const char* title = tm.m_pZSD ? tm.m_pZSD->m_strDesc.c_str() : "";
-    const char* code = tm.m_strCode.c_str();
-    const char* point = tm.m_strZsdDesc.c_str();
-    const char* task = tm.m_strTmDesc.c_str();
-    switch (tm.m_nStatus) {
-        case TM_STATUS_MASTERED:
-        case TM_STATUS_FINISHED:
-            page.Piece(
-                "<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" "
-                "class=\"spec\"><img src=\"img/%s\"></th><td align=\"center\" "
-                "width=\"50\">%s</td><td align=\"center\" width=\"100\"><SPAN "
-                "TITLE=\"%s\">%s</SPAN></td><td align=\"left\" width=\"450\"><a class=\"row\" id = "
-                "\"%d\"/>%s</a></td></td></tr>\r\n",
-                tm.m_nTmId, tm.m_nStatus == TM_STATUS_MASTERED ? "img_r.png" : "img_hr.png", code,
-                title, point, tm.m_nTmId, task);
-            break;
-        case TM_STATUS_STARTED:
-            page.Piece(
-                "<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" "
-                "class=\"spec\"><img src=\"img/img_w.png\"></th><td align=\"center\" "
-                "width=\"50\">%s</td><td align=\"center\" width=\"100\"><SPAN "
-                "TITLE=\"%s\">%s</SPAN></td><td align=\"left\" width=\"450\"><a class=\"row\" "
-                "ID=\"%d\"/>%s</a></td></tr>\r\n",
-                tm.m_nTmId, code, title, point, tm.m_nTmId, task);
-            break;
-        default:
-            page.Piece(
-                "<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" "
-                "class=\"spec\">&nbsp;</th><td align=\"center\" width=\"50\">%s</td><td "
-                "align=\"center\" width=\"100\"><SPAN TITLE=\"%s\">%s</SPAN></td><td "
-                "align=\"left\" "
-                "width=\"450\"><a class=\"row\" ID=\"%d\"/>%s</a></td></tr>\r\n",
-                tm.m_nTmId, code, title, point, tm.m_nTmId, task);
-            break;
-    }
+    // Finished and mastered rows were written with their link's id in lower
+    // case and a cell closed twice; the pages keep that.
+    const bool done = tm.m_nStatus == TM_STATUS_MASTERED || tm.m_nStatus == TM_STATUS_FINISHED;
+    const char* icon = tm.m_nStatus == TM_STATUS_MASTERED   ? "img_r.png"
+                       : tm.m_nStatus == TM_STATUS_FINISHED ? "img_hr.png"
+                       : tm.m_nStatus == TM_STATUS_STARTED  ? "img_w.png"
+                                                            : nullptr;
+    const std::string status =
+        icon ? plat::Format("<img src=\"img/%s\">", icon) : std::string("&nbsp;");
+    page.Piece(
+        "<tr class=\"row\" id = \"%d\"><th  align=\"center\" width=\"50\" "
+        "class=\"spec\">%s</th><td "
+        "align=\"center\" width=\"50\">%s</td><td align=\"center\" width=\"100\"><SPAN "
+        "TITLE=\"%s\">%s</SPAN></td><td align=\"left\" width=\"450\"><a class=\"row\" "
+        "%s\"%d\"/>%s</a></td>%s</tr>\r\n",
+        tm.m_nTmId, status.c_str(), tm.m_strCode.c_str(), title, tm.m_strZsdDesc.c_str(),
+        done ? "id = " : "ID=", tm.m_nTmId, tm.m_strTmDesc.c_str(), done ? "</td>" : "");
 }
 
 void PracticeSection(PageText& page, const CKM& subject,
                      const std::vector<std::unique_ptr<CTM>>& questions) {
-    SectionHeading(page, "学习环节：练习", "12.0pt");
-    page.Piece(kTableStart);
-    page.Piece(
+    const auto count = [](const CZhangjie& zj) {
+        QuestionCounts counts;
+        for (const auto& zsd : zj.m_arrZSD) {
+            for (const CTM* tm : zsd->m_arrTM) counts.Add(tm->m_nStatus);
+        }
+        return counts;
+    };
+    const auto chapter = [&](int c, const CZhangjie& zj, const QuestionCounts& counts) {
+        page.Piece(
+            "<tr><td  width=\"200\">%d.%s</td><td width=\"60\">%d</td><td width=\"60\">%d</td><td "
+            "width=\"60\">%d</td><td width=\"60\">%d</td><td width=\"60\">%d</td>\r\n",
+            c, zj.m_strName.c_str(), counts.total, counts.notDone, counts.started, counts.finished,
+            counts.mastered);
+        ChapterDetails(page, "exer", c);
+        for (const auto& tm : questions) {
+            if (tm->m_nZjId == zj.m_nZjId) QuestionRow(page, *tm);
+        }
+        page.Piece("</table></div>\r\n");
+    };
+    const QuestionCounts subjectCounts = ChapterSection<QuestionCounts>(
+        page, "学习环节：练习",
         "<tr><td align=\"center\" width=\"200\">章节</td><td align=\"center\" "
         "width=\"60\">总数</td><td align=\"center\" width=\"60\">未做</td><td "
         "align=\"center\"width=\"60\">未完成</td><td align=\"center\"width=\"60\">完成</td><td "
         "align=\"center\"width=\"60\">掌握</td><td "
-        "align=\"center\"width=\"60\">&nbsp;</td></tr></table>\r\n");
-    QuestionCounts subjectCounts;
-    int c = 0;
-    for (const auto& zj : subject.m_arrZhangjie) {
-        ++c;
-        QuestionCounts counts;
-        for (const auto& zsd : zj->m_arrZSD) {
-            for (const CTM* tm : zsd->m_arrTM) counts.Add(tm->m_nStatus);
-        }
-        subjectCounts.Add(counts);
-        page.Piece(kTableStart);
-        page.Piece(
-            "<tr><td  width=\"200\">%d.%s</td><td width=\"60\">%d</td><td width=\"60\">%d</td><td "
-            "width=\"60\">%d</td><td width=\"60\">%d</td><td width=\"60\">%d</td>\r\n",
-            c, zj->m_strName.c_str(), counts.total, counts.notDone, counts.started, counts.finished,
-            counts.mastered);
-        FoldOutLink(page, "exer", c);
-        page.Piece(kDetailTableStart);
-        for (const auto& tm : questions) {
-            if (tm->m_nZjId == zj->m_nZjId) QuestionRow(page, *tm);
-        }
-        page.Piece("</table></div>\r\n");
-    }
-    page.Piece(kTableStart);
+        "align=\"center\"width=\"60\">&nbsp;</td></tr></table>\r\n",
+        subject, count, chapter);
     page.Piece(
         "<tr><td  width=\"200\">合计</td><td width=\"60\">%d</td><td width=\"60\">%d</td><td "
         "width=\"60\">%d</td><td width=\"60\">%d</td><td width=\"60\">%d</td><td "
@@ -245,26 +246,28 @@ void PaperSection(PageText& page, const CKM& subject) {
         "align=\"center\" width=\"200\">上次考试时间</td><td  align=\"center\" "
         "width=\"100\">上次用时</td></tr>\r\n");
     for (const auto& test : subject.m_arrTest) {
-        const char* prefix = test->m_nKind == TEST_KIND_CATALOGUE ? "" : "随机";
-        if (test->m_tLastChange <= 0) {
+        // A paper never sat has an empty status cell and no result.
+        const bool sat = test->m_tLastChange > 0;
+        std::string score = "&nbsp;";
+        std::string when = "&nbsp;";
+        std::string used = "&nbsp;";
+        if (sat) {
             page.Piece(
-                "<tr><th  width=\"50\"  class=\"spec\">&nbsp;</th><td  align=\"center\"  "
-                "width=\"100\">%s试卷%d</td><td  align=\"center\" width=\"100\">&nbsp;</td><td  "
-                "align=\"center\"  width=\"200\">&nbsp;</td><td  align=\"center\"  "
-                "width=\"100\">&nbsp;</td></tr>\r\n",
-                prefix, test->m_nTestId);
-            continue;
+                "<tr><th  align=\"center\" width=\"50\" class=\"spec\"><img src=\"img/%s\"></th>",
+                test->m_nLastScore >= kPassScore ? "img_r.png" : "img_w.png");
+            const plat::LocalTime t = plat::Clock::ToLocal(test->m_tLastChange);
+            score = plat::Format("%d分", test->m_nLastScore);
+            when = plat::Format("%02d-%02d %02d:%02d", t.month, t.day, t.hour, t.minute);
+            used = plat::Format("%d分钟", test->m_nTimeUsed / 60);
+        } else {
+            page.Piece("<tr><th  width=\"50\"  class=\"spec\">&nbsp;</th>");
         }
-        const plat::LocalTime t = plat::Clock::ToLocal(test->m_tLastChange);
-        const std::string when =
-            plat::Format("%02d-%02d %02d:%02d", t.month, t.day, t.hour, t.minute);
         page.Piece(
-            "<tr><th  align=\"center\" width=\"50\" class=\"spec\"><img src=\"img/%s\"></th><td  "
-            "align=\"center\"  width=\"100\">%s试卷%d</td><td  align=\"center\" "
-            "width=\"100\">%d分</td><td  align=\"center\"  width=\"200\">%s</td><td  "
-            "align=\"center\"  width=\"100\">%d分钟</td></tr>\r\n",
-            test->m_nLastScore >= kPassScore ? "img_r.png" : "img_w.png", prefix, test->m_nTestId,
-            test->m_nLastScore, when.c_str(), test->m_nTimeUsed / 60);
+            "<td  align=\"center\"  width=\"100\">%s试卷%d</td><td  align=\"center\" "
+            "width=\"100\">%s</td><td  align=\"center\"  width=\"200\">%s</td><td  "
+            "align=\"center\"  width=\"100\">%s</td></tr>\r\n",
+            test->m_nKind == TEST_KIND_CATALOGUE ? "" : "随机", test->m_nTestId, score.c_str(),
+            when.c_str(), used.c_str());
     }
     page.Piece("</table>");
 }
@@ -290,11 +293,10 @@ std::string ProgressReportBytes(const CKM* subject,
     return page.FileBytes();
 }
 
-void ShowProgressReport() {
+void ShowProgressReport(ShellHost* shell) {
     if (!CreateReportFile()) return;
-    ShellHost* shell = Shell();
-    ShowReport(
-        ProgressReportBytes(shell ? shell->GetCurrentSubject() : nullptr, g_arrTM, !g_bNoVideo));
+    ShowReport(shell, ProgressReportBytes(shell ? shell->GetCurrentSubject() : nullptr, g_arrTM,
+                                          !g_bNoVideo));
 }
 
 }  // namespace pages

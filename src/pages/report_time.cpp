@@ -17,6 +17,21 @@ constexpr char kPracticePrefix[] = "op";
 constexpr char kRowStart[] = "<tr style=\"font-size:12.0pt;font-family:宋体;color:black\">";
 constexpr char kNbsp[] = "&nbsp;";
 
+// A cell of the time table.
+void Cell(PageText& page, const std::string& text) {
+    page.Piece("<td align=\"center\" width=\"100\">%s</td>", text.c_str());
+}
+
+// A row's chapter cells: its name and practice time, with lessons also the
+// lesson time before the practice and the sum after it.
+void TimeCells(PageText& page, bool lessons, const std::string& name, const std::string& lesson,
+               const std::string& practice, const std::string& total) {
+    Cell(page, name);
+    if (lessons) Cell(page, lesson);
+    Cell(page, practice);
+    if (lessons) Cell(page, total);
+}
+
 // Seconds of a grouped sum; nullopt for a NULL sum.
 std::optional<double> DaysOf(const plat::DbRows& rows, std::size_t i) {
     const std::optional<std::int64_t> seconds = rows.Get(i, "diff").AsInt64();
@@ -96,10 +111,7 @@ TimeReport GatherTimeReport(CKM* subject) {
 
 std::string TimeReportBytes(const TimeReport& report) {
     PageText page;
-    ReportFrame(page);
-    SessionSummaryPieces(page, kTitle, report.summary);
-    SectionHeading(page, "时间分布", "14.0pt");
-    page.Piece("<div style=\"overflow-y:auto; height:470px;\">");
+    LogReportHead(page, kTitle, report.summary, "时间分布", 470);
     page.Piece(
         "<table id =\"table\" width=730px  style=\"font-size:12.0pt;font-family:宋体;color:black\" "
         "cellpadding=\"0\" cellspacing=\"0\">\r\n");
@@ -124,79 +136,50 @@ std::string TimeReportBytes(const TimeReport& report) {
     double paperTotal = 0;
     const std::size_t n = std::max(report.chapters.size(), report.papers.size());
     for (std::size_t j = 0; j < n; ++j) {
+        // A row past the last chapter (or paper) leaves its cells empty.
+        std::string chapter = kNbsp;
+        std::string lesson = kNbsp;
+        std::string practice = kNbsp;
+        std::string total = kNbsp;
         if (j < report.chapters.size()) {
             const ChapterTime& c = report.chapters[j];
             lessonTotal += c.lessonDays;
             practiceTotal += c.practiceDays;
-            const std::string practice = DurationText(c.practiceDays, DurationForm::Full);
-            if (!report.lessons) {
-                page.Piece(
-                    "%s<td align=\"center\" width=\"100\">第%d章</td><td align=\"center\" "
-                    "width=\"100\">%s</td>",
-                    kRowStart, c.id, practice.c_str());
-            } else {
-                page.Piece(
-                    "%s<td align=\"center\" width=\"100\">第%d章</td><td align=\"center\" "
-                    "width=\"100\">%s</td><td align=\"center\" width=\"100\">%s</td><td "
-                    "align=\"center\" width=\"100\">%s</td>",
-                    kRowStart, c.id, DurationText(c.lessonDays, DurationForm::Full).c_str(),
-                    practice.c_str(),
-                    DurationText(c.lessonDays + c.practiceDays, DurationForm::Full).c_str());
-            }
-        } else if (!report.lessons) {
-            page.Piece(
-                "%s<td align=\"center\" width=\"100\">&nbsp;</td><td align=\"center\" "
-                "width=\"100\">%s</td>",
-                kRowStart, kNbsp);
-        } else {
-            page.Piece(
-                "%s<td align=\"center\" width=\"100\">&nbsp;</td><td align=\"center\" "
-                "width=\"100\">%s</td><td align=\"center\" width=\"100\">%s</td><td "
-                "align=\"center\" width=\"100\">%s</td>",
-                kRowStart, kNbsp, kNbsp, kNbsp);
+            chapter = plat::Format("第%d章", c.id);
+            lesson = DurationText(c.lessonDays, DurationForm::Full);
+            practice = DurationText(c.practiceDays, DurationForm::Full);
+            total = DurationText(c.lessonDays + c.practiceDays, DurationForm::Full);
         }
+        std::string paper = kNbsp;
+        std::string paperTime = kNbsp;
         if (j < report.papers.size()) {
             const PaperTime& p = report.papers[j];
             paperTotal += p.days;
-            page.Piece(
-                "<td align=\"center\" width=\"100\">考卷%d</td><td align=\"center\" "
-                "width=\"100\">%s</td></tr>\r\n",
-                p.id, DurationText(p.days, DurationForm::Full).c_str());
-        } else {
-            page.Piece(
-                "<td align=\"center\" width=\"100\">&nbsp;</td><td align=\"center\" "
-                "width=\"100\">%s</td></tr>\r\n",
-                kNbsp);
+            paper = plat::Format("考卷%d", p.id);
+            paperTime = DurationText(p.days, DurationForm::Full);
         }
+        page.Piece("%s", kRowStart);
+        TimeCells(page, report.lessons, chapter, lesson, practice, total);
+        Cell(page, paper);
+        Cell(page, paperTime);
+        page.Piece("</tr>\r\n");
     }
 
-    const std::string practice = DurationText(practiceTotal, DurationForm::FullMinutes);
-    const std::string papers = DurationText(paperTotal, DurationForm::Full);
-    if (report.lessons) {
-        page.Piece(
-            "<tr  style=\"font-size:12.0pt;font-family:宋体;color:black\"><td align=\"center\" "
-            "width=\"100\">合计</td><td align=\"center\" width=\"100\">%s</td><td "
-            "align=\"center\" width=\"100\">%s</td><td align=\"center\" width=\"100\">%s</td><td "
-            "align=\"center\" width=\"100\">&nbsp;</td><td align=\"center\" "
-            "width=\"100\">%s</td></tr>\r\n",
-            DurationText(lessonTotal, DurationForm::Full).c_str(), practice.c_str(),
-            DurationText(lessonTotal + practiceTotal, DurationForm::Full).c_str(), papers.c_str());
-    } else {
-        page.Piece(
-            "<tr  style=\"font-size:12.0pt;font-family:宋体;color:black\"><td align=\"center\" "
-            "width=\"100\">合计</td><td align=\"center\" width=\"100\">%s</td><td "
-            "align=\"center\" width=\"100\">&nbsp;</td><td align=\"center\" "
-            "width=\"100\">%s</td></tr>\r\n",
-            practice.c_str(), papers.c_str());
-    }
+    page.Piece("<tr  style=\"font-size:12.0pt;font-family:宋体;color:black\">");
+    TimeCells(page, report.lessons, "合计", DurationText(lessonTotal, DurationForm::Full),
+              DurationText(practiceTotal, DurationForm::FullMinutes),
+              DurationText(lessonTotal + practiceTotal, DurationForm::Full));
+    Cell(page, kNbsp);
+    Cell(page, DurationText(paperTotal, DurationForm::Full));
+    page.Piece("</tr>\r\n");
     page.Piece("</table></div>");
     page.Piece("</body></html>");
     return page.FileBytes();
 }
 
-void ShowTimeReport() {
+void ShowTimeReport(ShellHost* shell) {
     if (!CreateReportFile()) return;
-    ShowReport(TimeReportBytes(GatherTimeReport(g_pCurKM)));
+    ShowReport(shell, TimeReportBytes(GatherTimeReport(g_pCurKM)));
 }
 
 }  // namespace pages

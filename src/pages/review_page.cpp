@@ -5,6 +5,7 @@
 #include "pages/exer_play.h"
 #include "pages/list_page.h"
 #include "pages/practice.h"
+#include "pages/shell.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
 
@@ -63,7 +64,10 @@ std::string ReviewPageBytes(const ReviewPage& data) {
 
 // ---- the pane ------------------------------------------------------------------
 
-CErrorDlg::CErrorDlg(CWnd* pParent) : CDHtmlDialog(pages::IDD_REVIEW, pages::IDR_REVIEW, pParent) {
+CErrorDlg::CErrorDlg(pages::ShellHost* shell, pages::PracticeHost* practice)
+    : CDHtmlDialog(pages::IDD_REVIEW, pages::IDR_REVIEW, nullptr),
+      m_pShell(shell),
+      m_pPractice(practice) {
     BindField("seq", &m_strSeq);
     OnClickId("btnStart", [this](const std::string&) { OnBtnStart(); });
     OnClickClass("play", [this](const std::string&) { OnBtnStart(); });
@@ -82,9 +86,8 @@ BOOL CErrorDlg::OnInitDialog() {
 void CErrorDlg::Refresh() {
     UpdateData(TRUE);
     m_arrShown.clear();
-    pages::PracticeHost* host = pages::Practice();
     pages::ReviewPage page;
-    page.lowWindow = host && host->RememberedWindowHeight() < pages::kFullLayoutHeight;
+    page.lowWindow = m_pShell && m_pShell->RememberedWindowHeight() < pages::kFullLayoutHeight;
     for (const auto& tm : g_arrTM) {
         if (!pages::IsReviewed(*tm)) continue;
         if (!tm->m_pZSD) {
@@ -110,9 +113,8 @@ void CErrorDlg::Refresh() {
 // neither tests nor sets it.
 void CErrorDlg::OnBtnStart() {
     UpdateData(TRUE);
-    pages::PracticeHost* host = pages::Practice();
-    CExerPlayDlg* player = host ? host->GetPracticePlayer() : nullptr;
-    if (!player) return;
+    CExerPlayDlg* player = m_pPractice ? m_pPractice->GetPracticePlayer() : nullptr;
+    if (!player || !m_pShell) return;
     player->ClearQuestions();
     for (CTM* tm : m_arrShown) player->AddQuestion(tm);
     const int count = static_cast<int>(player->m_arrTM.size());
@@ -123,10 +125,10 @@ void CErrorDlg::OnBtnStart() {
     int start = m_strSeq.empty() ? 1 : plat::ToInt(m_strSeq);
     if (start < 1 || start > count) start = 1;
     player->GotoQuestion(start);
-    if (host->RememberedWindowHeight() < pages::kFullLayoutHeight) host->EnterPlayMode();
+    if (m_pShell->RememberedWindowHeight() < pages::kFullLayoutHeight) m_pShell->EnterPlayMode();
 
-    if (CWnd* left = host->GetLeftPane()) left->ShowWindow(SW_HIDE);
-    host->ShowPane(player);
+    if (CWnd* left = m_pShell->GetLeftPane()) left->ShowWindow(SW_HIDE);
+    m_pShell->ShowPane(player);
     player->RedrawWindow();
     player->Invalidate();
     player->m_nReturnPage = pages::kReturnToReview;

@@ -1,7 +1,6 @@
 #include "pages/shell.h"
 
 #include "engine/frame_mgr.h"
-#include "platform/app.h"
 #include "platform/window.h"
 
 namespace pages {
@@ -11,11 +10,6 @@ int g_nProgramVersion = kInstalledVersion;
 int g_nUpdaterVersion = kInstalledVersion;
 BOOL g_bPracticeRunning = FALSE;
 std::unique_ptr<std::mutex> g_pPracticeLock;
-
-ShellHost* Shell() {
-    CWinApp* app = AfxGetApp();
-    return app ? dynamic_cast<ShellHost*>(app->m_pMainWnd) : nullptr;
-}
 
 void HandKeyToQuestion(UINT vk) {
     if (g_pCurQuestion && g_pCurQuestion->m_pfnKey) {

@@ -82,6 +82,14 @@ CBrush* AskParentCtlColor(CWnd* control, UINT message, CDC* dc) {
     return reinterpret_cast<CBrush*>(r);
 }
 
+CBrush* BackgroundBrush(HWND self, CBrush* reflected, UINT message, CDC& dc) {
+    CBrush* brush = reflected;
+    CWnd* control = CWnd::FromHandle(self);
+    if (!brush && control) brush = AskParentCtlColor(control, message, &dc);
+    if (!CWnd::FromHandle(self)) return nullptr;
+    return brush ? brush : SysBrush(COLOR_BTNFACE);
+}
+
 CBrush* SysBrush(int index) {
     static std::array<CBrush*, 32> brushes{};
     if (index < 0 || index >= static_cast<int>(brushes.size())) index = COLOR_BTNFACE;
@@ -153,6 +161,14 @@ void FillFromParent(CWnd* control, CDC& dc) {
     HBITMAP part = AdoptImage(pi->surface.copy(area));
     dc.DrawBitmap(part, 0, 0);
     DeleteBitmap(part);
+}
+
+void FillBackground(CWnd* control, CDC& dc, const CRect& rect, CBrush* brush) {
+    if (brush->IsHollow()) {
+        FillFromParent(control, dc);
+    } else {
+        dc.FillRect(rect, brush);
+    }
 }
 
 void SelectControlFont(CWnd* control, CDC& dc) {

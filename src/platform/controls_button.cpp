@@ -257,15 +257,9 @@ void CButton::OnPaint() {
     // The background: the reflected answer, then the parent's, then the face.
     dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
     dc.SetBkColor(GetSysColor(COLOR_BTNFACE));
-    CBrush* brush = CtlColor(&dc, CTLCOLOR_BTN);
-    if (!brush && FromHandle(self)) brush = AskParentCtlColor(this, WM_CTLCOLORBTN, &dc);
-    if (!FromHandle(self)) return;
-    if (!brush) brush = SysBrush(COLOR_BTNFACE);
-    if (brush->IsHollow()) {
-        FillFromParent(this, dc);
-    } else {
-        dc.FillRect(client, brush);
-    }
+    CBrush* brush = BackgroundBrush(self, CtlColor(&dc, CTLCOLOR_BTN), WM_CTLCOLORBTN, dc);
+    if (!brush) return;
+    FillBackground(this, dc, client, brush);
 
     if (type == BS_OWNERDRAW) {
         DRAWITEMSTRUCT dis;
@@ -284,132 +278,165 @@ void CButton::OnPaint() {
     PaintClassic(dc);
 }
 
+// What every kind of classic button paints with.
+struct CButton::Look {
+    DWORD style;
+    bool enabled;
+    bool focused;
+    std::string text;
+    CRect client;
+    COLORREF textColor;  // the colour asked for, or grey when disabled
+};
+
+namespace {
+
+// Multi-line labels wrap; single-line ones are centred vertically.
+UINT LineFormat(DWORD style) {
+    return (style & BS_MULTILINE) ? DT_WORDBREAK : (DT_SINGLELINE | DT_VCENTER);
+}
+
+}  // namespace
+
 void CButton::PaintClassic(CDC& dc) {
     const DWORD style = GetStyle();
     const DWORD type = TypeOf(style);
     const bool enabled = IsWindowEnabled() != FALSE;
-    const bool focused = GetFocus() == this;
-    const std::string text = GetWindowText();
-    CRect client = GetClientRect();
-    const COLORREF textColor = enabled ? dc.GetTextColor() : GetSysColor(COLOR_GRAYTEXT);
-
-    auto drawLabel = [&](CRect r, UINT format) {
-        dc.SetBkMode(TRANSPARENT);
-        if (!enabled) {
-            // Embossed: a light copy one pixel down and right, the grey on top.
-            CRect lower = r;
-            lower.OffsetRect(1, 1);
-            dc.SetTextColor(GetSysColor(COLOR_BTNHIGHLIGHT));
-            dc.DrawText(text, lower, format);
-            dc.SetTextColor(GetSysColor(COLOR_BTNSHADOW));
-        } else {
-            dc.SetTextColor(textColor);
-        }
-        dc.DrawText(text, r, format);
-    };
-
+    const Look look{style,
+                    enabled,
+                    GetFocus() == this,
+                    GetWindowText(),
+                    GetClientRect(),
+                    enabled ? dc.GetTextColor() : GetSysColor(COLOR_GRAYTEXT)};
     if (IsPushType(type)) {
-        const bool isDefault = type == BS_DEFPUSHBUTTON;
-        CRect r = client;
-        dc.FillSolidRect(r, GetSysColor(COLOR_BTNFACE));
-        if (isDefault || focused) {
-            dc.Draw3dRect(r, RGB(0, 0, 0), RGB(0, 0, 0));
-            r.DeflateRect(1, 1);
-        }
-        if (m_bPushed) {
-            DrawPressedEdge(dc, r);
-        } else {
-            DrawRaisedEdge(dc, r);
-        }
-        CRect label = r;
-        label.DeflateRect(3, 3);
-        if (m_bPushed) label.OffsetRect(1, 1);
-        const UINT format =
-            DT_CENTER | ((style & BS_MULTILINE) ? DT_WORDBREAK : (DT_SINGLELINE | DT_VCENTER));
-        if (!text.empty()) drawLabel(label, format);
-        if (focused) {
-            CRect f = r;
-            f.DeflateRect(3, 3);
-            dc.DrawFocusRect(f);
-        }
-        return;
+        PaintPush(dc, look, type == BS_DEFPUSHBUTTON);
+    } else if (type == BS_GROUPBOX) {
+        PaintGroupBox(dc, look);
+    } else if (IsCheckType(type) || IsRadioType(type)) {
+        PaintBoxed(dc, look, IsRadioType(type));
     }
+}
 
-    if (type == BS_GROUPBOX) {
-        const CSize extent = dc.GetTextExtent(text.empty() ? std::string(" ") : text);
-        CRect frame = client;
-        frame.top += extent.cy / 2;
-        dc.Draw3dRect(frame, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
-        frame.DeflateRect(1, 1);
-        dc.Draw3dRect(frame, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
-        if (!text.empty()) {
-            CRect label(8, 0, 8 + extent.cx + 4, extent.cy);
-            dc.FillSolidRect(label, GetSysColor(COLOR_BTNFACE));
-            label.DeflateRect(2, 0);
-            drawLabel(label, DT_LEFT | DT_SINGLELINE);
-        }
-        return;
+// The label's text: embossed when disabled (a light copy one pixel down and
+// right, the grey on top), else in the colour asked for.
+void CButton::PaintLabel(CDC& dc, const Look& look, CRect r, UINT format) {
+    dc.SetBkMode(TRANSPARENT);
+    if (!look.enabled) {
+        CRect lower = r;
+        lower.OffsetRect(1, 1);
+        dc.SetTextColor(GetSysColor(COLOR_BTNHIGHLIGHT));
+        dc.DrawText(look.text, lower, format);
+        dc.SetTextColor(GetSysColor(COLOR_BTNSHADOW));
+    } else {
+        dc.SetTextColor(look.textColor);
     }
+    dc.DrawText(look.text, r, format);
+}
 
-    if (!IsCheckType(type) && !IsRadioType(type)) return;
-    // The box sits at the left (or right with BS_LEFTTEXT), centred vertically.
-    const bool leftText = (style & BS_LEFTTEXT) != 0;
+void CButton::PaintPush(CDC& dc, const Look& look, bool isDefault) {
+    CRect r = look.client;
+    dc.FillSolidRect(r, GetSysColor(COLOR_BTNFACE));
+    if (isDefault || look.focused) {
+        dc.Draw3dRect(r, RGB(0, 0, 0), RGB(0, 0, 0));
+        r.DeflateRect(1, 1);
+    }
+    if (m_bPushed) {
+        DrawPressedEdge(dc, r);
+    } else {
+        DrawRaisedEdge(dc, r);
+    }
+    CRect label = r;
+    label.DeflateRect(3, 3);
+    if (m_bPushed) label.OffsetRect(1, 1);
+    if (!look.text.empty()) PaintLabel(dc, look, label, DT_CENTER | LineFormat(look.style));
+    if (look.focused) {
+        CRect f = r;
+        f.DeflateRect(3, 3);
+        dc.DrawFocusRect(f);
+    }
+}
+
+void CButton::PaintGroupBox(CDC& dc, const Look& look) {
+    const std::string& text = look.text;
+    const CSize extent = dc.GetTextExtent(text.empty() ? std::string(" ") : text);
+    CRect frame = look.client;
+    frame.top += extent.cy / 2;
+    dc.Draw3dRect(frame, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+    frame.DeflateRect(1, 1);
+    dc.Draw3dRect(frame, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
+    if (text.empty()) return;
+    CRect label(8, 0, 8 + extent.cx + 4, extent.cy);
+    dc.FillSolidRect(label, GetSysColor(COLOR_BTNFACE));
+    label.DeflateRect(2, 0);
+    PaintLabel(dc, look, label, DT_LEFT | DT_SINGLELINE);
+}
+
+// A check box or a radio button: the box at the left (or right with
+// BS_LEFTTEXT), centred vertically, its mark, and the label beside it.
+void CButton::PaintBoxed(CDC& dc, const Look& look, bool radio) {
+    const CRect& client = look.client;
+    const bool leftText = (look.style & BS_LEFTTEXT) != 0;
     const int boxTop = client.top + (client.Height() - kBoxSize) / 2;
     const int boxLeft = leftText ? client.right - kBoxSize : client.left;
     const CRect box(boxLeft, boxTop, boxLeft + kBoxSize, boxTop + kBoxSize);
     const COLORREF well =
-        (m_bPushed || !enabled) ? GetSysColor(COLOR_BTNFACE) : GetSysColor(COLOR_WINDOW);
-    const COLORREF mark = (enabled && m_nCheck != BST_INDETERMINATE) ? GetSysColor(COLOR_WINDOWTEXT)
-                                                                     : GetSysColor(COLOR_GRAYTEXT);
-    if (IsRadioType(type)) {
-        CPen shadow(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-        CBrush fill(well);
-        CPen* oldPen = dc.SelectObject(&shadow);
-        CBrush* oldBrush = dc.SelectObject(&fill);
-        dc.Ellipse(box);
-        if (m_nCheck == BST_CHECKED) {
-            CPen dotPen(PS_SOLID, 1, mark);
-            CBrush dot(mark);
-            dc.SelectObject(&dotPen);
-            dc.SelectObject(&dot);
-            const CPoint c = box.CenterPoint();
-            dc.Ellipse(c.x - 2, c.y - 2, c.x + 3, c.y + 3);
-        }
-        if (oldPen) dc.SelectObject(oldPen);
-        if (oldBrush) dc.SelectObject(oldBrush);
+        (m_bPushed || !look.enabled) ? GetSysColor(COLOR_BTNFACE) : GetSysColor(COLOR_WINDOW);
+    const COLORREF mark = (look.enabled && m_nCheck != BST_INDETERMINATE)
+                              ? GetSysColor(COLOR_WINDOWTEXT)
+                              : GetSysColor(COLOR_GRAYTEXT);
+    if (radio) {
+        PaintRadioBox(dc, box, well, mark);
     } else {
-        DrawSunkenEdge(dc, box);
-        CRect inner = box;
-        inner.DeflateRect(2, 2);
-        dc.FillSolidRect(inner, well);
-        if (m_nCheck != BST_UNCHECKED) {
-            // The classic tick: three pixels thick, down to the left, up to the right.
-            for (int i = 0; i < 3; ++i) {
-                const int x = inner.left + 1;
-                const int y = inner.top + 3 + i;
-                for (int k = 0; k < 3; ++k) dc.SetPixel(x + k, y + k, mark);
-                for (int k = 0; k < 4; ++k) dc.SetPixel(x + 3 + k, y + 1 - k, mark);
-            }
-        }
+        PaintCheckBox(dc, box, well, mark);
     }
-    if (!text.empty()) {
-        CRect label = client;
-        if (leftText) {
-            label.right = box.left - 4;
-        } else {
-            label.left = box.right + 4;
-        }
-        const UINT format = ((style & BS_MULTILINE) ? DT_WORDBREAK : (DT_SINGLELINE | DT_VCENTER)) |
-                            (leftText ? DT_RIGHT : DT_LEFT);
-        drawLabel(label, format);
-        if (focused) {
-            CRect measure = label;
-            dc.DrawText(text, measure, format | DT_CALCRECT);
-            const int h = measure.Height();
-            CRect f(label.left - 1, label.top + (label.Height() - h) / 2 - 1,
-                    label.left + measure.Width() + 1, label.top + (label.Height() - h) / 2 + h + 1);
-            if (leftText) f.OffsetRect(label.Width() - measure.Width(), 0);
-            dc.DrawFocusRect(f.Intersect(client));
-        }
+    if (look.text.empty()) return;
+    CRect label = client;
+    if (leftText) {
+        label.right = box.left - 4;
+    } else {
+        label.left = box.right + 4;
+    }
+    const UINT format = LineFormat(look.style) | (leftText ? DT_RIGHT : DT_LEFT);
+    PaintLabel(dc, look, label, format);
+    if (look.focused) {
+        CRect measure = label;
+        dc.DrawText(look.text, measure, format | DT_CALCRECT);
+        const int h = measure.Height();
+        CRect f(label.left - 1, label.top + (label.Height() - h) / 2 - 1,
+                label.left + measure.Width() + 1, label.top + (label.Height() - h) / 2 + h + 1);
+        if (leftText) f.OffsetRect(label.Width() - measure.Width(), 0);
+        dc.DrawFocusRect(f.Intersect(client));
+    }
+}
+
+void CButton::PaintRadioBox(CDC& dc, const CRect& box, COLORREF well, COLORREF mark) {
+    CPen shadow(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    CBrush fill(well);
+    CPen* oldPen = dc.SelectObject(&shadow);
+    CBrush* oldBrush = dc.SelectObject(&fill);
+    dc.Ellipse(box);
+    if (m_nCheck == BST_CHECKED) {
+        CPen dotPen(PS_SOLID, 1, mark);
+        CBrush dot(mark);
+        dc.SelectObject(&dotPen);
+        dc.SelectObject(&dot);
+        const CPoint c = box.CenterPoint();
+        dc.Ellipse(c.x - 2, c.y - 2, c.x + 3, c.y + 3);
+    }
+    if (oldPen) dc.SelectObject(oldPen);
+    if (oldBrush) dc.SelectObject(oldBrush);
+}
+
+void CButton::PaintCheckBox(CDC& dc, const CRect& box, COLORREF well, COLORREF mark) {
+    DrawSunkenEdge(dc, box);
+    CRect inner = box;
+    inner.DeflateRect(2, 2);
+    dc.FillSolidRect(inner, well);
+    if (m_nCheck == BST_UNCHECKED) return;
+    // The classic tick: three pixels thick, down to the left, up to the right.
+    for (int i = 0; i < 3; ++i) {
+        const int x = inner.left + 1;
+        const int y = inner.top + 3 + i;
+        for (int k = 0; k < 3; ++k) dc.SetPixel(x + k, y + k, mark);
+        for (int k = 0; k < 4; ++k) dc.SetPixel(x + 3 + k, y + 1 - k, mark);
     }
 }

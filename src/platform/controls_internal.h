@@ -39,6 +39,11 @@ LRESULT NotifyWithHeader(CWnd* control, NMHDR* header);
 CBrush* AskParentCtlColor(CWnd* control, UINT message, CDC* dc);
 // The shared brush of a system colour (never deleted).
 CBrush* SysBrush(int index);
+// The brush a control's background is painted with: `reflected` (the
+// control's own CtlColor answer, asked by the caller; nullptr for none), else
+// its parent's answer to `message`, else the button face. nullptr when the
+// control (its handle `self`) went while it was asked.
+CBrush* BackgroundBrush(HWND self, CBrush* reflected, UINT message, CDC& dc);
 
 // Classic edges, drawn inside the rectangle.
 void DrawRaisedEdge(CDC& dc, const CRect& r);   // a button's two-pixel border
@@ -49,6 +54,9 @@ void DrawArrow(CDC& dc, const CRect& r, int direction, bool enabled);
 // Copies what the parent painted under the control into the control's picture,
 // for a background left to show through.
 void FillFromParent(CWnd* control, CDC& dc);
+// Fills the control's rectangle with its background brush; a hollow brush
+// shows what the parent painted under it.
+void FillBackground(CWnd* control, CDC& dc, const CRect& rect, CBrush* brush);
 // Selects the control's font (the layer's default when it has none).
 void SelectControlFont(CWnd* control, CDC& dc);
 
@@ -67,7 +75,6 @@ inline std::string FromQ(const QString& s) {
 struct ControlAccess {
     static bool& DefaultKey(CEdit* e) { return e->m_bDefaultKey; }
     static bool& DefaultChar(CEdit* e) { return e->m_bDefaultChar; }
-    static UINT PasswordChar(CEdit* e) { return e->m_nPasswordChar; }
 };
 
 }  // namespace plat::detail

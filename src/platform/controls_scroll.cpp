@@ -734,14 +734,9 @@ void CSliderCtrl::OnPaint() {
     const CRect client = GetClientRect();
     dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
     dc.SetBkColor(GetSysColor(COLOR_BTNFACE));
-    CBrush* brush = AskParentCtlColor(this, WM_CTLCOLORSTATIC, &dc);
-    if (!FromHandle(self)) return;
-    if (!brush) brush = SysBrush(COLOR_BTNFACE);
-    if (brush->IsHollow()) {
-        FillFromParent(this, dc);
-    } else {
-        dc.FillRect(client, brush);
-    }
+    CBrush* brush = BackgroundBrush(self, nullptr, WM_CTLCOLORSTATIC, dc);
+    if (!brush) return;
+    FillBackground(this, dc, client, brush);
 
     const bool vertical = IsVertical();
     CRect channel;

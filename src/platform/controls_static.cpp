@@ -38,15 +38,15 @@ protected:
             const bool enabled = label->IsWindowEnabled() != FALSE;
             dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
             dc.SetBkColor(GetSysColor(COLOR_BTNFACE));
-            CBrush* brush = label->CtlColor(&dc, CTLCOLOR_STATIC);
-            if (!brush && Live<CStatic>(h))
-                brush = AskParentCtlColor(label, WM_CTLCOLORSTATIC, &dc);
-            if (!Live<CStatic>(h)) {
+            CBrush* brush =
+                BackgroundBrush(h, label->CtlColor(&dc, CTLCOLOR_STATIC), WM_CTLCOLORSTATIC, dc);
+            if (!brush || !Live<CStatic>(h)) {
                 EndDc(dc);
                 return;
             }
-            if (!brush) brush = SysBrush(COLOR_BTNFACE);
             const CRect client(0, 0, width(), height());
+            // The picture starts transparent: a hollow brush leaves the
+            // parent showing through it.
             if (!brush->IsHollow()) dc.FillRect(client, brush);
             if (!enabled) dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
             const DWORD style = label->GetStyle();

@@ -21,7 +21,7 @@ namespace {
 // Posted messages travel as toolkit events to one receiver on the
 // user-interface thread, which resolves the handle when the message arrives:
 // a window destroyed meanwhile simply never sees it.
-const QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::User + 101);
+constexpr QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::User + 101);
 
 class PostedMessageEvent : public QEvent {
 public:
@@ -43,8 +43,6 @@ public:
 std::atomic<MessageRouter*> g_router{nullptr};
 
 }  // namespace
-
-void StopChain() { State().chainStopped = true; }
 
 void EnsureRouter() {
     if (!g_router.load()) g_router.store(new MessageRouter());

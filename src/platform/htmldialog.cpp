@@ -367,7 +367,7 @@ QWebEngineProfile* Profile() {
 // The bridge script, run in the browser's own script world in every page.
 // @FLAGS@ is replaced by the host flags, @KEY@ by the key of its messages.
 
-const char kBridgeScript[] = R"JS(
+constexpr char kBridgeScript[] = R"JS(
 (function () {
   'use strict';
   if (typeof tessalyPage !== 'undefined') return;

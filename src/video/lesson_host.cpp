@@ -1,6 +1,5 @@
 #include "video/lesson_host.h"
 
-#include "platform/app.h"
 #include "platform/htmldialog.h"
 #include "platform/window.h"
 
@@ -13,11 +12,6 @@ constexpr char kPlaceholderPage[] =
     "</head><body id=\"CVideoDlg\" style=\"background-color:#085ac0\"></body></html>";
 
 }  // namespace
-
-LessonHost* Lessons() {
-    CWinApp* app = AfxGetApp();
-    return app ? dynamic_cast<LessonHost*>(app->m_pMainWnd) : nullptr;
-}
 
 void RegisterLessonResources() {
     // The list is sized by the main window after creation; the player is a

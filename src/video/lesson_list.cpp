@@ -5,6 +5,7 @@
 #include "pages/list_page.h"
 #include "pages/page_text.h"
 #include "pages/practice.h"
+#include "pages/shell.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
 #include "video/lesson_host.h"
@@ -82,8 +83,10 @@ std::string LessonListPageBytes(const LessonListPage& data) {
 
 // ---- the pane ------------------------------------------------------------------
 
-CVideoDlg::CVideoDlg(CWnd* pParent)
-    : CDHtmlDialog(video::IDD_VIDEO_LIST, video::IDR_VIDEO_LIST, pParent) {
+CVideoDlg::CVideoDlg(pages::ShellHost* shell, video::LessonHost* lessons)
+    : CDHtmlDialog(video::IDD_VIDEO_LIST, video::IDR_VIDEO_LIST, nullptr),
+      m_pShell(shell),
+      m_pLessons(lessons) {
     BindField("seq", &m_strSeq);
     OnClickId("btnStart", [this](const std::string&) { OnBtnStart(); });
     OnClickId("btnHelp", [this](const std::string&) { OnBtnHelp(); });
@@ -100,10 +103,9 @@ BOOL CVideoDlg::OnInitDialog() {
 
 int CVideoDlg::BuildPage(int nChapter) {
     m_nChapter = nChapter;
-    video::LessonHost* host = video::Lessons();
     video::LessonListPage page;
-    page.lowWindow = host && host->RememberedWindowHeight() < pages::kFullLayoutHeight;
-    if (CKM* km = host ? host->GetCurrentSubject() : nullptr) {
+    page.lowWindow = m_pShell && m_pShell->RememberedWindowHeight() < pages::kFullLayoutHeight;
+    if (CKM* km = m_pShell ? m_pShell->GetCurrentSubject() : nullptr) {
         for (const auto& lesson : km->m_arrVideo) {
             if (!video::IsLessonListed(*lesson, m_nChapter)) continue;
             page.rows.push_back({video::LessonNumber(lesson->m_strFileName), lesson->m_strDesc,
@@ -122,11 +124,10 @@ int CVideoDlg::BuildPage(int nChapter) {
 
 void CVideoDlg::OnBtnStart() {
     UpdateData(TRUE);
-    video::LessonHost* host = video::Lessons();
-    CVideoPlayDlg* player = host ? host->GetLessonPlayer() : nullptr;
-    if (!player) return;
+    CVideoPlayDlg* player = m_pLessons ? m_pLessons->GetLessonPlayer() : nullptr;
+    if (!player || !m_pShell) return;
     player->ClearLessons();
-    if (CKM* km = host->GetCurrentSubject()) {
+    if (CKM* km = m_pShell->GetCurrentSubject()) {
         for (const auto& lesson : km->m_arrVideo) {
             if (video::IsLessonListed(*lesson, m_nChapter)) player->AddLesson(lesson.get());
         }
@@ -138,8 +139,8 @@ void CVideoDlg::OnBtnStart() {
     }
     player->PlaySection(video::StartSection(m_strSeq, m_nStart, count));
 
-    if (CWnd* left = host->GetLeftPane()) left->ShowWindow(SW_HIDE);
-    host->ShowPane(player);
+    if (CWnd* left = m_pShell->GetLeftPane()) left->ShowWindow(SW_HIDE);
+    m_pShell->ShowPane(player);
     player->RedrawWindow();
     player->Invalidate();
 }

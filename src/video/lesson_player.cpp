@@ -72,7 +72,8 @@ void ResetSeekState() {
 
 }  // namespace video
 
-CVideoPlayDlg::CVideoPlayDlg() : CDialog(video::IDD_VIDEO_PLAY, nullptr) {}
+CVideoPlayDlg::CVideoPlayDlg(video::LessonHost* lessons)
+    : CDialog(video::IDD_VIDEO_PLAY, nullptr), m_pLessons(lessons) {}
 
 CVideoPlayDlg::~CVideoPlayDlg() {
     if (m_hWnd) DestroyWindow();
@@ -322,10 +323,9 @@ void CVideoPlayDlg::OnGotoSection() {
 void CVideoPlayDlg::OnReturn() {
     Globals::saveVideoStatus();
     StopLesson();
-    video::LessonHost* host = video::Lessons();
-    if (host) {
-        if (CVideoDlg* list = host->GetLessonList()) list->BuildPage(list->m_nChapter);
-        host->OnButtonVideo();
+    if (m_pLessons) {
+        if (CVideoDlg* list = m_pLessons->GetLessonList()) list->BuildPage(list->m_nChapter);
+        m_pLessons->OpenLessonList();
     }
     if (m_hWnd) SendMessage(video::kNcPaintMessage, 0, 0);
 }

@@ -6,7 +6,6 @@
 #include "engine/buttonst.h"
 #include "platform/paintdc.h"
 #include "platform/text.h"
-#include "video/lesson_host.h"
 #include "video/lesson_player.h"
 
 namespace video {
@@ -56,38 +55,37 @@ constexpr ButtonRow kButtons[] = {
     {&CVideoPlayDlg::m_pBtnReturn, "return", 915, 510, ClickReturn},
 };
 
-// The buttons act on the main window's lesson player, the pane that owns them.
-CVideoPlayDlg* Player() {
-    LessonHost* host = Lessons();
-    return host ? host->GetLessonPlayer() : nullptr;
+// The buttons act on the lesson player whose children they are.
+CVideoPlayDlg* Player(CWnd* button) {
+    return button ? dynamic_cast<CVideoPlayDlg*>(button->GetParent()) : nullptr;
 }
 
-int ClickPrevSection(CWnd*) {
-    if (CVideoPlayDlg* p = Player()) p->OnPrevSection();
+int ClickPrevSection(CWnd* button) {
+    if (CVideoPlayDlg* p = Player(button)) p->OnPrevSection();
     return 0;
 }
-int ClickNextSection(CWnd*) {
-    if (CVideoPlayDlg* p = Player()) p->OnNextSection();
+int ClickNextSection(CWnd* button) {
+    if (CVideoPlayDlg* p = Player(button)) p->OnNextSection();
     return 0;
 }
-int ClickGotoSection(CWnd*) {
-    if (CVideoPlayDlg* p = Player()) p->OnGotoSection();
+int ClickGotoSection(CWnd* button) {
+    if (CVideoPlayDlg* p = Player(button)) p->OnGotoSection();
     return 0;
 }
-int ClickPlay(CWnd*) {
-    if (CVideoPlayDlg* p = Player()) p->OnPlay();
+int ClickPlay(CWnd* button) {
+    if (CVideoPlayDlg* p = Player(button)) p->OnPlay();
     return 0;
 }
-int ClickPause(CWnd*) {
-    if (CVideoPlayDlg* p = Player()) p->OnPause();
+int ClickPause(CWnd* button) {
+    if (CVideoPlayDlg* p = Player(button)) p->OnPause();
     return 0;
 }
-int ClickStop(CWnd*) {
-    if (CVideoPlayDlg* p = Player()) p->StopLesson();
+int ClickStop(CWnd* button) {
+    if (CVideoPlayDlg* p = Player(button)) p->StopLesson();
     return 0;
 }
-int ClickReturn(CWnd*) {
-    if (CVideoPlayDlg* p = Player()) p->OnReturn();
+int ClickReturn(CWnd* button) {
+    if (CVideoPlayDlg* p = Player(button)) p->OnReturn();
     return 0;
 }
 

@@ -322,8 +322,7 @@ TEST_F(ShellTest, TheLessonMenuOpensAChapterOfTheLessonList) {
         EXPECT_TRUE(dlg.GetLessonList()->IsWindowVisible());
         EXPECT_FALSE(dlg.GetLessonPlayer()->IsWindowVisible());
         dlg.GetLessonList()->m_strSeq = "7";
-        CHtmlDlg menu(nullptr, TRUE);
-        menu.OnBtnVideo(2);
+        dlg.GetLeftMenu()->OnBtnVideo(2);
         EXPECT_EQ(dlg.GetLessonList()->m_nChapter, 2);
         EXPECT_EQ(dlg.GetLessonList()->m_strSeq, "1");
     }));

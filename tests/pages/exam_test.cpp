@@ -66,13 +66,13 @@ protected:
         m_boxes.reset();
         m_scripted = std::make_shared<ScriptedBoxes>();
         plat::SetMessageBoxService(m_scripted);
-        m_main.subject = g_pCurKM;
-        m_papers = std::make_unique<CExamDlg>();
+        m_shell.subject = g_pCurKM;
+        m_papers = std::make_unique<CExamDlg>(Hosts());
         ASSERT_TRUE(m_papers->Create(pages::IDD_EXAM_LIST, &m_main));
-        m_main.papers = m_papers.get();
+        m_exam.papers = m_papers.get();
         m_stage = std::make_unique<CTestPlayDlg>();
         ASSERT_TRUE(m_stage->Create(pages::IDD_EXAM_STAGE, &m_main));
-        m_main.stage = m_stage.get();
+        m_exam.stage = m_stage.get();
         // The main window shows one pane at a time; the examination's comes later.
         m_player->ShowWindow(SW_HIDE);
     }
@@ -157,7 +157,7 @@ TEST_F(ExamTest, QuickStartOpensPanelAndShowsItemOneOnTheStage) {
     // Item 1's code and requirement with nothing between them.
     const CTM* first = Paper(1)->m_arrItems[0]->m_pTM;
     EXPECT_EQ(PanelText(pages::IDC_EXAM_QUESTION), first->m_strCode + first->m_strTmDesc);
-    EXPECT_EQ(m_main.calls, (std::vector<std::string>{"EnterPlayMode", "ShowPane stage"}));
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"EnterPlayMode", "ShowPane stage"}));
     EXPECT_FALSE(m_left.IsWindowVisible());
     EXPECT_FALSE(m_papers->IsWindowVisible());
 }
@@ -172,7 +172,7 @@ TEST_F(ExamTest, PaperNumbersOutsideTheListStartNothing) {
 
 // Without a current subject the list is empty and every number is wrong.
 TEST_F(ExamTest, WithoutASubjectThereAreNoPapers) {
-    m_main.subject = nullptr;
+    m_shell.subject = nullptr;
     m_papers->Refresh();
     const std::string page = plat::GbkToUtf8(ReadSkinFile(pages::kExamListFile));
     EXPECT_EQ(page.find("试卷1"), std::string::npos);
@@ -257,7 +257,7 @@ TEST_F(ExamTest, LoginCancelReturnsToThePaperList) {
     ASSERT_EQ(Children<CHtmlDlg>().size(), 1u);
     Children<CHtmlDlg>()[0]->OnLoginCancel();
     EXPECT_TRUE(Children<CHtmlDlg>().empty());
-    EXPECT_EQ(m_main.calls.back(), "OnButtonTest");
+    EXPECT_EQ(m_calls.back(), "OnButtonTest");
     EXPECT_EQ(g_pExamPanel, nullptr);
 }
 
@@ -517,7 +517,7 @@ TEST_F(ExamTest, GridColoursItemsByStatusAndSelectsThroughThePanel) {
     EXPECT_NE(grid.find("background:green\" ID=\"1\""), std::string::npos);
     EXPECT_NE(grid.find("background:lightgray\" ID=\"2\""), std::string::npos);
     // Visiting 7 again removes its mark.
-    CHtmlDlg chooser(nullptr, TRUE);
+    CHtmlDlg chooser(Hosts(), TRUE);
     ASSERT_TRUE(chooser.Create(pages::IDD_HTML_POPUP, g_pExamPanel));
     chooser.OnBtnSelTM(0);  // an id that is not a number
     EXPECT_EQ(g_pExamPanel->m_nCurrent, 7);
@@ -630,7 +630,7 @@ TEST_F(ExamTest, ReviewPractisesTheUnsolvedItemsAndReturnsToThePaperList) {
     ClickPanel(pages::IDC_EXAM_HANDIN);
     std::vector<CTest5Dlg*> pages = Children<CTest5Dlg>();
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(m_main.calls.back(), "LeavePlayMode");
+    EXPECT_EQ(m_calls.back(), "LeavePlayMode");
     pages[0]->OnButtonReview();
     Pump();
     EXPECT_TRUE(Children<CTest5Dlg>().empty());
@@ -640,7 +640,7 @@ TEST_F(ExamTest, ReviewPractisesTheUnsolvedItemsAndReturnsToThePaperList) {
     EXPECT_FALSE(g_pCurQuestion->m_bExam);
     EXPECT_EQ(m_player->m_nReturnPage, pages::kReturnToPaperList);
     m_player->OnButtonStop();
-    EXPECT_EQ(m_main.calls.back(), "OnButtonTest");
+    EXPECT_EQ(m_calls.back(), "OnButtonTest");
 }
 
 // ---------------------------------------------------------------------------

@@ -133,10 +133,10 @@ protected:
     void SetUp() override {
         PracticeTest::SetUp();
         if (HasFatalFailure()) return;
-        m_list = std::make_unique<CExerDlg>();
+        m_list = std::make_unique<CExerDlg>(&m_shell, &m_practice);
         ASSERT_TRUE(m_list->Create(pages::IDD_EXER_LIST, &m_main));
         m_list->SetWindowPos(&CWnd::wndTop, 250, 42, 763, 562, SWP_SHOWWINDOW);
-        m_main.list = m_list.get();
+        m_practice.list = m_list.get();
     }
 
     std::vector<int> ShownIds() const {
@@ -187,7 +187,7 @@ TEST_F(ExerListTest, ChapterMenuStartsTheListOverOnItsChapter) {
     Search("直线", pages::kFilterNotFinished);
     m_list->m_strSeq = "5";
     m_list->UpdateData(FALSE);
-    CHtmlDlg menu(nullptr, TRUE);
+    CHtmlDlg menu(Hosts(), TRUE);
     menu.OnBtnExer(1);
     EXPECT_EQ(ShownIds(), (std::vector<int>{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009,
                                             1010, 1011, 1012, 1013, 1014}));
@@ -198,7 +198,7 @@ TEST_F(ExerListTest, ChapterMenuStartsTheListOverOnItsChapter) {
 }
 
 TEST_F(ExerListTest, SearchAndFilterKeepTheChapter) {
-    CHtmlDlg menu(nullptr, TRUE);
+    CHtmlDlg menu(Hosts(), TRUE);
     menu.OnBtnExer(1);
     Search("工具栏");
     EXPECT_EQ(ShownIds(), (std::vector<int>{1004, 1005, 1006, 1007, 1008, 1009}));
@@ -216,7 +216,7 @@ TEST_F(ExerListTest, SearchAndFilterKeepTheChapter) {
 // The page on screen stays the old one, and so do the list Start plays and
 // the chapter.
 TEST_F(ExerListTest, AListedQuestionWithoutItsKnowledgePointAbandonsThePage) {
-    CHtmlDlg menu(nullptr, TRUE);
+    CHtmlDlg menu(Hosts(), TRUE);
     menu.OnBtnExer(1);
     const std::vector<int> chapterOne = ShownIds();
     const std::string before = ReadSkinFile(pages::kExerListFile);
@@ -257,7 +257,7 @@ void PrintTo(const StartCase& c, std::ostream* os) {
 class ExerListStart : public ExerListTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(ExerListStart, StartsThePlayerOnTheListAtItsNumber) {
-    CHtmlDlg menu(nullptr, TRUE);
+    CHtmlDlg menu(Hosts(), TRUE);
     menu.OnBtnExer(1);
     Search("工具栏");
     const std::vector<int> listed = ShownIds();
@@ -271,7 +271,7 @@ TEST_P(ExerListStart, StartsThePlayerOnTheListAtItsNumber) {
     EXPECT_EQ(m_player->m_nReturnPage, pages::kReturnToExerList);
     EXPECT_TRUE(pages::g_bPracticeRunning);
     EXPECT_FALSE(m_left.IsWindowVisible());
-    EXPECT_EQ(m_main.calls, std::vector<std::string>{"ShowPane player"});
+    EXPECT_EQ(m_calls, std::vector<std::string>{"ShowPane player"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -284,11 +284,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ExerListTest, ALowWindowPractisesInPlayModeWithALowerTable) {
-    m_main.height = 600;
+    m_shell.height = 600;
     m_list->Refresh(1);
     EXPECT_NE(ReadSkinFile(pages::kExerListFile).find("height:382px;"), std::string::npos);
     m_list->OnBtnStart();
-    EXPECT_EQ(m_main.calls, (std::vector<std::string>{"EnterPlayMode", "ShowPane player"}));
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"EnterPlayMode", "ShowPane player"}));
 }
 
 TEST_F(ExerListTest, ASecondStartWhilePractisingDoesNothing) {
@@ -311,7 +311,7 @@ TEST_F(ExerListTest, StartingAnEmptyListSaysSoAndLeavesNoPracticeRunning) {
     EXPECT_EQ(Shown(), std::vector<std::string>{"当前习题集为空，请重新选择！"});
     EXPECT_FALSE(pages::g_bPracticeRunning);
     EXPECT_EQ(g_pCurQuestion, nullptr);
-    EXPECT_TRUE(m_main.calls.empty());
+    EXPECT_TRUE(m_calls.empty());
 }
 
 // The page's own controls: a status filter clicked in the page rewrites it,
@@ -334,7 +334,7 @@ TEST_F(ExerListTest, FilterClickedInThePageRewritesItKeepingTheChoices) {
 
 // A row clicked in the page becomes the start number.
 TEST_F(ExerListTest, RowClickedInThePageIsWherePracticeStarts) {
-    CHtmlDlg menu(nullptr, TRUE);
+    CHtmlDlg menu(Hosts(), TRUE);
     menu.OnBtnExer(1);
     ASSERT_TRUE(WaitForPage("document.querySelectorAll('#tmtable tr').length == 15"));
     Click("#tmtable tr:nth-child(4) td");

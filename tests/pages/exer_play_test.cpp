@@ -322,7 +322,7 @@ class PlayerStop : public PlayerTest, public ::testing::WithParamInterface<StopC
 
 TEST_P(PlayerStop, RecordsTheAttemptAndReturnsToItsPage) {
     Play({1001, 1002});
-    m_main.height = GetParam().windowHeight;
+    m_shell.height = GetParam().windowHeight;
     m_player->m_nReturnPage = GetParam().returnPage;
     pages::g_bPracticeRunning = TRUE;
     m_player->GotoQuestion(1);
@@ -332,7 +332,7 @@ TEST_P(PlayerStop, RecordsTheAttemptAndReturnsToItsPage) {
 
     EXPECT_EQ(g_pCurQuestion, nullptr);
     EXPECT_EQ(g_pCurFrameWnd, nullptr);
-    EXPECT_EQ(m_main.calls, GetParam().calls);
+    EXPECT_EQ(m_calls, GetParam().calls);
     EXPECT_FALSE(pages::g_bPracticeRunning);
     EXPECT_EQ(Rows("SELECT f_id, f_end, f_result FROM tb_op_tm"),
               (std::vector<Row>{{"1001", "2026-03-02 09:30:03", "-1"}}));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
+#include "host_stand_ins.h"
 #include "windowed_fixture.h"
 #include "page_driver.h"
 #include "pages/home_page.h"
@@ -25,20 +26,11 @@ using testing_support::ClickAt;
 // A page window that records which report it was asked to build.
 class RecordingPane : public CHtmlDlg {
 public:
-    RecordingPane() : CHtmlDlg(nullptr, TRUE) {}
+    explicit RecordingPane(const pages::PageHosts& hosts) : CHtmlDlg(hosts, TRUE) {}
     std::vector<std::string> reports;
     void BuildTimeReport() override { reports.push_back("time"); }
     void BuildActivityReport() override { reports.push_back("activity"); }
     void BuildProgressReport() override { reports.push_back("progress"); }
-};
-
-// The main window as the pages see it: a window with a right pane.
-class Host : public CWnd, public pages::ShellHost {
-public:
-    CHtmlDlg* right = nullptr;
-    CHtmlDlg* GetRightPane() override { return right; }
-    CKM* GetCurrentSubject() override { return nullptr; }
-    void ShowPane(CWnd*) override {}
 };
 
 class PageWindowTest : public datatest::WindowedFolderTest {
@@ -53,7 +45,7 @@ protected:
         m_left.SetWindowPos(nullptr, 0, 0, 248, 562, SWP_NOZORDER | SWP_SHOWWINDOW);
         ASSERT_TRUE(m_right.Create(pages::IDD_HTML_CHILD, &m_host));
         m_right.SetWindowPos(nullptr, 250, 0, 700, 562, SWP_NOZORDER | SWP_SHOWWINDOW);
-        m_host.right = &m_right;
+        m_shell.right = &m_right;
     }
 
     void TearDown() override {
@@ -92,9 +84,11 @@ protected:
     }
 
     CWinApp m_app;
-    Host m_host;
-    RecordingPane m_left;
-    CHtmlDlg m_right{nullptr, TRUE};
+    CWnd m_host;  // the window the panes are children of
+    pagetest::Calls m_calls;
+    pagetest::ShellStandIn m_shell{m_calls};  // its right pane is m_right
+    RecordingPane m_left{pages::PageHosts{&m_shell}};
+    CHtmlDlg m_right{pages::PageHosts{}, TRUE};
 };
 
 TEST_F(PageWindowTest, ReportMenuEntriesBuildTheirReports) {
@@ -148,7 +142,7 @@ TEST_F(PageWindowTest, EnterAndEscapeLeaveThePageWindowOpen) {
 
 // The examination's tips page: its cancel element ends the pop-up.
 TEST_F(PageWindowTest, TipsPageCancelEndsThePopUp) {
-    CHtmlDlg tips(nullptr, FALSE);
+    CHtmlDlg tips(pages::PageHosts{}, FALSE);
     ASSERT_TRUE(tips.Create(pages::IDD_HTML_POPUP, &m_host));
     tips.SetWindowPos(nullptr, 0, 0, 350, 420, SWP_NOZORDER | SWP_SHOWWINDOW);
     const std::string path = Globals::SkinPath("czts.htm");

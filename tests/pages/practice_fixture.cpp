@@ -23,19 +23,6 @@ namespace fs = std::filesystem;
 
 namespace practicetest {
 
-void MainWindow::ShowPane(CWnd* pane) {
-    calls.push_back(pane == player  ? "ShowPane player"
-                    : pane == list  ? "ShowPane list"
-                    : pane == stage ? "ShowPane stage"
-                                    : "ShowPane");
-    if (pane) pane->ShowWindow(SW_SHOW);
-}
-
-void MainWindow::OnButtonErrors() {
-    calls.push_back("OnButtonErrors");
-    if (review) review->Refresh();
-}
-
 void PlayQuestion1001ToItsEnd() {
     ASSERT_EQ(CurrentId(), 1001);
     testing_support::ClickAt(*g_pCurFrameWnd, 40, 440);
@@ -126,11 +113,21 @@ void PracticeTest::SetUp() {
         m_main.CreateEx(0, "Tessaly", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1017, 688), nullptr, 0));
     m_app.m_pMainWnd = &m_main;
     ASSERT_TRUE(m_left.CreateEx(0, "", WS_CHILD | WS_VISIBLE, CRect(4, 42, 252, 604), &m_main, 0));
-    m_main.left = &m_left;
-    m_player = std::make_unique<CExerPlayDlg>();
+    m_shell.left = &m_left;
+    m_shell.paneName = [this](CWnd* pane) -> std::string {
+        if (pane && pane == m_practice.player) return "player";
+        if (pane && pane == m_practice.list) return "list";
+        if (pane && pane == m_exam.stage) return "stage";
+        return "";
+    };
+    // The return to the review rewrites it, as its toolbar button does.
+    m_practice.refreshReview = [this] {
+        if (m_review) m_review->Refresh();
+    };
+    m_player = std::make_unique<CExerPlayDlg>(&m_shell, &m_practice);
     ASSERT_TRUE(m_player->Create(pages::IDD_EXER_PLAY, &m_main));
     m_player->SetWindowPos(&CWnd::wndTop, 4, 0, 1013, 600, SWP_SHOWWINDOW);
-    m_main.player = m_player.get();
+    m_practice.player = m_player.get();
 }
 
 void PracticeTest::TearDown() {

@@ -2,8 +2,8 @@
 // The practice pages on the generated sample course: a program folder per
 // test made from the course the build lays out (its packs linked, its skin
 // folder and settings copied, study records fresh from the template), the
-// catalogue and study state loaded, and a stand-in main window that hosts
-// the exercise list and the practice player and records what they ask of it.
+// catalogue and study state loaded, a window the pages are made in, and
+// stand-ins of the hosts the pages are handed, recording what they ask.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "host_stand_ins.h"
 #include "pages/exam.h"
 #include "pages/exer_list.h"
 #include "pages/exer_play.h"
@@ -24,41 +25,6 @@
 class AppIdentity;
 
 namespace practicetest {
-
-// The main window as the practice and examination pages see it.
-class MainWindow : public CWnd,
-                   public pages::ShellHost,
-                   public pages::PracticeHost,
-                   public pages::ExamHost {
-public:
-    CExerDlg* list = nullptr;
-    CExamDlg* papers = nullptr;
-    CTestPlayDlg* stage = nullptr;
-    CKM* subject = nullptr;
-    CExerPlayDlg* player = nullptr;
-    CErrorDlg* review = nullptr;  // rewritten when the player returns to it
-    CWnd* left = nullptr;
-    int height = 688;
-    // What the pages asked for, in order: "EnterPlayMode", "LeavePlayMode",
-    // "OnButtonExer", "OnButtonTest", "OnButtonErrors", "ShowPane player".
-    std::vector<std::string> calls;
-
-    CHtmlDlg* GetRightPane() override { return nullptr; }
-    CKM* GetCurrentSubject() override { return subject; }
-    void ShowPane(CWnd* pane) override;
-    CExerDlg* GetExerList() override { return list; }
-    CExerPlayDlg* GetPracticePlayer() override { return player; }
-    CWnd* GetLeftPane() override { return left; }
-    int RememberedWindowHeight() override { return height; }
-    void EnterPlayMode() override { calls.push_back("EnterPlayMode"); }
-    void LeavePlayMode() override { calls.push_back("LeavePlayMode"); }
-    void OnButtonExer() override { calls.push_back("OnButtonExer"); }
-    void OnButtonTest() override { calls.push_back("OnButtonTest"); }
-    void OnButtonErrors() override;
-    CExamDlg* GetPaperList() override { return papers; }
-    CTestPlayDlg* GetExamStage() override { return stage; }
-    CPoint ClientOrigin() override { return {}; }
-};
 
 // The generated course, copied once per test binary; each test gets its own
 // program folder from it.
@@ -98,13 +64,20 @@ protected:
     static CTM* Record(int id);
     // Fills the player's list with the records of these ids.
     void Play(const std::vector<int>& ids);
+    // The hosts a page of the examination or a page window is handed.
+    pages::PageHosts Hosts() { return {&m_shell, &m_practice, &m_exam, nullptr, nullptr}; }
 
     std::filesystem::path m_root;
     std::filesystem::path m_dir;  // the program folder
     std::unique_ptr<AppIdentity> m_identity;
     std::unique_ptr<testing_support::MessageBoxes> m_boxes;
     CWinApp m_app;
-    MainWindow m_main;
+    CWnd m_main;  // the window the pages are children of
+    // What the pages asked of their hosts, in order (see host_stand_ins.h).
+    pagetest::Calls m_calls;
+    pagetest::ShellStandIn m_shell{m_calls};
+    pagetest::PracticeStandIn m_practice{m_calls};
+    pagetest::ExamStandIn m_exam{m_calls};
     CWnd m_left;
     std::unique_ptr<CExerDlg> m_list;
     std::unique_ptr<CErrorDlg> m_review;

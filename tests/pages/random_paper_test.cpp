@@ -15,6 +15,7 @@
 #include "data/records.h"
 #include "windowed_fixture.h"
 #include "golden.h"
+#include "host_stand_ins.h"
 #include "pages/htmldlg.h"
 #include "pages/shell.h"
 #include "platform/app.h"
@@ -362,14 +363,10 @@ TEST_F(RandomPaperTest, AWorkingFileThatCannotBeCreatedIsSkipped) {
     EXPECT_TRUE(Shown().empty());
 }
 
-// The main window as the random paper sees it.
-class Host : public CWnd, public pages::ShellHost, public pages::PaperListHost {
+// The paper list as the random paper sees it.
+class PaperListStandIn : public pages::PaperListHost {
 public:
-    CKM* subject = nullptr;
     int refreshed = 0;
-    CHtmlDlg* GetRightPane() override { return nullptr; }
-    CKM* GetCurrentSubject() override { return subject; }
-    void ShowPane(CWnd*) override {}
     void RefreshPaperList() override { ++refreshed; }
 };
 
@@ -377,26 +374,23 @@ TEST_F(RandomPaperTest, TheButtonAddsAPaperWritesTheFilesAndRefreshesTheList) {
     LoadCatalogue({"<type:km><id:1><name:课程>", "<type:zj><kmid:1><zjid:1><name:基础>",
                    "<type:zsd><kmid:1><zjid:1><id:1><require:1><desc:启动>"});
     for (auto& tm : Catalogue(45)) g_arrTM.push_back(std::move(tm));
-    CWinApp app;
-    Host host;
-    ASSERT_TRUE(host.CreateEx(0, "Tessaly", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
-    app.m_pMainWnd = &host;
-    CHtmlDlg left(nullptr, TRUE);
+    pagetest::Calls calls;
+    pagetest::ShellStandIn shell(calls);
+    PaperListStandIn papers;
+    CHtmlDlg left(pages::PageHosts{&shell, nullptr, nullptr, &papers, nullptr}, TRUE);
     left.OnBtnRandom();  // no current subject: nothing
-    EXPECT_EQ(host.refreshed, 0);
+    EXPECT_EQ(papers.refreshed, 0);
     EXPECT_FALSE(Exists("pf_blue/.mnkc.sql"));
 
-    host.subject = g_arrKM[0].get();
+    shell.subject = g_arrKM[0].get();
     left.OnBtnRandom();
-    EXPECT_EQ(host.refreshed, 1);
-    ASSERT_EQ(host.subject->m_arrTest.size(), 1u);
-    EXPECT_EQ(host.subject->m_arrTest[0]->m_arrItems.size(), 40u);
+    EXPECT_EQ(papers.refreshed, 1);
+    ASSERT_EQ(shell.subject->m_arrTest.size(), 1u);
+    EXPECT_EQ(shell.subject->m_arrTest[0]->m_arrItems.size(), 40u);
     EXPECT_EQ(RandomTestRows().size(), 40u);
     EXPECT_EQ(PapersOf(ReadFile("pf_blue/.mnkc.txt").value_or("")).size(), 2u);
     EXPECT_EQ(ReadFile("pf_blue/.mnkc.sql").value_or("").rfind("delete from tb_test;\r\r\n", 0),
               0u);
-    app.m_pMainWnd = nullptr;
-    host.DestroyWindow();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "data/records.h"
 #include "golden.h"
 #include "harness.h"
+#include "host_stand_ins.h"
 #include "page_driver.h"
 #include "pages/htmldlg.h"
 #include "pages/resources.h"
@@ -106,16 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------------------
 // The report pages from a study-record database
-
-// The main window as the reports see it: a right pane and a current subject.
-class Host : public CWnd, public pages::ShellHost {
-public:
-    CHtmlDlg* right = nullptr;
-    CKM* subject = nullptr;
-    CHtmlDlg* GetRightPane() override { return right; }
-    CKM* GetCurrentSubject() override { return subject; }
-    void ShowPane(CWnd*) override {}
-};
 
 // Three chapters and four papers (two more papers than chapters).
 std::unique_ptr<CKM> Subject() {
@@ -424,13 +415,13 @@ protected:
         pages::RegisterPageResources();
         m_km = Subject();
         g_pCurKM = m_km.get();
-        m_host.subject = m_km.get();
+        m_shell.subject = m_km.get();
         ASSERT_TRUE(m_host.CreateEx(0, "Tessaly", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1017, 688),
                                     nullptr, 0));
         m_app.m_pMainWnd = &m_host;
         ASSERT_TRUE(m_right.Create(pages::IDD_HTML_CHILD, &m_host));
         m_right.SetWindowPos(nullptr, 250, 42, 763, 562, SWP_NOZORDER | SWP_SHOWWINDOW);
-        m_host.right = &m_right;
+        m_shell.right = &m_right;
         UseSampleSkin();
     }
 
@@ -473,14 +464,16 @@ protected:
 
     std::unique_ptr<CKM> m_km;
     CWinApp m_app;
-    Host m_host;
-    CHtmlDlg m_right{nullptr, TRUE};
+    CWnd m_host;  // the window the panes are children of
+    pagetest::Calls m_calls;
+    pagetest::ShellStandIn m_shell{m_calls};
+    CHtmlDlg m_right{pages::PageHosts{}, TRUE};
 };
 
 // Each entry of the report menu writes .analysis.htm anew and shows it.
 TEST_F(ReportPaneTest, ReportMenuEntriesWriteAndShowTheirReports) {
     WriteStudyRecords();
-    CHtmlDlg menu(nullptr, TRUE);
+    CHtmlDlg menu(pages::PageHosts{&m_shell}, TRUE);
     const std::string path = Globals::SkinPath(pages::kReportFile);
     const struct {
         int n;
@@ -499,7 +492,7 @@ TEST_F(ReportPaneTest, ReportMenuEntriesWriteAndShowTheirReports) {
 // Without a connection every query says so; the page is still shown.
 TEST_F(ReportPaneTest, WithoutADatabaseEachQuerySaysSoAndThePageIsShown) {
     g_pConnection.reset();
-    CHtmlDlg menu(nullptr, TRUE);
+    CHtmlDlg menu(pages::PageHosts{&m_shell}, TRUE);
     menu.OnBtnAna(1);
     EXPECT_EQ(Shown(), std::vector<std::string>(5, pages::kNoConnectionText));
     EXPECT_EQ(m_right.m_strCurrentUrl, Globals::SkinPath(pages::kReportFile));
@@ -509,7 +502,7 @@ TEST_F(ReportPaneTest, AReportFileThatCannotBeCreatedIsReportedAndNothingElse) {
     std::filesystem::create_directory(m_dir / "pf_blue" / pages::kReportFile);
     g_pConnection.reset();
     m_right.m_strCurrentUrl = "shown before";
-    CHtmlDlg menu(nullptr, TRUE);
+    CHtmlDlg menu(pages::PageHosts{&m_shell}, TRUE);
     for (int n : {1, 2, 3}) menu.OnBtnAna(n);
     EXPECT_EQ(Shown(), std::vector<std::string>(3, "文件创建失败!"));
     EXPECT_EQ(m_right.m_strCurrentUrl, "shown before");
@@ -519,7 +512,7 @@ TEST_F(ReportPaneTest, AReportFileThatCannotBeCreatedIsReportedAndNothingElse) {
 // hides it again.
 TEST_F(ReportPaneTest, ASessionsDetailsFoldOutAndBackInTheBrowser) {
     WriteStudyRecords();
-    CHtmlDlg menu(nullptr, TRUE);
+    CHtmlDlg menu(pages::PageHosts{&m_shell}, TRUE);
     menu.OnBtnAna(2);
     ASSERT_TRUE(WaitForPage("!!document.getElementById('action1')"));
     EXPECT_EQ(Eval("getComputedStyle(document.getElementById('action1')).display"), "none");
@@ -540,8 +533,8 @@ TEST_F(ReportPaneTest, ASessionsDetailsFoldOutAndBackInTheBrowser) {
 TEST_F(ReportPaneTest, ProgressReportOfTheCurrentSubjectFoldsOutAChapter) {
     StudyState state;
     g_arrTM = std::move(state.questions);
-    m_host.subject = state.km.get();
-    CHtmlDlg menu(nullptr, TRUE);
+    m_shell.subject = state.km.get();
+    CHtmlDlg menu(pages::PageHosts{&m_shell}, TRUE);
     menu.OnBtnAna(3);
     ASSERT_TRUE(WaitForPage("document.querySelectorAll('#examtable tr').length == 5"));
     Eval("document.querySelector(\"a[href*='exer1']\").click()");
@@ -550,7 +543,7 @@ TEST_F(ReportPaneTest, ProgressReportOfTheCurrentSubjectFoldsOutAChapter) {
                     "'none'"));
     EXPECT_EQ(Eval("String(document.querySelectorAll('#exer1 tr.row').length)"), "4");
     Screenshot("progress_report.png");
-    m_host.subject = nullptr;
+    m_shell.subject = nullptr;
 }
 
 }  // namespace

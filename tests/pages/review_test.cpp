@@ -45,10 +45,9 @@ protected:
     void SetUp() override {
         PracticeTest::SetUp();
         if (HasFatalFailure()) return;
-        m_review = std::make_unique<CErrorDlg>();
+        m_review = std::make_unique<CErrorDlg>(&m_shell, &m_practice);
         ASSERT_TRUE(m_review->Create(pages::IDD_REVIEW, &m_main));
         m_review->SetWindowPos(&CWnd::wndTop, 4, 42, 1013, 562, SWP_SHOWWINDOW);
-        m_main.review = m_review.get();
     }
 
     std::vector<int> ShownIds() const {
@@ -114,7 +113,7 @@ TEST_P(ReviewStart, StartsThePlayerOnTheListAtItsNumber) {
     EXPECT_EQ(CurrentId(), 1000 + GetParam().position);
     EXPECT_EQ(m_player->m_nReturnPage, pages::kReturnToReview);
     EXPECT_FALSE(m_left.IsWindowVisible());
-    EXPECT_EQ(m_main.calls, std::vector<std::string>{"ShowPane player"});
+    EXPECT_EQ(m_calls, std::vector<std::string>{"ShowPane player"});
     // The exercise list's practice flag is not the review's.
     EXPECT_FALSE(pages::g_bPracticeRunning);
 }
@@ -128,12 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ReviewTest, ALowWindowReviewsInPlayModeWithALowerTable) {
-    m_main.height = 600;
+    m_shell.height = 600;
     MasterAllBut(2);
     m_review->Refresh();
     EXPECT_NE(ReadSkinFile(pages::kReviewFile).find("height:412px;"), std::string::npos);
     Start("");
-    EXPECT_EQ(m_main.calls, (std::vector<std::string>{"EnterPlayMode", "ShowPane player"}));
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"EnterPlayMode", "ShowPane player"}));
 }
 
 TEST_F(ReviewTest, WithEverythingMasteredThereIsNothingToStart) {
@@ -145,7 +144,7 @@ TEST_F(ReviewTest, WithEverythingMasteredThereIsNothingToStart) {
     Start("1");
     EXPECT_EQ(Shown(), std::vector<std::string>{"错误！没有题目！"});
     EXPECT_EQ(g_pCurQuestion, nullptr);
-    EXPECT_TRUE(m_main.calls.empty());
+    EXPECT_TRUE(m_calls.empty());
 }
 
 TEST_F(ReviewTest, AListedQuestionWithoutItsKnowledgePointAbandonsThePage) {
@@ -180,7 +179,7 @@ TEST_F(ReviewTest, AQuestionMasteredInTheReviewIsGoneAfterStop) {
     m_review->m_strSeq = "2";
     m_review->UpdateData(FALSE);
     m_player->OnButtonStop();
-    EXPECT_EQ(m_main.calls.back(), "OnButtonErrors");
+    EXPECT_EQ(m_calls.back(), "OnButtonErrors");
     EXPECT_EQ(ShownIds(), (std::vector<int>{1001, 1003}));
     EXPECT_EQ(m_review->m_strSeq, "2");
     const std::string page = plat::GbkToUtf8(ReadSkinFile(pages::kReviewFile));

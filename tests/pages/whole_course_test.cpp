@@ -98,12 +98,12 @@ TEST_F(WholeCourse, EveryQuestionClassLoadsInThePracticePlayer) {
 
 // Each chapter's exercise list starts the practice player on its first question.
 TEST_F(WholeCourse, TheExerciseListOfEveryChapterStarts) {
-    m_list = std::make_unique<CExerDlg>();
+    m_list = std::make_unique<CExerDlg>(&m_shell, &m_practice);
     ASSERT_TRUE(m_list->Create(pages::IDD_EXER_LIST, &m_main));
-    m_main.list = m_list.get();
+    m_practice.list = m_list.get();
     ASSERT_NE(g_pCurKM, nullptr);
     ASSERT_FALSE(g_pCurKM->m_arrZhangjie.empty());
-    CHtmlDlg menu(nullptr, TRUE);
+    CHtmlDlg menu(Hosts(), TRUE);
     for (const auto& chapter : g_pCurKM->m_arrZhangjie) {
         SCOPED_TRACE(plat::Format("chapter %d", chapter->m_nZjId));
         menu.OnBtnExer(chapter->m_nZjId);

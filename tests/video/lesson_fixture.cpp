@@ -10,15 +10,8 @@
 
 namespace videotest {
 
-CKM* MainWindow::GetCurrentSubject() {
+CKM* LessonShell::GetCurrentSubject() {
     return g_arrKM.empty() ? nullptr : g_arrKM.front().get();
-}
-
-void MainWindow::ShowPane(CWnd* pane) {
-    calls.push_back(pane == player ? "ShowPane player"
-                    : pane == list ? "ShowPane list"
-                                   : "ShowPane");
-    if (pane) pane->ShowWindow(SW_SHOW);
 }
 
 std::vector<std::string> CatalogueLines() {
@@ -65,11 +58,16 @@ void LessonTest::SetUp() {
         m_main.CreateEx(0, "Tessaly", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1017, 688), nullptr, 0));
     m_app.m_pMainWnd = &m_main;
     ASSERT_TRUE(m_left.CreateEx(0, "", WS_CHILD | WS_VISIBLE, CRect(4, 42, 252, 604), &m_main, 0));
-    m_main.left = &m_left;
-    m_player = std::make_unique<CVideoPlayDlg>();
+    m_shell.left = &m_left;
+    m_shell.paneName = [this](CWnd* pane) -> std::string {
+        if (pane && pane == m_lessons.player) return "player";
+        if (pane && pane == m_lessons.list) return "list";
+        return "";
+    };
+    m_player = std::make_unique<CVideoPlayDlg>(&m_lessons);
     ASSERT_TRUE(m_player->Create(video::IDD_VIDEO_PLAY, &m_main));
     m_player->SetWindowPos(&CWnd::wndTop, 4, 4, 1013, 602, SWP_SHOWWINDOW);
-    m_main.player = m_player.get();
+    m_lessons.player = m_player.get();
 }
 
 void LessonTest::TearDown() {

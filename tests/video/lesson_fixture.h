@@ -1,9 +1,9 @@
 #pragma once
 // The lesson pages on a small course: five lessons in two chapters (lesson
 // files present, their content irrelevant to the fake graph), fresh study
-// records, a stand-in main window that hosts the lesson pages and records
-// what they ask of it, and the lesson player made the way the main window
-// makes it.
+// records, a window the lesson pages are made in, stand-ins of the shell and
+// the lesson host that record what the pages ask of them, and the lesson
+// player made the way the main window makes it.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 #include "windowed_fixture.h"
 #include "fake_graph.h"
+#include "host_stand_ins.h"
 #include "platform/app.h"
 #include "video/lesson_host.h"
 #include "video/lesson_list.h"
@@ -20,22 +21,28 @@
 
 namespace videotest {
 
-class MainWindow : public CWnd, public video::LessonHost {
+// The shell as the lesson pages see it: the current subject is the
+// catalogue's first, whatever the catalogue read last.
+class LessonShell : public pagetest::ShellStandIn {
 public:
+    using ShellStandIn::ShellStandIn;
+    CKM* GetCurrentSubject() override;
+};
+
+// The lesson host; its lesson-list button is recorded as "OnButtonVideo".
+class LessonStandIn : public video::LessonHost {
+public:
+    explicit LessonStandIn(pagetest::Calls& calls) : m_calls(calls) {}
+
     CVideoDlg* list = nullptr;
     CVideoPlayDlg* player = nullptr;
-    CWnd* left = nullptr;
-    int height = 688;
-    // "ShowPane player", "ShowPane list", "ShowPane", "OnButtonVideo", in order.
-    std::vector<std::string> calls;
 
     CVideoDlg* GetLessonList() override { return list; }
     CVideoPlayDlg* GetLessonPlayer() override { return player; }
-    CWnd* GetLeftPane() override { return left; }
-    CKM* GetCurrentSubject() override;
-    int RememberedWindowHeight() override { return height; }
-    void ShowPane(CWnd* pane) override;
-    void OnButtonVideo() override { calls.push_back("OnButtonVideo"); }
+    void OpenLessonList() override { m_calls.push_back("OnButtonVideo"); }
+
+private:
+    pagetest::Calls& m_calls;
 };
 
 // Chapter 1: 01.1.1.ogv (600 s); chapter 2: 01.2.1.ogv .. 01.2.4.ogv (300 s
@@ -63,7 +70,11 @@ protected:
 
     FakeGraphs m_graphs;
     CWinApp m_app;
-    MainWindow m_main;
+    CWnd m_main;  // the window the pages are children of
+    // "ShowPane player", "ShowPane list", "ShowPane", "OnButtonVideo", in order.
+    pagetest::Calls m_calls;
+    LessonShell m_shell{m_calls};
+    LessonStandIn m_lessons{m_calls};
     CWnd m_left;
     std::unique_ptr<CVideoPlayDlg> m_player;
 };

@@ -112,13 +112,13 @@ protected:
     void SetUp() override {
         LessonTest::SetUp();
         if (HasFatalFailure()) return;
-        m_list = std::make_unique<CVideoDlg>();
+        m_list = std::make_unique<CVideoDlg>(&m_shell, &m_lessons);
         ASSERT_TRUE(m_list->Create(video::IDD_VIDEO_LIST, &m_main));
         m_list->SetWindowPos(&CWnd::wndTop, 250, 42, 763, 562, SWP_SHOWWINDOW);
-        m_main.list = m_list.get();
+        m_lessons.list = m_list.get();
     }
     void TearDown() override {
-        m_main.list = nullptr;
+        m_lessons.list = nullptr;
         m_list->DestroyWindow();
         m_list.reset();
         LessonTest::TearDown();
@@ -141,7 +141,7 @@ TEST_F(LessonListTest, AChapterListsItsLessonsWithTheirState) {
     EXPECT_EQ(PageFile(), video::LessonListPageBytes(expected));
     EXPECT_EQ(m_list->m_nChapter, 2);
 
-    m_main.height = 600;
+    m_shell.height = 600;
     ASSERT_EQ(m_list->BuildPage(0), 0);
     EXPECT_NE(PageFile().find("height:412px"), std::string::npos);
     EXPECT_NE(PageFile().find(plat::Utf8ToGbk("软件基本操作")), std::string::npos);
@@ -165,12 +165,12 @@ TEST_F(LessonListTest, ARowClickedInThePageIsTheSectionStartClickedStartsWith) {
     EXPECT_EQ(m_player->m_pCurLesson, Lesson("01.2.3.ogv"));
     EXPECT_EQ(m_list->m_nStart, 3);
     EXPECT_FALSE(m_left.IsWindowVisible());
-    EXPECT_EQ(m_main.calls, std::vector<std::string>{"ShowPane player"});
+    EXPECT_EQ(m_calls, std::vector<std::string>{"ShowPane player"});
 
     // The return button rewrites the list with what was heard and shows it.
     testing_support::AdvanceMs(30'000);
     m_player->OnReturn();
-    EXPECT_EQ(m_main.calls.back(), "OnButtonVideo");
+    EXPECT_EQ(m_calls.back(), "OnButtonVideo");
     EXPECT_NE(PageFile().find("00:30"), std::string::npos);
     ASSERT_TRUE(
         testing_support::WaitForPageIn(Browser(), "document.getElementById('seq').value == '3'"));
@@ -183,7 +183,7 @@ TEST_F(LessonListTest, StartWithoutLessonsSaysTheListIsEmpty) {
     EXPECT_TRUE(m_player->m_arrPlayList.empty());
     EXPECT_EQ(m_player->m_pCurLesson, nullptr);
     EXPECT_EQ(m_graphs.made, 0);
-    EXPECT_TRUE(m_main.calls.empty());
+    EXPECT_TRUE(m_calls.empty());
     EXPECT_TRUE(m_left.IsWindowVisible());
 }
 

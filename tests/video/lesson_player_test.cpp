@@ -564,7 +564,7 @@ TEST_F(LessonPlayerTest, ThePictureButtonsLieRightOfTheVideoAndActOnThePlayer) {
     click(m_player->m_pBtnStop);
     EXPECT_EQ(Graph().state, plat::kGraphStopped);
     click(m_player->m_pBtnReturn);
-    EXPECT_EQ(m_main.calls, std::vector<std::string>{"OnButtonVideo"});
+    EXPECT_EQ(m_calls, std::vector<std::string>{"OnButtonVideo"});
 }
 
 }  // namespace

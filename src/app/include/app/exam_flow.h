@@ -6,6 +6,7 @@
 #include <map>
 
 #include "pages/settings.h"
+#include "pages/shell.h"
 
 class CWnd;
 class CExamDlg;
@@ -19,8 +20,9 @@ class ExamFlow {
 public:
     explicit ExamFlow(PaneHost& host) : m_host(host) {}
 
-    // Create the panes as children of the main window (the caller owns them).
-    CWnd* CreateList(CWnd* parent);
+    // Create the panes as children of the main window (the caller owns
+    // them); the list is handed the hosts it and the windows it makes work with.
+    CWnd* CreateList(CWnd* parent, const pages::PageHosts& hosts);
     CWnd* CreateStage(CWnd* parent);
     CExamDlg* List() const { return m_list; }
     CTestPlayDlg* Stage() const { return m_stage; }

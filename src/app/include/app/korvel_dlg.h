@@ -8,8 +8,9 @@
 // screen for the examination and, on low screens, practice; and the settings
 // it writes back when it closes. Its modal loop is the program's main loop.
 //
-// The pages find it as the application's main window through their host
-// interfaces; it answers each from the feature that owns the panes.
+// It hands each pane the host interfaces it works with when the pane is made
+// (the shell's, and the narrow one of the pane's feature); it answers each
+// from the feature that owns the panes.
 //
 // The window has no system caption or frame: it draws both. Its "client
 // area" is what lies inside them, and every pane position is given in it.
@@ -26,6 +27,7 @@
 #include "app/practice_flow.h"
 #include "app/report_flow.h"
 #include "app/review_flow.h"
+#include "app/startup_probe.h"
 #include "app/update_check.h"
 #include "pages/exam.h"
 #include "pages/lesson_link.h"
@@ -61,7 +63,6 @@ inline constexpr int kMinScreenHeight = 600;
 
 class CKorvelDlg : public CDHtmlDialog,
                    public app::PaneHost,
-                   public pages::ShellHost,
                    public pages::PracticeHost,
                    public video::LessonHost,
                    public pages::LessonListLink,
@@ -76,42 +77,45 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnDocumentComplete(const std::string& url) override;
 
-    // app::PaneHost, pages::ShellHost
+    // app::PaneHost (pages::ShellHost)
+    CWnd* GetLeftPane() override;
     CHtmlDlg* GetRightPane() override { return m_pRightHtmlDlg; }
     CKM* GetCurrentSubject() override { return m_pKM; }
     void ShowPane(CWnd* pPane) override;
+    int RememberedWindowHeight() override { return m_rcWindow.Height(); }
+    void EnterPlayMode() override;
+    void LeavePlayMode() override;
     bool ShowLeftMenu(const std::string& bytes) override;
 
     // pages::PracticeHost
     CExerDlg* GetExerList() override { return m_practice.List(); }
     CExerPlayDlg* GetPracticePlayer() override { return m_practice.Player(); }
-    CWnd* GetLeftPane() override;
-    int RememberedWindowHeight() override { return m_rcWindow.Height(); }
+    void ReturnToList(int returnTo) override;
 
     // video::LessonHost, pages::LessonListLink
     CVideoDlg* GetLessonList() override { return m_lessons.List(); }
     CVideoPlayDlg* GetLessonPlayer() override { return m_lessons.Player(); }
     void OpenLessonChapter(int nChapter) override { m_lessons.OpenChapter(nChapter); }
+    void OpenLessonList() override { m_lessons.Open(); }
 
     // pages::ExamHost, pages::PaperListHost
     CExamDlg* GetPaperList() override { return m_exam.List(); }
     CTestPlayDlg* GetExamStage() override { return m_exam.Stage(); }
     CPoint ClientOrigin() override { return ClientToWindow(0, 0); }
+    void OpenPaperList() override { m_exam.Open(); }
     void RefreshPaperList() override { m_exam.RefreshList(); }
 
     // Writes the home page and shows it.
     void Refresh();
-    void EnterPlayMode() override;
-    void LeavePlayMode() override;
 
     // The toolbar's buttons, each the feature's own.
     void OnButtonUpdate() { m_update.OnButtonUpdate(); }
     void OnButtonKSDG() { m_reports.OpenReports(); }
     void OnButtonPlan() { m_guide.OpenPlan(); }
-    void OnButtonVideo() override { m_lessons.Open(); }
-    void OnButtonExer() override { m_practice.Open(); }
-    void OnButtonTest() override { m_exam.Open(); }
-    void OnButtonErrors() override { m_review.Open(); }
+    void OnButtonVideo() { m_lessons.Open(); }
+    void OnButtonExer() { m_practice.Open(); }
+    void OnButtonTest() { m_exam.Open(); }
+    void OnButtonErrors() { m_review.Open(); }
     void OnButtonStat() { m_reports.OpenStatistics(); }
     void OnButtonHelp() { m_guide.OpenHelp(); }
     void OnCategoryChange();
@@ -155,10 +159,9 @@ private:
 
     void ChooseSubject();
     void CreatePanes();
-    // Takes the pane and places it (client coordinates), hidden; a content
-    // pane is one ShowPane switches.
-    void AddPane(CWnd* pPane, int x, int y, int cx, int cy, const char* logLine,
-                 bool content = true);
+    // Takes the pane and places it where its row of the pane table says
+    // (client coordinates), hidden.
+    void AddPane(CWnd* pPane, std::size_t place);
     void LayoutBrowser();
     void PaintCaption(CDC* pDC);
     void DrawCaptionButton(CDC* pDC, CaptionButton button);
@@ -192,5 +195,5 @@ private:
     bool m_bDragging = false;
     CPoint m_ptDragStart;  // cursor, screen coordinates
     CRect m_rcDragStart;   // window rectangle when the drag began
-    bool m_bHomeShownOnce = false;
+    app::StartupProbe m_startupProbe;
 };

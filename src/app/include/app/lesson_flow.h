@@ -6,6 +6,10 @@ class CWnd;
 class CVideoDlg;
 class CVideoPlayDlg;
 
+namespace video {
+class LessonHost;
+}
+
 namespace app {
 
 class PaneHost;
@@ -14,9 +18,10 @@ class LessonFlow {
 public:
     explicit LessonFlow(PaneHost& host) : m_host(host) {}
 
-    // Create the panes as children of the main window (the caller owns them).
-    CWnd* CreateList(CWnd* parent);
-    CWnd* CreatePlayer(CWnd* parent);
+    // Create the panes as children of the main window (the caller owns
+    // them), each handed the lesson host (the list also the shell).
+    CWnd* CreateList(CWnd* parent, video::LessonHost* lessons);
+    CWnd* CreatePlayer(CWnd* parent, video::LessonHost* lessons);
     CVideoDlg* List() const { return m_list; }
     CVideoPlayDlg* Player() const { return m_player; }
 

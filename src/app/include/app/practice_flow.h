@@ -11,6 +11,10 @@ class CWnd;
 class CExerDlg;
 class CExerPlayDlg;
 
+namespace pages {
+class PracticeHost;
+}
+
 namespace app {
 
 class PaneHost;
@@ -19,9 +23,10 @@ class PracticeFlow {
 public:
     explicit PracticeFlow(PaneHost& host) : m_host(host) {}
 
-    // Create the panes as children of the main window (the caller owns them).
-    CWnd* CreateList(CWnd* parent);
-    CWnd* CreatePlayer(CWnd* parent);
+    // Create the panes as children of the main window (the caller owns
+    // them), each handed the shell and the practice host.
+    CWnd* CreateList(CWnd* parent, pages::PracticeHost* practice);
+    CWnd* CreatePlayer(CWnd* parent, pages::PracticeHost* practice);
     CExerDlg* List() const { return m_list; }
     CExerPlayDlg* Player() const { return m_player; }
 

@@ -4,8 +4,7 @@
 // their messages, timers, dialog templates and the running panel.
 //
 // The main window lives in the application layer above the pages; it
-// implements ExamHost next to PracticeHost and ShellHost, found as the
-// application's main window.
+// implements ExamHost, handed to the examination windows when they are made.
 
 #include <cstdint>
 
@@ -36,11 +35,10 @@ public:
     // caption it paints), where its login and result pages go, in the
     // coordinates its child windows are placed in.
     virtual CPoint ClientOrigin() = 0;
+    // The examination toolbar button: the paper list pane, its page rewritten,
+    // and the random-paper menu.
+    virtual void OpenPaperList() = 0;
 };
-
-// The application's main window when it hosts the examination; nullptr
-// otherwise (before start-up, after exit, or under a test without one).
-ExamHost* Exam();
 
 inline constexpr int kExamItemCount = 40;
 // The item number that only ends the stage's current question and shows none.

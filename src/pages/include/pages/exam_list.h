@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/shell.h"
 #include "platform/htmldialog.h"
 
 class CTest;
@@ -50,7 +51,9 @@ ExamPlaces ExamGeometry(CSize screen, CSize panel);
 
 class CExamDlg : public CDHtmlDialog {
 public:
-    explicit CExamDlg(CWnd* pParent = nullptr);
+    // The hosts it works with (shell, practice, exam), handed on to the
+    // login page and the control panel it makes.
+    explicit CExamDlg(const pages::PageHosts& hosts = {});
     ~CExamDlg() override;
 
     BOOL OnInitDialog() override;
@@ -66,4 +69,7 @@ public:
     int m_bQuickExam = 0;  // check box "login": no login page
     int m_bShowHelp = 0;   // check box "showhelp": the panel's hints allowed
     int m_nSeq = 1;        // field "seq": the paper's position in the list
+
+private:
+    pages::PageHosts m_hosts;
 };

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "pages/page_text.h"
+#include "pages/shell.h"
 #include "platform/window.h"
 
 class CTest;
@@ -47,7 +48,8 @@ std::string SelectPageBytes(const int (&statuses)[40]);
 
 class CTest4Dlg : public CDialog {
 public:
-    explicit CTest4Dlg(CWnd* pParent = nullptr);
+    // The hosts it works with (shell, exam), handed on to the result page.
+    explicit CTest4Dlg(CWnd* pParent = nullptr, const pages::PageHosts& hosts = {});
     ~CTest4Dlg() override;
 
     BOOL OnInitDialog() override;
@@ -90,6 +92,7 @@ private:
     bool Box(const std::string& text, const std::string& caption, UINT type, int* answer);
     int ItemCount() const;
 
+    pages::PageHosts m_hosts;
     int m_nBoxesOpen = 0;
     bool m_bHandedIn = false;
 };

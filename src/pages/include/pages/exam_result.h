@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/shell.h"
 #include "platform/htmldialog.h"
 
 class CTest;
@@ -42,7 +43,8 @@ std::string ResultPageBytes(const ResultPage& page);
 
 class CTest5Dlg : public CDHtmlDialog {
 public:
-    explicit CTest5Dlg(CWnd* pParent = nullptr);
+    // The hosts it works with (shell, practice for the review, exam for the exit).
+    explicit CTest5Dlg(CWnd* pParent = nullptr, const pages::PageHosts& hosts = {});
     ~CTest5Dlg() override;
 
     BOOL OnInitDialog() override;
@@ -54,4 +56,7 @@ public:
 
 protected:
     void PostNcDestroy() override;
+
+private:
+    pages::PageHosts m_hosts;
 };

@@ -64,9 +64,15 @@ std::string ExerListPageBytes(const ExerListPage& page);
 
 }  // namespace pages
 
+namespace pages {
+class ShellHost;
+class PracticeHost;
+}  // namespace pages
+
 class CExerDlg : public CDHtmlDialog {
 public:
-    explicit CExerDlg(CWnd* pParent = nullptr);
+    // The shell and the practice host it works with (either may be null).
+    explicit CExerDlg(pages::ShellHost* shell = nullptr, pages::PracticeHost* practice = nullptr);
     ~CExerDlg() override;
 
     BOOL OnInitDialog() override;
@@ -85,4 +91,8 @@ public:
     std::string m_strSeq;               // page field "seq": the start number
     int m_nFilter = pages::kFilterAll;  // radio group "filter"
     std::string m_strMatch;             // page field "match": the keyword
+
+private:
+    pages::ShellHost* m_pShell;
+    pages::PracticeHost* m_pPractice;
 };

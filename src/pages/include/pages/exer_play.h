@@ -18,6 +18,11 @@ class CTM;
 class CTest;
 class CFrameMgr;
 
+namespace pages {
+class ShellHost;
+class PracticeHost;
+}  // namespace pages
+
 inline constexpr UINT IDT_SLIDE = 1125;  // one demonstration step
 
 namespace pages {
@@ -66,7 +71,9 @@ void ToggleHintPanel();
 
 class CExerPlayDlg : public CDHtmlDialog {
 public:
-    explicit CExerPlayDlg(CWnd* pParent = nullptr);
+    // The shell and the practice host its stop returns through (either may be null).
+    explicit CExerPlayDlg(pages::ShellHost* shell = nullptr,
+                          pages::PracticeHost* practice = nullptr);
     ~CExerPlayDlg() override;
 
     BOOL OnInitDialog() override;
@@ -114,6 +121,9 @@ private:
     void LeaveQuestion(bool recordState);
     void SlideStep();
     std::string PageUrl() const;
+
+    pages::ShellHost* m_pShell;
+    pages::PracticeHost* m_pPractice;
 
     // Changes whenever a question is left or started, so that code which
     // waited (a message box) can tell whether its question is still current.

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "pages/shell.h"
 #include "platform/htmldialog.h"
 
 class CTest;
@@ -14,8 +15,10 @@ class CTest;
 class CHtmlDlg : public CDHtmlDialog {
 public:
     // Made on the child template; an owner may create it on the pop-up one.
-    // bScroll: the page scrolls (flat scroll bars) when larger than the window.
-    explicit CHtmlDlg(CWnd* pParent = nullptr, BOOL bScroll = FALSE);
+    // hosts: what its links act on (the right pane, the lists, the lesson
+    // chapters); bScroll: the page scrolls (flat scroll bars) when larger
+    // than the window.
+    explicit CHtmlDlg(const pages::PageHosts& hosts = {}, BOOL bScroll = FALSE);
     ~CHtmlDlg() override;
 
     BOOL OnInitDialog() override;
@@ -61,5 +64,7 @@ private:
     // a link without an id does nothing.
     void OnNumberedClass(const char* cls, void (CHtmlDlg::*handler)(int));
     // Navigates the main window's right pane to a page of the skin folder.
-    static void ShowInRightPane(const std::string& fileName);
+    void ShowInRightPane(const std::string& fileName);
+
+    pages::PageHosts m_hosts;
 };

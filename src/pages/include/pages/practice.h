@@ -1,14 +1,13 @@
 #pragma once
 // What the practice pages (the exercise list and the practice player) need of
-// the main window, and what they share: the practice-start flag and its lock,
-// and their dialog templates and placeholder pages.
+// the main window beyond the shell, and what they share: the practice-start
+// flag and its lock, and their dialog templates and placeholder pages.
 //
 // The main window lives in the application layer above the pages; it
-// implements PracticeHost, found as the application's main window.
+// implements PracticeHost, handed to the pages when they are made.
 
 #include "platform/types.h"
 
-class CWnd;
 class CExerDlg;
 class CExerPlayDlg;
 
@@ -24,23 +23,10 @@ public:
     virtual ~PracticeHost() = default;
     virtual CExerDlg* GetExerList() = 0;
     virtual CExerPlayDlg* GetPracticePlayer() = 0;
-    // The left chapter-menu pane; nullptr before the panes exist.
-    virtual CWnd* GetLeftPane() = 0;
-    // Height of the main window as last remembered (its normal layout); a
-    // low window practises in play mode.
-    virtual int RememberedWindowHeight() = 0;
-    virtual void ShowPane(CWnd* pane) = 0;
-    virtual void EnterPlayMode() = 0;
-    virtual void LeavePlayMode() = 0;
-    // The lists the player returns to: each shows its pane and rewrites its page.
-    virtual void OnButtonExer() = 0;
-    virtual void OnButtonTest() = 0;
-    virtual void OnButtonErrors() = 0;
+    // The player has stopped: the list it was started from (kReturnTo...)
+    // shows its pane and rewrites its page, as its toolbar button does.
+    virtual void ReturnToList(int returnTo) = 0;
 };
-
-// The application's main window when it hosts the practice pages; nullptr
-// otherwise (before start-up, after exit, or under a test without one).
-PracticeHost* Practice();
 
 // The main window's normal height; a lower one is the 600-pixel layout of
 // low screens, in which practice runs in play mode.

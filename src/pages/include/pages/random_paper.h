@@ -20,6 +20,8 @@ class CTest;
 
 namespace pages {
 
+class ShellHost;
+
 inline constexpr char kPaperScriptFile[] = ".mnkc.sql";
 inline constexpr char kPaperRecordFile[] = ".mnkc.txt";
 inline constexpr int kPaperLength = 40;
@@ -75,10 +77,10 @@ public:
     virtual ~PaperListHost() = default;
     virtual void RefreshPaperList() = 0;
 };
-PaperListHost* PaperList();
 
-// The whole click: the paper for the main window's current subject, the
-// working files, the paper list. Nothing without a current subject.
-void BuildRandomPaper(RandomSource& random);
+// The whole click: the paper for the main window's current subject (from the
+// shell), the working files, the paper list. Nothing without a current
+// subject; either host may be null.
+void BuildRandomPaper(RandomSource& random, ShellHost* shell, PaperListHost* papers);
 
 }  // namespace pages

@@ -19,6 +19,8 @@
 
 namespace pages {
 
+class ShellHost;
+
 inline constexpr char kReportFile[] = ".analysis.htm";
 // Shown for a query when there is no study-record connection to run it on.
 inline constexpr char kNoConnectionText[] = "无效指针";
@@ -79,14 +81,17 @@ struct SessionSummary {
 };
 // Runs the two summary queries.
 SessionSummary GatherSessionSummary();
-// The report's title (h3) and the two summary lines.
-void SessionSummaryPieces(PageText& page, const char* title, const SessionSummary& summary);
+// The start of a report from the session log: the frame, the report's title
+// (h3), the two summary lines, the section heading and the scrolling block of
+// this height (pixels) that holds the section.
+void LogReportHead(PageText& page, const char* title, const SessionSummary& summary,
+                   const char* heading, int height);
 
 // Creates (or empties) .analysis.htm before a report gathers anything; false
 // after "文件创建失败!" when it cannot be created: the report is not built.
 bool CreateReportFile();
-// Writes the report into .analysis.htm and navigates the main window's right
-// pane to it ("文件创建失败!" when the file cannot be written).
-void ShowReport(const std::string& bytes);
+// Writes the report into .analysis.htm and navigates the shell's right pane
+// (when there is a shell) to it ("文件创建失败!" when the file cannot be written).
+void ShowReport(ShellHost* shell, const std::string& bytes);
 
 }  // namespace pages

@@ -33,7 +33,8 @@ std::string ReviewPageBytes(const ReviewPage& page);
 
 class CErrorDlg : public CDHtmlDialog {
 public:
-    explicit CErrorDlg(CWnd* pParent = nullptr);
+    // The shell and the practice host whose player it starts (either may be null).
+    explicit CErrorDlg(pages::ShellHost* shell = nullptr, pages::PracticeHost* practice = nullptr);
     ~CErrorDlg() override;
 
     BOOL OnInitDialog() override;
@@ -45,4 +46,8 @@ public:
 
     std::vector<CTM*> m_arrShown;  // the rows of the page last written (not owned)
     std::string m_strSeq = "1";    // page field "seq": the start number
+
+private:
+    pages::ShellHost* m_pShell;
+    pages::PracticeHost* m_pPractice;
 };

@@ -3,9 +3,10 @@
 // other: the main window as the pages see it, the program-wide values of the
 // study shell, and the hand-over of keys to the current question.
 //
-// The main window lives in the application layer above the pages; the pages
-// reach it only through ShellHost, which the main window implements, found as
-// the application's main window (the way the framework hands it out).
+// The main window lives in the application layer above the pages; a page is
+// handed the hosts it needs when it is made: ShellHost for what every page
+// needs of the shell, and one narrow host per feature (PracticeHost, ExamHost,
+// PaperListHost, LessonListLink) for the rest.
 
 #include <memory>
 #include <mutex>
@@ -22,18 +23,39 @@ namespace pages {
 class ShellHost {
 public:
     virtual ~ShellHost() = default;
-    // The right-hand content pane; nullptr before the panes exist.
+    // The left chapter-menu pane and the right-hand content pane; nullptr
+    // before the panes exist.
+    virtual CWnd* GetLeftPane() = 0;
     virtual CHtmlDlg* GetRightPane() = 0;
     // The main window's current subject; nullptr when none was found.
     virtual CKM* GetCurrentSubject() = 0;
-    // Hides every content pane but the left one and the given one, and shows
-    // the given one.
+    // Hides every content pane but the given one and shows it (the left pane
+    // is not a content pane: it stays as it is).
     virtual void ShowPane(CWnd* pane) = 0;
+    // Height of the main window as last remembered (its normal layout); a
+    // lower one is the 600-pixel layout of low screens.
+    virtual int RememberedWindowHeight() = 0;
+    // Play mode: the main window covers the screen (the examination, and
+    // practice on low screens), and comes back to its place.
+    virtual void EnterPlayMode() = 0;
+    virtual void LeavePlayMode() = 0;
 };
 
-// The application's main window when it is the shell's; nullptr otherwise
-// (before start-up, after exit, or under a test without one).
-ShellHost* Shell();
+class PracticeHost;
+class ExamHost;
+class PaperListHost;
+class LessonListLink;
+
+// The hosts a page is handed when it is made; a page uses the shell and the
+// hosts of its own feature, and hands them on to the windows it makes. Any
+// may be null (a page made without a main window, in a test or benchmark).
+struct PageHosts {
+    ShellHost* shell = nullptr;
+    PracticeHost* practice = nullptr;
+    ExamHost* exam = nullptr;
+    PaperListHost* papers = nullptr;
+    LessonListLink* lessons = nullptr;
+};
 
 // Hands a key to the current question's key callback, when a question is
 // current and has one.

@@ -50,7 +50,7 @@ struct TimeReport {
 TimeReport GatherTimeReport(CKM* subject);
 std::string TimeReportBytes(const TimeReport& report);
 // Gathers for the first subject of the catalogue, writes and shows the page.
-void ShowTimeReport();
+void ShowTimeReport(ShellHost* shell);
 
 // ---- activity report ----------------------------------------------------------------
 
@@ -75,7 +75,7 @@ struct ActivityReport {
 
 ActivityReport GatherActivityReport();
 std::string ActivityReportBytes(const ActivityReport& report);
-void ShowActivityReport();
+void ShowActivityReport(ShellHost* shell);
 
 // ---- progress report ----------------------------------------------------------------
 
@@ -83,7 +83,7 @@ void ShowActivityReport();
 // lessons: the program folder has lessons (the lesson section is written).
 std::string ProgressReportBytes(const CKM* subject,
                                 const std::vector<std::unique_ptr<CTM>>& questions, bool lessons);
-// For the main window's current subject.
-void ShowProgressReport();
+// For the shell's current subject.
+void ShowProgressReport(ShellHost* shell);
 
 }  // namespace pages

@@ -222,7 +222,15 @@ protected:
 private:
     void Release(bool click);
     void CheckAfterClick();
+    // The classic look of each kind, sharing the label and its look.
+    struct Look;
     void PaintClassic(CDC& dc);
+    static void PaintLabel(CDC& dc, const Look& look, CRect r, UINT format);
+    void PaintPush(CDC& dc, const Look& look, bool isDefault);
+    void PaintGroupBox(CDC& dc, const Look& look);
+    void PaintBoxed(CDC& dc, const Look& look, bool radio);
+    void PaintRadioBox(CDC& dc, const CRect& box, COLORREF well, COLORREF mark);
+    void PaintCheckBox(CDC& dc, const CRect& box, COLORREF well, COLORREF mark);
 
     int m_nCheck = BST_UNCHECKED;
     bool m_bPushed = false;    // drawn pressed

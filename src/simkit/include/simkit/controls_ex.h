@@ -88,7 +88,7 @@ public:
     CScrollBarEx();
     ~CScrollBarEx() override;
 
-    inline static constexpr int kPageStep = 6;
+    static constexpr int kPageStep = 6;
 
     PFN_WND m_pfnHScroll = nullptr;
     PFN_WND m_pfnVScroll = nullptr;
@@ -122,7 +122,7 @@ protected:
 // register with a question and keeps the font its owner gives it.
 class CStaticTrans : public CStatic {
 public:
-    inline static constexpr COLORREF kTransparent = 0xFFFFFFFF;
+    static constexpr COLORREF kTransparent = 0xFFFFFFFF;
 
     CStaticTrans();
     ~CStaticTrans() override;

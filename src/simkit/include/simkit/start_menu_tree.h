@@ -103,16 +103,6 @@ constexpr int StartSubMenuOpenedBy(std::string_view key, int item) {
     return -1;
 }
 
-// How many menus lie above a sub-menu: 1 for those the start menu opens.
-constexpr int StartSubMenuDepth(int row) {
-    int depth = 0;
-    while (row >= 0) {
-        ++depth;
-        row = FindStartSubMenu(kStartSubMenus[row].parent);
-    }
-    return depth;
-}
-
 // In the program menu every item is first moved down by an extra gap: 8
 // pixels before item 5, none before items 14, 16 and 18, 1 before the rest.
 constexpr int StartSubItemGap(const StartSubMenu& menu, int item) {

@@ -23,9 +23,9 @@ extern PFN_GETTBCADCHECK g_pfnGetTbCadCheck;
 
 class CTbCadCheck : public CObject {
 public:
-    inline static constexpr int kFlyButtons = 4;
-    inline static constexpr int kFlyoutBelow = 17;  // fly-out top below the toolbar window's top
-    inline static constexpr int kFlyButtonStep = 18;
+    static constexpr int kFlyButtons = 4;
+    static constexpr int kFlyoutBelow = 17;  // fly-out top below the toolbar window's top
+    static constexpr int kFlyButtonStep = 18;
 
     // Builds both windows on the frame window pParent, the toolbar window at (x, y).
     CTbCadCheck(CBkDialog* pParent, int x, int y);

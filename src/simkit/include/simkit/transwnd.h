@@ -18,8 +18,8 @@ struct PixelBuffer;
 class CTransWnd : public CWnd {
 public:
     // Weight of the grey mixed into the selection, in per cent.
-    inline static constexpr int kShadePercent = 20;
-    inline static constexpr int kCrossReach = 20;
+    static constexpr int kShadePercent = 20;
+    static constexpr int kCrossReach = 20;
 
     explicit CTransWnd(CWnd* pParent);
     ~CTransWnd() override;

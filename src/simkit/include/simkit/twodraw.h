@@ -19,10 +19,10 @@ using PFN_DRAW = void (*)(CDC* pDC);
 
 class CTwoDraw : public CWnd {
 public:
-    inline static constexpr int kWidth = 800;
-    inline static constexpr int kHeight = 600;
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 600;
     // The cursor becomes a cross within this many pixels of the target, on both axes.
-    inline static constexpr int kCrossReach = 20;
+    static constexpr int kCrossReach = 20;
 
     CTwoDraw();
     ~CTwoDraw() override;

@@ -51,9 +51,17 @@ std::string LessonListPageBytes(const LessonListPage& page);
 
 }  // namespace video
 
+namespace pages {
+class ShellHost;
+}
+namespace video {
+class LessonHost;
+}
+
 class CVideoDlg : public CDHtmlDialog {
 public:
-    explicit CVideoDlg(CWnd* pParent = nullptr);
+    // The shell and the lesson host it works with (either may be null).
+    explicit CVideoDlg(pages::ShellHost* shell = nullptr, video::LessonHost* lessons = nullptr);
     ~CVideoDlg() override;
 
     BOOL OnInitDialog() override;
@@ -67,4 +75,8 @@ public:
     int m_nStart = 0;      // start section taken at the last start
     int m_nChapter = 0;    // chapter listed; 0: all
     std::string m_strSeq;  // page field "seq"
+
+private:
+    pages::ShellHost* m_pShell;
+    video::LessonHost* m_pLessons;
 };

@@ -71,9 +71,14 @@ void ResetSeekState();
 
 }  // namespace video
 
+namespace video {
+class LessonHost;
+}
+
 class CVideoPlayDlg : public CDialog {
 public:
-    CVideoPlayDlg();
+    // The lesson host its return button goes back through (may be null).
+    explicit CVideoPlayDlg(video::LessonHost* lessons = nullptr);
     ~CVideoPlayDlg() override;
 
     BOOL OnInitDialog() override;
@@ -156,6 +161,7 @@ private:
     // The graph broke off while playing: the end of what can be played.
     void OnGraphFailed();
 
+    video::LessonHost* m_pLessons;
     std::vector<HBITMAP> m_buttonPictures;  // owned; the buttons only show them
     CFont m_fontTitle;
     CFont m_fontPosition;
