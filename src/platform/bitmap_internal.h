@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/gdi.h"
+#include "platform/bitmap.h"
 
 // The pixels of an HBITMAP: rows of 32-bit words 0xAARRGGBB, one row right
 // after the other. Opaque pictures keep alpha 0xFF; pictures that carry alpha
