@@ -214,7 +214,8 @@ int CoresAvailable() {
 namespace plat::detail {
 
 std::shared_ptr<std::uint32_t> NewPixels(int w, int h, bool recycle) {
-    if (w <= 0 || h <= 0) return {};
+    // Rows and sizes are counted in ints where the toolkit paints the memory.
+    if (w <= 0 || h <= 0 || std::int64_t(w) * h > INT_MAX / kBytesPerPixel) return {};
     return AllocatePixels(w, h, recycle);
 }
 
