@@ -7,7 +7,7 @@
 #include <string>
 
 #include "pack_writer.h"
-#include "platform/gdi.h"
+#include "platform/bitmap.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;

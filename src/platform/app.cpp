@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFont>
+#include <QThread>
 #include <QTimer>
 #include <vector>
 
+#include "clock_driver.h"
 #include "platform/clock.h"
 #include "window_internal.h"
 
@@ -30,6 +32,33 @@ std::vector<NestedLoop>& Loops() {
     static std::vector<NestedLoop> loops;
     return loops;
 }
+
+// The clock's real-time wake-up: one precise single-shot timer of the
+// toolkit's event loop, rearmed for the next deadline.
+QTimer* g_clockWake = nullptr;
+
+const ClockDriver kEventLoopClock{
+    [](std::int64_t waitMs) {
+        if (!QCoreApplication::instance()) return;
+        if (!g_clockWake) {
+            g_clockWake = new QTimer();
+            g_clockWake->setSingleShot(true);
+            g_clockWake->setTimerType(Qt::PreciseTimer);
+            QObject::connect(g_clockWake, &QTimer::timeout, [] { RunDueTimers(); });
+        }
+        g_clockWake->start(static_cast<int>(waitMs));
+    },
+    [] {
+        if (g_clockWake) g_clockWake->stop();
+    },
+    [] {
+        if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents();
+    },
+    [] {
+        const QCoreApplication* app = QCoreApplication::instance();
+        return app != nullptr && QThread::currentThread() == app->thread();
+    },
+};
 }  // namespace
 
 CWinApp::CWinApp(const std::string& appName) : m_pszAppName(appName) { g_app = this; }
@@ -80,6 +109,7 @@ void InitPlatform(int argc, char** argv, const PlatformOptions& options) {
         QApplication::setFont(f);
     }
     if (options.virtualClock) Clock::UseVirtual(options.virtualEpoch);
+    SetClockDriver(&kEventLoopClock);
     InstallInputFilter();
 }
 

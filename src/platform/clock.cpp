@@ -1,12 +1,13 @@
-// One clock and timer service. In real time a single toolkit timer wakes the
-// service at the next deadline; in virtual time nothing fires until Advance().
+// One clock and timer service. In real time the driver (the toolkit's event
+// loop, see clock_driver.h) wakes the service at the next deadline; in virtual
+// time nothing fires until Advance().
 
 #include "platform/clock.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QElapsedTimer>
-#include <QTimer>
+#include "clock_driver.h"
+
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <map>
 #include <optional>
@@ -27,16 +28,15 @@ struct ClockState {
     bool isVirtual = false;
     std::int64_t virtualMs = 0;
     std::int64_t virtualEpochMs = 0;
-    QElapsedTimer monotonic;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     std::map<TimerId, Timer> timers;
     TimerId nextId = 1;
     std::uint64_t nextOrder = 1;
-    QTimer* wake = nullptr;
+    const detail::ClockDriver* driver = nullptr;
 };
 
 ClockState& S() {
     static ClockState s;
-    if (!s.monotonic.isValid()) s.monotonic.start();
     return s;
 }
 
@@ -72,6 +72,7 @@ void Fire(TimerId id) {
 
 void RunDueReal() {
     auto& s = S();
+    if (s.isVirtual) return;
     std::int64_t now = Clock::NowMs();
     // Each timer fires at most once per wake-up, like the framework's
     // coalesced timer messages.
@@ -95,28 +96,29 @@ void RunDueReal() {
 
 void Reschedule() {
     auto& s = S();
-    if (s.isVirtual || !QCoreApplication::instance()) return;
-    if (!s.wake) {
-        s.wake = new QTimer();
-        s.wake->setSingleShot(true);
-        s.wake->setTimerType(Qt::PreciseTimer);
-        QObject::connect(s.wake, &QTimer::timeout, [] { RunDueReal(); });
-    }
+    if (s.isVirtual || s.driver == nullptr) return;
     if (s.timers.empty()) {
-        s.wake->stop();
+        s.driver->stopWaking();
         return;
     }
     std::int64_t next = INT64_MAX;
     for (auto& [id, t] : s.timers) next = std::min(next, t.due);
     std::int64_t wait = std::max<std::int64_t>(0, next - Clock::NowMs());
-    s.wake->start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+    s.driver->wakeIn(std::min<std::int64_t>(wait, 1 << 30));
+}
+
+void HandlePosted() {
+    if (const detail::ClockDriver* driver = S().driver) driver->handlePosted();
 }
 
 }  // namespace
 
 std::int64_t Clock::NowMs() {
     auto& s = S();
-    return s.isVirtual ? s.virtualMs : s.monotonic.elapsed();
+    if (s.isVirtual) return s.virtualMs;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 s.start)
+        .count();
 }
 
 std::int64_t Clock::NowSeconds() {
@@ -168,7 +170,7 @@ void Clock::UseVirtual(std::int64_t epochSeconds) {
     s.virtualMs = 0;
     s.virtualEpochMs = epochSeconds * 1000;
     s.timers.clear();
-    if (s.wake) s.wake->stop();
+    if (s.driver) s.driver->stopWaking();
 }
 
 void Clock::UseReal() {
@@ -184,17 +186,32 @@ void Clock::Advance(std::int64_t ms) {
     auto& s = S();
     if (!s.isVirtual) return;
     const std::int64_t target = s.virtualMs + std::max<std::int64_t>(ms, 0);
-    auto pump = [] {
-        if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents();
-    };
-    pump();
+    HandlePosted();
     while (auto id = NextDue(target)) {
         s.virtualMs = std::max(s.virtualMs, s.timers[*id].due);
         Fire(*id);
-        pump();
+        HandlePosted();
     }
     s.virtualMs = target;
-    pump();
+    HandlePosted();
 }
+
+namespace detail {
+
+void SetClockDriver(const ClockDriver* driver) {
+    auto& s = S();
+    if (s.driver && s.driver != driver) s.driver->stopWaking();
+    s.driver = driver;
+    Reschedule();
+}
+
+void RunDueTimers() { RunDueReal(); }
+
+bool OnTimerThread() {
+    const ClockDriver* driver = S().driver;
+    return driver != nullptr && driver->onTimerThread();
+}
+
+}  // namespace detail
 
 }  // namespace plat

@@ -15,9 +15,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <list>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,26 +22,10 @@
 
 #include "gdi_internal.h"
 #include "platform/files.h"
-#include "platform/picture.h"
 
 using namespace plat::detail;
 
 namespace {
-
-// Picture formats the loader accepts, told apart by their first bytes so
-// that stray data never reaches a decoder that guesses.
-const char* SniffPictureFormat(const unsigned char* p, std::size_t len) {
-    if (len >= 3 && p[0] == 0xFF && p[1] == 0xD8 && p[2] == 0xFF) return "JPEG";
-    if (len >= 8 && std::memcmp(p, "\x89PNG\r\n\x1a\n", 8) == 0) return "PNG";
-    if (len >= 6 && (std::memcmp(p, "GIF87a", 6) == 0 || std::memcmp(p, "GIF89a", 6) == 0))
-        return "GIF";
-    if (len >= 2 && p[0] == 'B' && p[1] == 'M') return "BMP";
-    return nullptr;
-}
-
-void FreeBitmap(HBITMAP h) {
-    delete h;
-}
 
 std::string EncodeImage(HBITMAP h, const char* format, int quality) {
     if (h == nullptr) return {};
@@ -53,7 +34,7 @@ std::string EncodeImage(HBITMAP h, const char* format, int quality) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (quality >= 0) writer.setQuality(quality);
-    const QImage& img = h->image;
+    const QImage img = ImageOf(h);
     // Formats without alpha get the picture as it shows.
     const bool opaqueFormat = std::strcmp(format, "png") != 0;
     if (!writer.write(opaqueFormat && img.hasAlphaChannel()
@@ -167,8 +148,37 @@ QImage OpaqueSource(const QImage& img, const QRect& area) {
 
 namespace plat::detail {
 
-QImage& ImageOf(HBITMAP hBitmap) {
-    return hBitmap->image;
+namespace {
+
+QImage::Format FormatOf(HBITMAP hBitmap) {
+    return hBitmap->alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
+// The toolkit's reader, for every format but the JPEG pictures the JPEG
+// decoder takes.
+HBITMAP ReadWithToolkit(const void* data, std::size_t len, const char* format) {
+    QImage img;
+    if (!img.loadFromData(static_cast<const uchar*>(data), static_cast<int>(len), format)) {
+        return nullptr;
+    }
+    return AdoptImage(std::move(img));
+}
+
+// Linked in with drawing, the toolkit's reader serves the bitmaps' decoding.
+[[maybe_unused]] const bool g_readerSet = (SetGeneralPictureReader(&ReadWithToolkit), true);
+
+}  // namespace
+
+QImage ImageOf(HBITMAP hBitmap) {
+    return QImage(reinterpret_cast<const uchar*>(hBitmap->Bits()), hBitmap->width,
+                  hBitmap->height, hBitmap->width * 4, FormatOf(hBitmap));
+}
+
+QImage WritableImageOf(HBITMAP hBitmap) {
+    std::uint32_t* bits = hBitmap->WritableBits();
+    if (bits == nullptr) return {};
+    return QImage(reinterpret_cast<uchar*>(bits), hBitmap->width, hBitmap->height,
+                  hBitmap->width * 4, FormatOf(hBitmap));
 }
 
 HBITMAP AdoptImage(QImage&& img) {
@@ -177,190 +187,17 @@ HBITMAP AdoptImage(QImage&& img) {
         img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     if (img.format() != want) img = img.convertToFormat(want);
     if (img.isNull()) return nullptr;
-    return new Bitmap(std::move(img));
+    // The bitmap's rows follow each other without a gap.
+    if (img.bytesPerLine() != qsizetype(img.width()) * 4) img = img.copy();
+    const int w = img.width();
+    const int h = img.height();
+    auto owner = std::make_shared<QImage>(std::move(img));
+    auto* bits = reinterpret_cast<std::uint32_t*>(owner->bits());
+    return new Bitmap(w, h, want == QImage::Format_ARGB32_Premultiplied,
+                      std::shared_ptr<std::uint32_t>(owner, bits));
 }
 
 }  // namespace plat::detail
-
-HBITMAP CreateBitmap32(int w, int h, COLORREF fill) {
-    if (w <= 0 || h <= 0) return nullptr;
-    QImage img(w, h, QImage::Format_RGB32);
-    if (img.isNull()) return nullptr;
-    img.fill(ToQRgb(fill));
-    return new Bitmap(std::move(img));
-}
-
-namespace {
-
-// The picture's format when the bytes can be one, else nullptr.
-const char* PictureFormatOf(const void* data, std::size_t len) {
-    if (data == nullptr || len == 0 || len > static_cast<std::size_t>(INT_MAX)) return nullptr;
-    return SniffPictureFormat(static_cast<const unsigned char*>(data), len);
-}
-
-HBITMAP DecodeWithToolkit(const void* data, std::size_t len, const char* format) {
-    QImage img;
-    if (!img.loadFromData(static_cast<const uchar*>(data), static_cast<int>(len), format)) {
-        return nullptr;
-    }
-    return AdoptImage(std::move(img));
-}
-
-}  // namespace
-
-namespace {
-
-// Decoded pictures kept by their bytes, for processes that create the same
-// questions over and over (the play tests): a hit shares the pixels, which
-// are copied only if somebody draws into them. Off unless asked for.
-class DecodedPictures {
-public:
-    void Limit(std::size_t maxBytes) {
-        std::lock_guard lock(m_mutex);
-        m_maxBytes = maxBytes;
-        Shrink();
-    }
-
-    std::optional<QImage> Find(const void* data, std::size_t len) {
-        std::lock_guard lock(m_mutex);
-        if (m_maxBytes == 0) return std::nullopt;
-        const std::string_view key(static_cast<const char*>(data), len);
-        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-            if (it->bytes == key) {
-                m_entries.splice(m_entries.begin(), m_entries, it);  // most recent first
-                return it->image;
-            }
-        }
-        return std::nullopt;
-    }
-
-    void Keep(const void* data, std::size_t len, const QImage& image) {
-        std::lock_guard lock(m_mutex);
-        if (m_maxBytes == 0) return;
-        m_entries.push_front({std::string(static_cast<const char*>(data), len), image});
-        m_bytes += Cost(m_entries.front());
-        Shrink();
-    }
-
-private:
-    struct Entry {
-        std::string bytes;
-        QImage image;
-    };
-    static std::size_t Cost(const Entry& e) {
-        return e.bytes.size() + static_cast<std::size_t>(e.image.sizeInBytes());
-    }
-    void Shrink() {
-        while (!m_entries.empty() && m_bytes > m_maxBytes) {
-            m_bytes -= Cost(m_entries.back());
-            m_entries.pop_back();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::list<Entry> m_entries;
-    std::size_t m_bytes = 0;
-    std::size_t m_maxBytes = 0;
-};
-
-DecodedPictures& Decoded() {
-    static auto* decoded = new DecodedPictures();
-    return *decoded;
-}
-
-HBITMAP DecodeFresh(const void* data, std::size_t len, const char* format) {
-    // JPEG goes straight into the bitmap's own pixel format; only what that
-    // decoder cannot take (four-colour pictures) goes to the toolkit's reader.
-    if (std::strcmp(format, "JPEG") == 0) {
-        if (HBITMAP bitmap = DecodeJpeg(static_cast<const unsigned char*>(data), len)) {
-            return bitmap;
-        }
-    }
-    return DecodeWithToolkit(data, len, format);
-}
-
-}  // namespace
-
-void plat::KeepDecodedPictures(std::size_t maxBytes) { Decoded().Limit(maxBytes); }
-
-HBITMAP DecodePicture(const void* data, std::size_t len) {
-    const char* format = PictureFormatOf(data, len);
-    if (format == nullptr) return nullptr;
-    if (std::optional<QImage> kept = Decoded().Find(data, len)) return new Bitmap(std::move(*kept));
-    HBITMAP bitmap = DecodeFresh(data, len, format);
-    if (bitmap != nullptr) Decoded().Keep(data, len, ImageOf(bitmap));
-    return bitmap;
-}
-
-HBITMAP plat::DecodePictureWithGeneralReader(const void* data, std::size_t len) {
-    const char* format = PictureFormatOf(data, len);
-    return format ? DecodeWithToolkit(data, len, format) : nullptr;
-}
-
-HBITMAP LoadPictureFile(const std::string& winPath) {
-    const std::optional<std::string> bytes = plat::ReadFileBytes(winPath);
-    if (!bytes) return nullptr;
-    return DecodePicture(bytes->data(), bytes->size());
-}
-
-BOOL DeleteBitmap(HBITMAP hBitmap) {
-    if (hBitmap == nullptr) return FALSE;
-    if (hBitmap->selected) {
-        hBitmap->deletePending = true;
-        return TRUE;
-    }
-    FreeBitmap(hBitmap);
-    return TRUE;
-}
-
-CSize GetBitmapSize(HBITMAP hBitmap) {
-    if (hBitmap == nullptr) return {};
-    return {hBitmap->image.width(), hBitmap->image.height()};
-}
-
-COLORREF GetBitmapPixel(HBITMAP hBitmap, int x, int y) {
-    if (hBitmap == nullptr || !hBitmap->image.valid(x, y)) return CLR_INVALID;
-    return ToColorRef(hBitmap->image.pixel(x, y));
-}
-
-HBITMAP CopyBitmap(HBITMAP hBitmap) {
-    if (hBitmap == nullptr) return nullptr;
-    return AdoptImage(hBitmap->image.copy());
-}
-
-HBITMAP CreateMaskBitmap(HBITMAP picture, COLORREF transparent) {
-    if (picture == nullptr) return nullptr;
-    const QImage& src = picture->image;
-    QImage mask(src.size(), QImage::Format_RGB32);
-    if (mask.isNull()) return nullptr;
-    const QRgb key = ToQRgb(transparent) & RGB_MASK;
-    const QRgb white = qRgb(255, 255, 255);
-    const QRgb black = qRgb(0, 0, 0);
-    for (int y = 0; y < src.height(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(mask.scanLine(y));
-        for (int x = 0; x < src.width(); ++x) {
-            out[x] = (src.pixel(x, y) & RGB_MASK) == key ? white : black;
-        }
-    }
-    return new Bitmap(std::move(mask));
-}
-
-int ReplaceBitmapColor(HBITMAP hBitmap, COLORREF from, COLORREF to) {
-    if (hBitmap == nullptr) return 0;
-    QImage& img = hBitmap->image;
-    const QRgb key = ToQRgb(from) & RGB_MASK;
-    const QRgb repl = ToQRgb(to);
-    int changed = 0;
-    for (int y = 0; y < img.height(); ++y) {
-        for (int x = 0; x < img.width(); ++x) {
-            if ((img.pixel(x, y) & RGB_MASK) == key) {
-                img.setPixel(x, y, repl);
-                ++changed;
-            }
-        }
-    }
-    return changed;
-}
 
 bool SaveBitmapPng(HBITMAP hBitmap, const std::string& winPath) {
     const std::string bytes = EncodePng(hBitmap);
@@ -372,9 +209,6 @@ std::string EncodePng(HBITMAP hBitmap) {
 }
 std::string EncodeBmp(HBITMAP hBitmap) {
     return EncodeImage(hBitmap, "bmp", -1);
-}
-std::string EncodeJpeg(HBITMAP hBitmap, int quality) {
-    return EncodeImage(hBitmap, "jpeg", std::clamp(quality, 0, 100));
 }
 
 // ---------------------------------------------------------------------------
@@ -533,6 +367,7 @@ struct CDC::Impl {
     std::unique_ptr<QPainter> painter;
     bool memory = false;
     HBITMAP bitmap = nullptr;    // selected into a memory DC
+    QImage bitmapImage;          // the selected bitmap's memory, painted in place
     CBitmap* cbitmap = nullptr;  // the wrapper it was selected through, if any
     DcState st = DefaultState();
     std::vector<DcState> saved;
@@ -594,10 +429,11 @@ struct CDC::Impl {
         bitmap = nullptr;
         cbitmap = nullptr;
         if (old == nullptr) return nullptr;
-        if (painter && target == &old->image) {
+        if (target == &bitmapImage) {
             EndPainter();
             target = nullptr;
         }
+        bitmapImage = QImage();
         old->selected = false;
         if (old->deletePending) {
             FreeBitmap(old);
@@ -612,12 +448,13 @@ struct CDC::Impl {
             *previous = h;
             return true;
         }
-        if (h != nullptr && (h->selected || h->image.paintingActive())) return false;
+        if (h != nullptr && h->selected) return false;
         *previous = ReleaseBitmap();
         if (h != nullptr) {
             h->selected = true;
             bitmap = h;
-            StartPainter(&h->image);
+            bitmapImage = WritableImageOf(h);
+            StartPainter(&bitmapImage);
         }
         return true;
     }
@@ -1249,9 +1086,9 @@ BOOL CDC::TransparentBlt(int x, int y, int w, int h, CDC* pSrc, int sx, int sy, 
 
 BOOL CDC::DrawBitmap(HBITMAP hBitmap, int x, int y) {
     if (!m_d->painter || hBitmap == nullptr) return FALSE;
-    const QImage& img = hBitmap->image;
+    const QImage img = ImageOf(hBitmap);
     QPainter& p = m_d->Paint(QPainter::CompositionMode_SourceOver);
-    if (&img == m_d->target) {
+    if (hBitmap == m_d->bitmap) {
         p.drawImage(QPoint(x, y), img.copy());
     } else {
         p.drawImage(QPoint(x, y), img);
@@ -1261,7 +1098,7 @@ BOOL CDC::DrawBitmap(HBITMAP hBitmap, int x, int y) {
 
 BOOL CDC::DrawBitmapTransparent(HBITMAP hBitmap, int x, int y, COLORREF transparent) {
     if (!m_d->painter || hBitmap == nullptr) return FALSE;
-    const QImage& img = hBitmap->image;
+    const QImage img = ImageOf(hBitmap);
     m_d->Paint(QPainter::CompositionMode_SourceOver)
         .drawImage(QPoint(x, y),
                    KeyedSource(img, img.rect(), img.width(), img.height(), transparent));

@@ -8,30 +8,21 @@
 #include <QPoint>
 #include <QRegion>
 
+#include "bitmap_internal.h"
 #include "platform/gdi.h"
-
-// The pixels of an HBITMAP: Format_RGB32, or ARGB32_Premultiplied when the
-// picture carries alpha.
-class Bitmap {
-public:
-    explicit Bitmap(QImage img) : image(std::move(img)) {}
-    QImage image;
-    // A bitmap selected into a memory DC is not freed under that DC's feet:
-    // DeleteBitmap only marks it, and the DC frees it when it lets go.
-    bool selected = false;
-    bool deletePending = false;
-};
 
 namespace plat::detail {
 
-// The bitmap's pixels (non-null bitmap).
-QImage& ImageOf(HBITMAP hBitmap);
-// A new owned bitmap from an image (converted to one of the two formats above).
+// The bitmap's pixels as an image over the bitmap's own memory (non-null
+// bitmap): Format_RGB32, or ARGB32_Premultiplied when the picture carries
+// alpha. The image is for reading and must not outlive the bitmap.
+QImage ImageOf(HBITMAP hBitmap);
+// The same, for painting into: pixels shared with another bitmap are copied
+// first. Null when there is no memory for that copy.
+QImage WritableImageOf(HBITMAP hBitmap);
+// A new owned bitmap from an image (converted to one of the two formats
+// above); the bitmap keeps the image's memory.
 HBITMAP AdoptImage(QImage&& img);
-
-// JPEG bytes decoded straight into a new Format_RGB32 bitmap; nullptr for
-// data the JPEG decoder cannot take. Safe on any thread.
-HBITMAP DecodeJpeg(const unsigned char* data, std::size_t len);
 
 // Makes `dc` draw into `target` (which must outlive the DC's use), clipped to
 // `clip` in target pixels (an empty region means no clip), with the logical
@@ -50,14 +41,9 @@ QFont ToQFont(const LOGFONT& lf);
 // The description of that default font (also the stock system fonts).
 LOGFONT DefaultLogFont();
 
-inline QRgb ToQRgb(COLORREF c) {
-    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-}
+inline QRgb ToQRgb(COLORREF c) { return ToPixel(c); }
 inline QColor ToQColor(COLORREF c) {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-inline COLORREF ToColorRef(QRgb c) {
-    return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 
 }  // namespace plat::detail

@@ -7,22 +7,21 @@
 #include <sched.h>
 #include <turbojpeg.h>
 
-#include <QCoreApplication>
-#include <QImage>
-#include <QThread>
-#include <QtGlobal>
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <climits>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 
-#include "gdi_internal.h"
+#include "bitmap_internal.h"
+#include "clock_driver.h"
 #include "platform/clock.h"
 
 namespace {
@@ -30,13 +29,13 @@ namespace {
 // TJPF_BGRA lays a pixel out as the bytes B, G, R, A: on a little-endian
 // machine that is the 0xAARRGGBB word of the bitmaps' own format, alpha
 // opaque, so nothing is converted after decoding or when drawing.
-static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "pixel layout of the decoded pictures");
+static_assert(std::endian::native == std::endian::little, "pixel layout of the decoded pictures");
 constexpr int kPixelFormat = TJPF_BGRA;
 constexpr int kBytesPerPixel = 4;
 
-// The toolkit's reader refuses pictures that need more memory than this; a
+// The general reader refuses pictures that need more memory than this; a
 // damaged header must not make us try either.
-constexpr qsizetype kMaxPictureBytes = qsizetype(256) * 1024 * 1024;
+constexpr std::int64_t kMaxPictureBytes = std::int64_t(256) * 1024 * 1024;
 constexpr int kMaxDecodeThreads = 8;
 
 // A TurboJPEG handle must not be shared between threads: one per thread,
@@ -74,15 +73,15 @@ bool ReadHeader(tjhandle tj, const unsigned char* data, std::size_t len, JpegHea
         return false;
     }
     // Four-colour pictures have no conversion to screen colours here; the
-    // toolkit's reader takes them.
+    // general reader takes them.
     if (colorspace == TJCS_CMYK || colorspace == TJCS_YCCK) return false;
     return header->width > 0 && header->height > 0 &&
-           qsizetype(header->width) * header->height * kBytesPerPixel <= kMaxPictureBytes;
+           std::int64_t(header->width) * header->height * kBytesPerPixel <= kMaxPictureBytes;
 }
 
 // Damaged data that the library can still finish (a cut-off file, say) is
 // only a warning: the picture is complete, its missing part grey, as the
-// toolkit's reader also accepts it.
+// general reader also accepts it.
 bool DecodeInto(tjhandle tj, const unsigned char* data, std::size_t len, const JpegHeader& header,
                 unsigned char* pixels, int pitch) {
     if (tjDecompress2(tj, data, static_cast<unsigned long>(len), pixels, header.width, pitch,
@@ -160,9 +159,7 @@ private:
     // Timers live on the user-interface thread; memory given back elsewhere
     // waits for the next batch's trim.
     void ScheduleIdleTrim() {
-        if (m_idleTimer != 0) return;
-        const QCoreApplication* app = QCoreApplication::instance();
-        if (app == nullptr || QThread::currentThread() != app->thread()) return;
+        if (m_idleTimer != 0 || !plat::detail::OnTimerThread()) return;
         m_idleTimer = plat::Clock::Start(kKeepIdleMs, true, [this] { TrimIfIdle(); });
     }
 
@@ -190,26 +187,19 @@ PixelMemory& Pixels() {
     return *pixels;
 }
 
-struct PixelBlock {
-    void* memory;
-    std::size_t bytes;
-};
-
-void GiveBack(void* info) {
-    auto* block = static_cast<PixelBlock*>(info);
-    Pixels().Give(block->memory, block->bytes);
-    delete block;
-}
-
-// A Format_RGB32 picture of w x h; recycled memory for large ones.
-QImage NewPicture(int w, int h) {
-    const qsizetype pitch = qsizetype(w) * kBytesPerPixel;
-    const std::size_t bytes = std::size_t(pitch) * std::size_t(h);
-    if (bytes < kRecycleFromBytes) return QImage(w, h, QImage::Format_RGB32);
-    void* memory = Pixels().Take(bytes);
-    if (memory == nullptr) return {};
-    return QImage(static_cast<uchar*>(memory), w, h, pitch, QImage::Format_RGB32, &GiveBack,
-                  new PixelBlock{memory, bytes});
+// Memory for pixels: plain for small pictures, recycled for large ones.
+std::shared_ptr<std::uint32_t> AllocatePixels(int w, int h, bool recycle) {
+    const std::size_t bytes = std::size_t(w) * std::size_t(h) * kBytesPerPixel;
+    if (recycle && bytes >= kRecycleFromBytes) {
+        void* memory = Pixels().Take(bytes);
+        if (memory == nullptr) return {};
+        return std::shared_ptr<std::uint32_t>(static_cast<std::uint32_t*>(memory),
+                                              [bytes](std::uint32_t* p) { Pixels().Give(p, bytes); });
+    }
+    void* memory = nullptr;
+    if (posix_memalign(&memory, kCacheLine, std::max<std::size_t>(bytes, 1)) != 0) return {};
+    return std::shared_ptr<std::uint32_t>(static_cast<std::uint32_t*>(memory),
+                                          [](std::uint32_t* p) { std::free(p); });
 }
 
 int CoresAvailable() {
@@ -223,19 +213,51 @@ int CoresAvailable() {
 
 namespace plat::detail {
 
+std::shared_ptr<std::uint32_t> NewPixels(int w, int h, bool recycle) {
+    // Rows and sizes are counted in ints where the toolkit paints the memory.
+    if (w <= 0 || h <= 0 || std::int64_t(w) * h > INT_MAX / kBytesPerPixel) return {};
+    return AllocatePixels(w, h, recycle);
+}
+
 HBITMAP DecodeJpeg(const unsigned char* data, std::size_t len) {
     tjhandle tj = ThreadDecompressor();
     JpegHeader header;
     if (!ReadHeader(tj, data, len, &header)) return nullptr;
-    QImage image = NewPicture(header.width, header.height);
-    if (image.isNull()) return nullptr;
-    if (!DecodeInto(tj, data, len, header, image.bits(), static_cast<int>(image.bytesPerLine()))) {
+    std::shared_ptr<std::uint32_t> pixels = NewPixels(header.width, header.height, true);
+    if (!pixels) return nullptr;
+    if (!DecodeInto(tj, data, len, header, reinterpret_cast<unsigned char*>(pixels.get()),
+                    header.width * kBytesPerPixel)) {
         return nullptr;
     }
-    return new Bitmap(std::move(image));
+    return new Bitmap(header.width, header.height, false, std::move(pixels));
 }
 
 }  // namespace plat::detail
+
+std::string EncodeJpeg(HBITMAP hBitmap, int quality) {
+    if (hBitmap == nullptr) return {};
+    tjhandle tj = tjInitCompress();
+    if (tj == nullptr) return {};
+    const unsigned char* pixels = reinterpret_cast<const unsigned char*>(hBitmap->Bits());
+    // JPEG has no alpha: a picture that carries it is written as it shows.
+    std::vector<std::uint32_t> opaque;
+    if (hBitmap->alpha) {
+        const std::uint32_t* bits = hBitmap->Bits();
+        opaque.assign(bits, bits + std::size_t(hBitmap->width) * std::size_t(hBitmap->height));
+        for (std::uint32_t& p : opaque) p = plat::detail::Unpremultiplied(p) | plat::detail::kOpaque;
+        pixels = reinterpret_cast<const unsigned char*>(opaque.data());
+    }
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    std::string bytes;
+    if (tjCompress2(tj, pixels, hBitmap->width, hBitmap->width * kBytesPerPixel, hBitmap->height,
+                    kPixelFormat, &out, &size, TJSAMP_420, std::clamp(quality, 1, 100), 0) == 0) {
+        bytes.assign(reinterpret_cast<const char*>(out), size);
+    }
+    tjFree(out);
+    tjDestroy(tj);
+    return bytes;
+}
 
 // ---------------------------------------------------------------------------
 // The batch and its worker threads

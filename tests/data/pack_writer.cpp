@@ -1,6 +1,6 @@
 #include "pack_writer.h"
 
-#include "platform/gdi.h"
+#include "platform/bitmap.h"
 #include "platform/text.h"
 
 namespace testpack {

@@ -211,30 +211,49 @@ TEST(PictureMemory, KeptForTheNextPicturesAndFreedWhenNoneComes) {
     EXPECT_EQ(plat::KeptPictureMemory(), 0u);
 }
 
-// Kept pictures are shared until drawn into: the next question decoded from
-// the same bytes never sees what was drawn on the last one.
-TEST(KeptPictures, SameBytesGiveTheSamePixelsAndDrawingCopiesThem) {
+// Kept pictures are shared until written into: the next question decoded from
+// the same bytes never sees what was written on the last one, whether it was
+// drawn through a DC or had a colour replaced.
+struct SharedWriteCase {
+    const char* name;
+    void (*write)(HBITMAP picture, COLORREF at, COLORREF paint);
+};
+
+class KeptPictures : public ::testing::TestWithParam<SharedWriteCase> {};
+
+TEST_P(KeptPictures, SameBytesGiveTheSamePixelsAndWritingCopiesThem) {
     const std::string jpeg = Jpeg(ScreenPicture(300, 200), 90);
     plat::KeepDecodedPictures(std::size_t(16) * 1024 * 1024);
     HBITMAP first = DecodePicture(jpeg.data(), jpeg.size());
     HBITMAP second = DecodePicture(jpeg.data(), jpeg.size());
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(GetBitmapPixel(first, 150, 100), GetBitmapPixel(second, 150, 100));
-    {
-        CDC dc;
-        dc.CreateCompatibleDC();
-        dc.SelectObject(first);
-        dc.FillSolidRect(0, 0, 300, 200, RGB(1, 2, 3));
-        dc.SelectObject(static_cast<HBITMAP>(nullptr));
-    }
+    const COLORREF original = GetBitmapPixel(second, 150, 100);
+    EXPECT_EQ(GetBitmapPixel(first, 150, 100), original);
+    GetParam().write(first, original, RGB(1, 2, 3));
     EXPECT_EQ(GetBitmapPixel(first, 150, 100), RGB(1, 2, 3));
-    EXPECT_NE(GetBitmapPixel(second, 150, 100), RGB(1, 2, 3));
+    EXPECT_EQ(GetBitmapPixel(second, 150, 100), original);
     HBITMAP third = DecodePicture(jpeg.data(), jpeg.size());
-    EXPECT_EQ(GetBitmapPixel(third, 150, 100), GetBitmapPixel(second, 150, 100));
+    EXPECT_EQ(GetBitmapPixel(third, 150, 100), original);
     plat::KeepDecodedPictures(0);
     for (HBITMAP b : {first, second, third}) DeleteBitmap(b);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, KeptPictures,
+    ::testing::Values(SharedWriteCase{"DrawnThroughADc",
+                                      [](HBITMAP picture, COLORREF, COLORREF paint) {
+                                          CDC dc;
+                                          dc.CreateCompatibleDC();
+                                          dc.SelectObject(picture);
+                                          dc.FillSolidRect(0, 0, 300, 200, paint);
+                                          dc.SelectObject(static_cast<HBITMAP>(nullptr));
+                                      }},
+                      SharedWriteCase{"ColourReplaced",
+                                      [](HBITMAP picture, COLORREF at, COLORREF paint) {
+                                          EXPECT_GT(ReplaceBitmapColor(picture, at, paint), 0);
+                                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureDecodeThreads, OnePerCoreAtMostEight) {
     plat::SetPictureDecodeThreads(0);

@@ -23,7 +23,7 @@
 #include "data/records.h"
 #include "data/reports.h"
 #include "platform/database.h"
-#include "platform/gdi.h"
+#include "platform/bitmap.h"
 
 // The study-record connection. The database counts as open exactly while the
 // object exists: OpenConnection drops it again when opening fails;

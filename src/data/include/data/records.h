@@ -17,7 +17,7 @@
 
 #include "data/reports.h"
 #include "platform/clock.h"
-#include "platform/gdi.h"
+#include "platform/bitmap.h"
 #include "platform/object.h"
 
 class CKM;
