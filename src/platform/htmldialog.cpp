@@ -36,6 +36,7 @@
 #include <utility>
 
 #include "platform/files.h"
+#include "platform/load_sequence.h"
 #include "window_internal.h"
 
 namespace {
@@ -628,22 +629,11 @@ struct BrowserState {
     std::shared_ptr<bool> alive;
     DWORD hostFlags = DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO;
     std::string url;
-    bool loading = false;
-    // The load asked for last, not started yet. On a busy machine the engine
-    // loses the finish of a load that interrupts another (or reports the
-    // first one's finish for it, before it has its document), and of a load
-    // started while it reports a finish. So a load starts from the event
-    // loop after the one under way has finished; a load the engine has
-    // stopped working on without a word counts as finished, and one that
-    // keeps the next waiting too long is stopped.
-    std::function<void(QWebEnginePage&)> nextLoad;
-    std::uint64_t loadsStarted = 0;  // by us; tells the watch which load it watches
-    bool engineStarted = false;      // the engine reported our last load's start
-    bool watching = false;           // a watch runs for the load under way
-    // Our load under way, while it may still be asked for once more: the
-    // engine sometimes never finishes a load, but finishes it asked again.
-    std::function<void(QWebEnginePage&)> retryLoad;
-    bool retrying = false;  // the next load is that second asking
+    // The page's loads, in order (see load_sequence.h), on the engine and
+    // timers below.
+    std::unique_ptr<plat::PageEngine> engine;
+    std::unique_ptr<plat::LoadTimers> timers;
+    std::unique_ptr<plat::LoadSequence> loads;
     std::function<void(const std::string&)> onDocumentComplete;
     std::function<bool(UINT)> keyHook;
     // Set by the dialog that hosts the browser.
@@ -657,23 +647,37 @@ using namespace plat::detail;
 
 namespace {
 
-void StartNextLoad(BrowserState& st);
-
-// Starts the next load once the engine's current report is over.
-void PostNextLoad(BrowserState& st) {
-    BrowserState* state = &st;
-    QTimer::singleShot(0, st.context.get(), [state] { StartNextLoad(*state); });
-}
-
-// The end of the load under way: the next load starts, or the callers hear
-// that the document is complete.
-void FinishLoad(BrowserState& st) {
-    st.retryLoad = nullptr;
-    if (st.nextLoad) {
-        PostNextLoad(st);
-        return;
+// The page as the load sequence sees it.
+class EnginePage : public plat::PageEngine {
+public:
+    explicit EnginePage(QWebEnginePage* page) : m_page(page) {}
+    bool IsLoading() const override { return m_page && m_page->isLoading(); }
+    void Stop() override {
+        if (m_page) m_page->triggerAction(QWebEnginePage::Stop);
     }
-    st.loading = false;
+
+private:
+    QPointer<QWebEnginePage> m_page;
+};
+
+// The engine works in real time, also while the layer's clock is virtual:
+// the load sequence's timers are the toolkit's, and they die with their
+// context when the window goes.
+class ToolkitTimers : public plat::LoadTimers {
+public:
+    explicit ToolkitTimers(QObject* context) : m_context(context) {}
+    void Post(std::function<void()> fn) override { QTimer::singleShot(0, m_context, std::move(fn)); }
+    void After(int ms, std::function<void()> fn) override {
+        QTimer::singleShot(ms, m_context, std::move(fn));
+    }
+
+private:
+    QObject* m_context;
+};
+
+// The end of the last load asked for: the callers hear that the document is
+// complete.
+void DocumentComplete(BrowserState& st) {
     // The engine does not run a page's document-creation scripts for every
     // document (a page loaded again at its own address may go without): the
     // bridge is made sure of before anything is written into the page.
@@ -687,75 +691,6 @@ void FinishLoad(BrowserState& st) {
     if (!*alive) return;
     auto forCaller = st.onDocumentComplete;
     if (forCaller) forCaller(url);
-}
-
-constexpr int kWatchTickMs = 1'000;
-// Ticks the engine may sit idle after a load's reported start (or without
-// any report) before the load counts as finished.
-constexpr int kIdleTicksAfterStart = 2;
-constexpr int kIdleTicksUnstarted = 10;
-// Ticks a load may go on before it is stopped, for the load waiting after
-// it or for itself once more.
-constexpr int kBusyTicksBeforeStop = 10;
-
-// Watches one load of ours until it has ended, another has started or the
-// window has gone (the timers die with the state's context).
-void WatchLoad(BrowserState& st, std::uint64_t serial, int idleTicks, int busyTicks) {
-    BrowserState* state = &st;
-    QTimer::singleShot(kWatchTickMs, st.context.get(), [=] {
-        if (state->loadsStarted != serial) return;  // the newer load has its own watch
-        if (!state->loading || !state->page) {
-            state->watching = false;
-            return;
-        }
-        if (state->page->isLoading()) {
-            if (busyTicks + 1 == kBusyTicksBeforeStop) {
-                if (!state->nextLoad && state->retryLoad) {
-                    state->nextLoad = std::exchange(state->retryLoad, nullptr);
-                    state->retrying = true;
-                }
-                if (state->nextLoad) state->page->triggerAction(QWebEnginePage::Stop);
-            }
-            WatchLoad(*state, serial, 0, busyTicks + 1);
-            return;
-        }
-        const int idle = idleTicks + 1;
-        if (idle >= (state->engineStarted ? kIdleTicksAfterStart : kIdleTicksUnstarted)) {
-            state->watching = false;
-            FinishLoad(*state);
-            return;
-        }
-        WatchLoad(*state, serial, idle, busyTicks);
-    });
-}
-
-void StartNextLoad(BrowserState& st) {
-    if (!st.nextLoad || !st.page) return;
-    std::function<void(QWebEnginePage&)> next = std::move(st.nextLoad);
-    st.nextLoad = nullptr;
-    // A load asked for again is not asked for a third time.
-    st.retryLoad = st.retrying ? nullptr : next;
-    st.retrying = false;
-    st.engineStarted = false;
-    const std::uint64_t serial = ++st.loadsStarted;
-    next(*st.page);
-    st.watching = true;
-    WatchLoad(st, serial, 0, 0);
-}
-
-// Loads now, or after the load under way, so that loads asked for one after
-// another end in one document-complete, for the last.
-void StartLoad(BrowserState& st, std::function<void(QWebEnginePage&)> load) {
-    const bool busy = st.loading || st.page->isLoading();
-    st.loading = true;
-    st.nextLoad = std::move(load);
-    if (!busy) {
-        PostNextLoad(st);
-    } else if (!st.watching) {
-        // A load the page started itself: it, too, must end for ours to start.
-        st.watching = true;
-        WatchLoad(st, st.loadsStarted, 0, 0);
-    }
 }
 
 PageMessage ParsePageMessage(const QString& json) {
@@ -947,18 +882,15 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
         st->context = std::make_unique<QObject>();
         st->alive = std::make_shared<bool>(true);
         QObject* ctx = st->context.get();
-        QObject::connect(page, &QWebEnginePage::loadStarted, ctx, [st] {
-            st->loading = true;
-            st->engineStarted = true;
-        });
+        st->engine = std::make_unique<EnginePage>(page);
+        st->timers = std::make_unique<ToolkitTimers>(ctx);
+        st->loads = std::make_unique<plat::LoadSequence>(*st->engine, *st->timers,
+                                                         [st] { DocumentComplete(*st); });
+        QObject::connect(page, &QWebEnginePage::loadStarted, ctx, [st] { st->loads->Started(); });
         QObject::connect(page, &QWebEnginePage::urlChanged, ctx, [st](const QUrl& url) {
             if (!url.isEmpty()) st->url = ShownUrl(url);
         });
-        QObject::connect(page, &QWebEnginePage::loadFinished, ctx, [st](bool) {
-            // Already counted as finished by the watch.
-            if (!st->loading) return;
-            FinishLoad(*st);
-        });
+        QObject::connect(page, &QWebEnginePage::loadFinished, ctx, [st](bool) { st->loads->Ended(); });
         // Page events are handled outside the engine's report, so that a
         // handler may run a modal loop or navigate.
         page->onMessage = [st, ctx](const QString& json) {
@@ -993,9 +925,8 @@ void CBrowserCtrl::OnDestroy() {
     st.context.reset();
     st.dialogDocumentComplete = nullptr;
     st.dialogMessage = nullptr;
-    st.nextLoad = nullptr;
+    if (st.loads) st.loads->Cancel();
     if (st.page) st.page->triggerAction(QWebEnginePage::Stop);
-    st.loading = false;
     CWnd::OnDestroy();
 }
 
@@ -1010,14 +941,20 @@ void CBrowserCtrl::Navigate(const std::string& urlOrPath) {
         m_state->pendingUrl = urlOrPath;
         return;
     }
-    StartLoad(*m_state, [target](QWebEnginePage& page) { page.load(target); });
+    QPointer<BrowserPage> page = m_state->page;
+    m_state->loads->Ask([page, target] {
+        if (page) page->load(target);
+    });
 }
 
 void CBrowserCtrl::LoadHtml(const std::string& html) {
     m_state->url = "about:blank";
     if (!m_state->page) return;
     QString text = QString::fromStdString(html);
-    StartLoad(*m_state, [text](QWebEnginePage& page) { page.setHtml(text, QUrl()); });
+    QPointer<BrowserPage> page = m_state->page;
+    m_state->loads->Ask([page, text] {
+        if (page) page->setHtml(text, QUrl());
+    });
 }
 
 std::string CBrowserCtrl::GetLocationURL() const {
@@ -1025,7 +962,7 @@ std::string CBrowserCtrl::GetLocationURL() const {
 }
 
 BOOL CBrowserCtrl::IsBusy() const {
-    return m_state->loading ? TRUE : FALSE;
+    return m_state->loads && m_state->loads->Busy() ? TRUE : FALSE;
 }
 
 void CBrowserCtrl::SetHostFlags(DWORD flags) {
