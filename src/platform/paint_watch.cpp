@@ -78,8 +78,10 @@ struct PaintWatch::Impl : QObject {
     std::int64_t lastChange = 0;
     int changes = 0;
     bool inside = false;
+    bool all = false;
 
     bool Watched(const QWidget* w) const {
+        if (all) return true;
         for (const QWidget* p = w; p; p = p->parentWidget()) {
             for (const QPointer<QWidget>& root : roots) {
                 if (root == p) return true;
@@ -98,9 +100,21 @@ struct PaintWatch::Impl : QObject {
         return {};
     }
 
+    void Changed() {
+        lastChange = SteadyNowNs();
+        ++changes;
+    }
+
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::Paint || inside || !object->isWidgetType()) return false;
+        if (!object->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(object);
+        if (event->type() == QEvent::Hide && w->isWindow() && Watched(w)) {
+            // What lay below shows again.
+            shown.erase(w);
+            Changed();
+            return false;
+        }
+        if (event->type() != QEvent::Paint || inside) return false;
         if (!Watched(w)) return false;
         inside = true;
         static_cast<QObject*>(w)->event(event);
@@ -110,8 +124,7 @@ struct PaintWatch::Impl : QObject {
             QImage& before = shown[w];
             if (before != now) {
                 before = now;
-                lastChange = SteadyNowNs();
-                ++changes;
+                Changed();
             }
         }
         return true;
@@ -135,8 +148,13 @@ void PaintWatch::Watch(const BareBrowser& view) {
     m_impl->roots.emplace_back(view.m_impl->view);
 }
 
+void PaintWatch::WatchAll() {
+    m_impl->all = true;
+}
+
 void PaintWatch::Clear() {
     m_impl->roots.clear();
+    m_impl->all = false;
 }
 
 void PaintWatch::Restart() {

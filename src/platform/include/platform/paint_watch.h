@@ -21,7 +21,8 @@ std::int64_t SteadyNowNs();
 // Notes each paint of the watched windows (and every window inside them)
 // that changes what they show: the layer's own windows by the picture they
 // paint, browser pages by the frame the engine handed over. A paint that
-// shows the same pixels as the one before is no change.
+// shows the same pixels as the one before is no change; a watched top-level
+// window that goes from the screen is one.
 class PaintWatch {
 public:
     PaintWatch();
@@ -31,6 +32,8 @@ public:
 
     void Watch(const CWnd& wnd);
     void Watch(const BareBrowser& view);
+    // Watches every window of the process, as a look at the whole screen would.
+    void WatchAll();
     // Watches nothing any more.
     void Clear();
     // Forgets the changes noted so far (not the pictures they are compared with).
