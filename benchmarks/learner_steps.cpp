@@ -423,11 +423,14 @@ void Examination(Bench& b) {
     CExamDlg& papers = *main.GetPaperList();
     for (const char* n : {"hand in", "back to paper list"}) b.Order(n);
     for (int run = 0; run < b.Runs() && !b.Failed(); ++run) {
+        Eval(papers, "document.body && document.body.setAttribute('data-old','1'), true");
         Click(main, "#ButtonTest");
         if (!plat::WaitForBrowser(
                 [&] {
                     return papers.IsWindowVisible() &&
-                           Holds(papers, "document.querySelectorAll('#examtable tr').length >= 9");
+                           Holds(papers,
+                                 "!!document.body && !document.body.hasAttribute('data-old') && "
+                                 "document.querySelectorAll('#examtable tr').length >= 9");
                 },
                 kStepTimeoutMs)) {
             b.Fail("examination: no paper list");
