@@ -510,6 +510,20 @@ constexpr char kBridgeScript[] = R"JS(
   };
 
   applyHostFlags(@FLAGS@);
+
+  // What the program had written for the document it loads goes in before
+  // the document is first painted (only into that document: not into one
+  // the page goes to by itself); the writes the program makes once the load
+  // has ended confirm it.
+  var first = @FIRST@;
+  if (first && first.url === location.href) {
+    var applyFirst = function () { window.tessalyPage.apply(first); };
+    if (document.readyState === 'loading') {
+      document.addEventListener('DOMContentLoaded', applyFirst, true);
+    } else {
+      applyFirst();
+    }
+  }
 })();
 )JS";
 
@@ -525,10 +539,13 @@ const QString& MessageKey() {
     return key;
 }
 
-QString BridgeScriptFor(DWORD hostFlags) {
+// `first` is the command for the document's first paint, "null" for none.
+QString BridgeScriptFor(DWORD hostFlags, const QString& first = QStringLiteral("null")) {
     QString script = QString::fromUtf8(kBridgeScript);
     script.replace(QStringLiteral("@FLAGS@"), QString::number(hostFlags));
     script.replace(QStringLiteral("@KEY@"), MessageKey());
+    // Last: the command's texts are the program's values, left as they are.
+    script.replace(QStringLiteral("@FIRST@"), first);
     return script;
 }
 
@@ -639,6 +656,11 @@ struct BrowserState {
     // Set by the dialog that hosts the browser.
     std::function<void(const std::string&)> dialogDocumentComplete;
     std::function<void(const PageMessage&)> dialogMessage;
+    // The writes the hosting dialog has for the next document (a bridge
+    // command, empty for none), asked for as its load starts; and the
+    // command the bridge script of the next documents carries, as JSON.
+    std::function<QJsonObject()> firstWrites;
+    QString firstCommand = QStringLiteral("null");
 };
 
 }  // namespace plat::detail
@@ -674,6 +696,34 @@ public:
 private:
     QObject* m_context;
 };
+
+// The bridge script every later document of the page starts with.
+void UpdateBridgeScript(BrowserState& st) {
+    if (!st.page) return;
+    QWebEngineScriptCollection& scripts = st.page->scripts();
+    for (const QWebEngineScript& s : scripts.find(QString::fromLatin1(kBridgeScriptName))) {
+        QWebEngineScript updated = s;
+        scripts.remove(s);
+        updated.setSourceCode(BridgeScriptFor(st.hostFlags, st.firstCommand));
+        scripts.insert(updated);
+    }
+}
+
+// Just before the load of `target` starts: the hosting dialog's writes go
+// with the document, so that its first paint shows them (and not a moment
+// later). The script keeps them for later documents at that address too
+// (a page loaded again by itself): the writes after each load are the same.
+void CarryFirstWrites(BrowserState& st, const QUrl& target) {
+    QJsonObject command = st.firstWrites ? st.firstWrites() : QJsonObject();
+    QString first = QStringLiteral("null");
+    if (!command.isEmpty()) {
+        command.insert(QStringLiteral("url"), target.toString(QUrl::FullyEncoded));
+        first = QString::fromUtf8(QJsonDocument(command).toJson(QJsonDocument::Compact));
+    }
+    if (first == st.firstCommand) return;
+    st.firstCommand = first;
+    UpdateBridgeScript(st);
+}
 
 // The end of the last load asked for: the callers hear that the document is
 // complete.
@@ -942,8 +992,12 @@ void CBrowserCtrl::Navigate(const std::string& urlOrPath) {
         return;
     }
     QPointer<BrowserPage> page = m_state->page;
-    m_state->loads->Ask([page, target] {
-        if (page) page->load(target);
+    BrowserState* st = m_state.get();
+    // The sequence runs no load once the window has gone.
+    m_state->loads->Ask([st, page, target] {
+        if (!page) return;
+        CarryFirstWrites(*st, target);
+        page->load(target);
     });
 }
 
@@ -970,13 +1024,7 @@ void CBrowserCtrl::SetHostFlags(DWORD flags) {
     st.hostFlags = flags;
     if (!st.page) return;
     // Later documents get the flags from the start; the shown one at once.
-    QWebEngineScriptCollection& scripts = st.page->scripts();
-    for (const QWebEngineScript& s : scripts.find(QString::fromLatin1(kBridgeScriptName))) {
-        QWebEngineScript updated = s;
-        scripts.remove(s);
-        updated.setSourceCode(BridgeScriptFor(flags));
-        scripts.insert(updated);
-    }
+    UpdateBridgeScript(st);
     QJsonObject command;
     command.insert(QStringLiteral("flags"), static_cast<double>(flags));
     RunInBridgeWorld(st.page, command);
@@ -1112,6 +1160,27 @@ struct CDHtmlDialog::Impl {
         return w;
     }
 
+    // What a document about to load should show from its start: the
+    // members and the element writes made for it, as the write after its
+    // load will have them (nothing is stored: that write does it).
+    QJsonObject FirstCommand() const {
+        if (bindings.empty() && pendingWrites.empty()) return {};
+        QJsonArray writes;
+        for (const Binding& b : bindings) {
+            const std::string key = b.Key();
+            auto kept = mirror.find(key);
+            const bool useMirror = unread.count(key) && kept != mirror.end();
+            writes.append(
+                WriteObject(b.id, FieldKindName(b.kind), useMirror ? kept->second : ValueOf(b)));
+        }
+        for (const ElementWrite& w : pendingWrites) writes.append(WriteObject(w.id, w.kind, w.value));
+        QJsonObject command;
+        command.insert(QStringLiteral("gen"), static_cast<double>(lastGen));
+        command.insert(QStringLiteral("bound"), BoundList());
+        command.insert(QStringLiteral("writes"), writes);
+        return command;
+    }
+
     // The members into the mirror and the page; element writes go along.
     void WriteMembers(CBrowserCtrl* browser, const std::vector<ElementWrite>& extra) {
         std::uint64_t gen = ++lastGen;
@@ -1187,6 +1256,10 @@ BOOL CDHtmlDialog::OnInitDialog() {
         dlg->m_impl->WriteMembers(dlg->m_pBrowser, pending);
         dlg->OnDocumentComplete(url);
     };
+    st.firstWrites = [self]() -> QJsonObject {
+        auto* dlg = dynamic_cast<CDHtmlDialog*>(CWnd::FromHandle(self));
+        return dlg ? dlg->m_impl->FirstCommand() : QJsonObject();
+    };
     st.dialogMessage = [self](const plat::detail::PageMessage& msg) {
         auto* dlg = dynamic_cast<CDHtmlDialog*>(CWnd::FromHandle(self));
         if (!dlg) return;
@@ -1246,6 +1319,7 @@ void CDHtmlDialog::OnDestroy() {
     if (m_pBrowser && m_pBrowser->m_hWnd) {
         m_pBrowser->m_state->dialogDocumentComplete = nullptr;
         m_pBrowser->m_state->dialogMessage = nullptr;
+        m_pBrowser->m_state->firstWrites = nullptr;
         m_pBrowser->m_state->keyHook = nullptr;
     }
     m_pBrowser = nullptr;

@@ -503,6 +503,36 @@ TEST_F(HtmlDialogTest, ValuesWrittenFromTheProgramReachThePageAfterEachNavigatio
               "second,7");
 }
 
+// The program's values are in a document it loads from the document's start,
+// before anything is shown of it: the page's own script that runs once the
+// document is read already finds them. A page the learner reaches by a link
+// of the page gets the members only when it has loaded.
+TEST_F(HtmlDialogTest, ValuesWrittenForALoadAreInTheDocumentFromItsStart) {
+    const std::string seen =
+        "<p id=\"seen\"></p><script>document.addEventListener('DOMContentLoaded', function () {"
+        "document.getElementById('seen').textContent = document.getElementById('seq').value + "
+        "',' + document.getElementById('desc').textContent;});</script>";
+    WritePage("next.htm", "<html><body><input type=\"text\" id=\"seq\" value=\"1\">"
+                          "<p id=\"desc\">next</p>" + seen + "</body></html>");
+    const std::string path =
+        WritePage("first.htm", "<html><body><input type=\"text\" id=\"seq\" value=\"1\">"
+                               "<p id=\"desc\">old</p><a id=\"next\" href=\"next.htm\">next</a>" +
+                                   seen + "</body></html>");
+    std::string seq = "7";
+    m_dlg.BindField("seq", &seq);
+
+    m_dlg.Navigate(path);
+    m_dlg.UpdateData(FALSE);
+    m_dlg.SetElementText("desc", "题目说明");
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return m_dlg.documents == 2; }));
+    EXPECT_EQ(Eval("document.getElementById('seen').textContent"), "7,题目说明");
+
+    testing_support::ClickIn(*m_dlg.GetBrowser(), "#next");
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return m_dlg.documents == 3; }));
+    EXPECT_EQ(Eval("document.getElementById('seen').textContent"), "1,next");
+    EXPECT_EQ(Eval("document.getElementById('seq').value"), "7");
+}
+
 // A page host shows its placeholder and at once the page it is for; on a
 // busy machine the engine would lose the second load's end. The caller hears
 // of the last page only, once, and the program's values are in it.

@@ -1,0 +1,173 @@
+// What windows put on the screen, and when. See paint_watch.h.
+
+#include "platform/paint_watch.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QQuickWidget>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <chrono>
+#include <map>
+#include <vector>
+
+#include "window_internal.h"
+
+namespace plat {
+
+std::int64_t SteadyNowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct BareBrowser::Impl {
+    QWebEngineProfile* profile = nullptr;
+    QWebEngineView* view = nullptr;
+    bool loaded = false;
+};
+
+BareBrowser::BareBrowser(const CRect& screenRect) : m_impl(std::make_unique<Impl>()) {
+    // A profile of its own: nothing of the program's (schemes, scripts)
+    // reaches its pages.
+    m_impl->profile = new QWebEngineProfile();
+    m_impl->profile->settings()->setDefaultTextEncoding(QStringLiteral("GBK"));
+    m_impl->view = new QWebEngineView();
+    auto* page = new QWebEnginePage(m_impl->profile, m_impl->view);
+    m_impl->view->setPage(page);
+    m_impl->view->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    m_impl->view->setGeometry(screenRect.left, screenRect.top, screenRect.Width(),
+                              screenRect.Height());
+    Impl* impl = m_impl.get();
+    QObject::connect(page, &QWebEnginePage::loadFinished, page,
+                     [impl](bool) { impl->loaded = true; });
+    m_impl->view->show();
+}
+
+BareBrowser::~BareBrowser() {
+    delete m_impl->view;
+    // The profile goes after its pages.
+    delete m_impl->profile;
+}
+
+void BareBrowser::Resize(int cx, int cy) {
+    m_impl->view->resize(cx, cy);
+}
+
+void BareBrowser::Load(const std::string& pathOrBlank) {
+    m_impl->loaded = false;
+    const QString text = QString::fromStdString(pathOrBlank);
+    m_impl->view->load(text == QLatin1String("about:blank") ? QUrl(text)
+                                                            : QUrl::fromLocalFile(text));
+}
+
+bool BareBrowser::Loaded() const {
+    return m_impl->loaded;
+}
+
+// Paints reach the watch before the widget paints; it lets the widget paint
+// first and then looks at what it painted.
+struct PaintWatch::Impl : QObject {
+    std::vector<QPointer<QWidget>> roots;
+    // What each widget showed at its last paint.
+    std::map<const QWidget*, QImage> shown;
+    std::int64_t lastChange = 0;
+    int changes = 0;
+    bool inside = false;
+    bool all = false;
+
+    bool Watched(const QWidget* w) const {
+        if (all) return true;
+        for (const QWidget* p = w; p; p = p->parentWidget()) {
+            for (const QPointer<QWidget>& root : roots) {
+                if (root == p) return true;
+            }
+        }
+        return false;
+    }
+
+    // What the widget shows now, or a null picture for widgets whose
+    // pictures the watch cannot read.
+    static QImage Picture(QWidget* w) {
+        if (auto* quick = qobject_cast<QQuickWidget*>(w)) return quick->grabFramebuffer();
+        if (auto* own = dynamic_cast<detail::WndWidget*>(w)) {
+            return own->impl ? own->impl->surface : QImage();
+        }
+        return {};
+    }
+
+    void Changed() {
+        lastChange = SteadyNowNs();
+        ++changes;
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (!object->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(object);
+        if (event->type() == QEvent::Hide && w->isWindow() && Watched(w)) {
+            // What lay below shows again.
+            shown.erase(w);
+            Changed();
+            return false;
+        }
+        if (event->type() != QEvent::Paint || inside) return false;
+        if (!Watched(w)) return false;
+        inside = true;
+        static_cast<QObject*>(w)->event(event);
+        inside = false;
+        QImage now = Picture(w);
+        if (!now.isNull()) {
+            QImage& before = shown[w];
+            if (before != now) {
+                before = now;
+                Changed();
+            }
+        }
+        return true;
+    }
+};
+
+PaintWatch::PaintWatch() : m_impl(std::make_unique<Impl>()) {
+    qApp->installEventFilter(m_impl.get());
+}
+
+PaintWatch::~PaintWatch() {
+    if (qApp) qApp->removeEventFilter(m_impl.get());
+}
+
+void PaintWatch::Watch(const CWnd& wnd) {
+    if (detail::WindowImpl* impl = detail::ImplOf(wnd.m_hWnd))
+        m_impl->roots.emplace_back(impl->widget);
+}
+
+void PaintWatch::Watch(const BareBrowser& view) {
+    m_impl->roots.emplace_back(view.m_impl->view);
+}
+
+void PaintWatch::WatchAll() {
+    m_impl->all = true;
+}
+
+void PaintWatch::Clear() {
+    m_impl->roots.clear();
+    m_impl->all = false;
+}
+
+void PaintWatch::Restart() {
+    m_impl->lastChange = 0;
+    m_impl->changes = 0;
+}
+
+std::int64_t PaintWatch::LastChangeNs() const {
+    return m_impl->lastChange;
+}
+
+int PaintWatch::Changes() const {
+    return m_impl->changes;
+}
+
+}  // namespace plat
