@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the outside-file readers (data packs, catalogue,
-# status files, version files) with clang in build-fuzz and runs each one for
-# a short time (FUZZ_SECONDS, 20 by default). Fails when a target crashes, leaks or hangs.
+# status files, version files) with clang in build-fuzz, under the address and
+# undefined-behaviour sanitizers, and runs each one for a short time
+# (FUZZ_SECONDS, 20 by default). Fails when a target crashes, leaks, hangs or
+# meets undefined behaviour.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${FUZZ_SECONDS:-20}"
 build=build-fuzz
 export QT_QPA_PLATFORM=offscreen
+# Undefined behaviour ends the run like a crash, and says where it happened.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTESSALY_FUZZ=ON -DTESSALY_SANITIZE=ON -DTESSALY_BUILD_TESTS=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -Wno-undefined-bool-conversion" >/dev/null
-cmake --build "$build" -j4 --target fuzz_pack fuzz_catalogue fuzz_status fuzz_version fuzz_seeds
+cmake --build "$build" -j "$(nproc)" --target fuzz_pack fuzz_catalogue fuzz_status fuzz_version fuzz_seeds
 
 corpus="$build/fuzz-corpus"
 for reader in pack catalogue status version; do

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite headless: every test, then
-# the question engine and the course data under the address and leak
-# sanitizers, then a short fuzzing run of every reader of outside files.
+# Builds everything once, with clang under the address, leak and
+# undefined-behaviour sanitizers, and runs the whole test suite headless on
+# that build; then builds the tests that run threads under the thread
+# sanitizer and runs them; then a short fuzzing run of every reader of
+# outside files. Any sanitizer finding fails the run: undefined behaviour
+# stops the test like a crash. The sanitizer options live in the presets
+# (CMakePresets.json); the plain build of scripts/run.sh is not needed here.
+# Each stage prints how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -10,16 +15,32 @@ export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu"
 export QT_MEDIA_BACKEND=gstreamer
 jobs="$(nproc)"
 
-bash scripts/build.sh
-ctest --preset default -j "$jobs"
+stage_start=$SECONDS
+stage_name=""
+stage() {
+  if [ -n "$stage_name" ]; then
+    echo "== $stage_name: $((SECONDS - stage_start)) s"
+  fi
+  stage_name="$1"
+  stage_start=$SECONDS
+  [ -z "$1" ] || echo "== $1"
+}
 
-echo "== sanitizers: question engine and course data"
+bash scripts/setup.sh
+
+stage "build under the address, leak and undefined-behaviour sanitizers"
 cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$jobs" --target engine_tests data_tests
-export ASAN_OPTIONS=detect_leaks=1
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
-build-asan/tests/engine/engine_tests --gtest_brief=1
-build-asan/tests/data/data_tests --gtest_brief=1
+cmake --build --preset asan -j "$jobs"
+stage "every test under the address, leak and undefined-behaviour sanitizers"
+ctest --preset asan -j "$jobs"
 
-echo "== fuzzing the readers of outside files"
+stage "build of the tests that run threads under the thread sanitizer"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs"
+stage "the tests that run threads under the thread sanitizer"
+ctest --preset tsan -j "$jobs"
+
+stage "fuzzing the readers of outside files"
 FUZZ_SECONDS="${FUZZ_SECONDS:-15}" bash scripts/fuzz.sh
+stage ""
+echo "== all stages: ${SECONDS} s"

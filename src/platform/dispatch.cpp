@@ -434,6 +434,18 @@ bool PreTranslateToolkitPress(QWindow* window, QMouseEvent* me) {
     return false;
 }
 
+// The object an event of the toolkit is for as a T, or null. Events for the
+// browser engine's own objects pass through here too, and the engine builds
+// its classes without run-time type information, which the undefined-behaviour
+// sanitizer needs to check an object's type: it cannot check them, so this
+// function is left out of that check. It asks the toolkit's type records
+// (an out-of-line call) rather than an inline member of the object, whose
+// inlined body would still be checked.
+template <class T>
+__attribute__((no_sanitize("vptr"))) T* EventTarget(QObject* obj) {
+    return static_cast<T*>(T::staticMetaObject.cast(obj));
+}
+
 // Real input from the toolkit enters the same routing as injected input.
 class InputFilter : public QObject {
 public:
@@ -445,12 +457,12 @@ public:
             case QEvent::MouseButtonDblClick:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseMove: {
-                if (auto* window = qobject_cast<QWindow*>(obj)) {
+                if (auto* window = EventTarget<QWindow>(obj)) {
                     return e->type() != QEvent::MouseButtonRelease &&
                            e->type() != QEvent::MouseMove &&
                            PreTranslateToolkitPress(window, static_cast<QMouseEvent*>(e));
                 }
-                auto* w = qobject_cast<QWidget*>(obj);
+                auto* w = EventTarget<QWidget>(obj);
                 if (!w || !w->isWindow()) return false;  // seen once, at the window
                 auto* me = static_cast<QMouseEvent*>(e);
                 CWnd* owner = WindowOf(w->childAt(w->mapFromGlobal(me->globalPosition().toPoint())));
@@ -475,7 +487,7 @@ public:
             }
             case QEvent::KeyPress:
             case QEvent::KeyRelease: {
-                auto* w = qobject_cast<QWidget*>(obj);
+                auto* w = EventTarget<QWidget>(obj);
                 if (!w || QApplication::focusWidget() != w) return false;  // once, at the focus
                 // A toolkit popup of no window (a popup menu) keeps its own keys.
                 if (!WindowOf(w) && (!KeyTarget() || QApplication::activePopupWidget())) return false;

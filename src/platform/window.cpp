@@ -996,7 +996,7 @@ BOOL ReleaseCapture() {
 
 // ---- paint contexts -------------------------------------------------------------
 
-CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {
+CPaintDC::CPaintDC(CWnd* pWnd) {
     WindowImpl* impl = pWnd ? pWnd->Impl() : nullptr;
     if (impl && impl->widget && !impl->native) {
         BeginDc(*this, &impl->EnsureSurface(), impl->paintRegion);

@@ -39,14 +39,17 @@ protected:
 TEST_F(MainWindow, ShowsTheProgramsIconBigAndSmall) {
     HICON big = nullptr;
     HICON small = nullptr;
+    HICON programs = nullptr;
     std::vector<CSize> shown;
     ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
         big = dlg.GetIcon(TRUE);
         small = dlg.GetIcon(FALSE);
         shown = plat::WindowIconSizes(dlg);
+        // The application object lives only as long as the program.
+        programs = AfxGetApp()->LoadIcon(app::IDR_MAINFRAME);
     }));
     ASSERT_NE(big, nullptr);
-    EXPECT_EQ(big, AfxGetApp()->LoadIcon(app::IDR_MAINFRAME));
+    EXPECT_EQ(big, programs);
     EXPECT_EQ(small, big);
     EXPECT_EQ(plat::IconSizes(big), (std::vector<CSize>{{32, 32}, {16, 16}}));
     EXPECT_NE(std::find(shown.begin(), shown.end(), CSize(32, 32)), shown.end());

@@ -19,7 +19,7 @@ using Texts = std::vector<std::string>;
 using Value = decltype(Is::value);
 
 template <class>
-inline constexpr bool kNoNearMissFor = false;
+[[maybe_unused]] inline constexpr bool kNoNearMissFor = false;
 
 // A page step of the scroll bars moves this far (they set no page size).
 constexpr int kScrollPage = 6;

@@ -6,7 +6,11 @@ namespace kittest {
 
 void KitTest::SetUp() {
     EngineTest::SetUp();
-    WritePack(enginetest::kTestId, {{}, {}});
+    BuildFrames(2);
+}
+
+void KitTest::BuildFrames(int frames) {
+    WritePack(enginetest::kTestId, std::vector<enginetest::FrameSpec>(frames));
     Build()->Restart();
     m_frame = g_pCurFrameWnd;
     // The recorded screens are 800 x 600; the pack's pictures are smaller.

@@ -14,6 +14,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Builds the current question with `frames` empty frames and shows its
+    // first one, 800 x 600, as m_frame.
+    void BuildFrames(int frames);
+
     // A one-colour picture in the subject's shared image store.
     void AddPicture(const std::string& key, int w, int h, COLORREF color = RGB(200, 200, 200));
     // Pixel of what the window shows now, children included.

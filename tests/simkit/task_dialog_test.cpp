@@ -21,8 +21,7 @@ protected:
         simkit::RegisterDialogTemplates();
         // Four frames, for the questions served on frames 2 and 3.
         DeleteQuestion();
-        WritePack(enginetest::kTestId, {{}, {}, {}, {}});
-        Build()->Restart();
+        BuildFrames(4);
         AddPicture("TaskAndSM\\bk_sm.jpg", 400, 460);
         AddPicture("TaskAndSM\\bk_task.jpg", 352, 417, RGB(230, 230, 230));
         AddPicture("TaskAndSM\\btn_help_in.jpg", 21, 21, RGB(0, 0, 200));

@@ -10,9 +10,6 @@ class CPaintDC : public CDC {
 public:
     explicit CPaintDC(CWnd* pWnd);
     ~CPaintDC();
-
-private:
-    CWnd* m_pWnd;
 };
 
 // Draws onto the window's surface outside a paint; what it draws stays until
