@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything once, with clang under the address, leak and
-# undefined-behaviour sanitizers, and runs the whole test suite headless on
-# that build; then builds the tests that run threads under the thread
-# sanitizer and runs them; then a short fuzzing run of every reader of
-# outside files. Any sanitizer finding fails the run: undefined behaviour
-# stops the test like a crash. The sanitizer options live in the presets
-# (CMakePresets.json); the plain build of scripts/run.sh is not needed here.
-# Each stage prints how long it took.
+# Builds everything and runs the whole test suite headless; then the tests
+# that link no window toolkit and the question engine under the address, leak
+# and undefined-behaviour sanitizers (undefined behaviour fatal), the course
+# data and the database under the thread sanitizer, and a short fuzzing run
+# of every reader of outside files. Any sanitizer finding fails the run. The
+# whole suite under every sanitizer is scripts/sanitize.sh: it does not fit
+# the test command's time on two cores. Each stage prints how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -26,19 +25,40 @@ stage() {
   [ -z "$1" ] || echo "== $1"
 }
 
-bash scripts/setup.sh
+# The sanitizers' options for the binaries run here by hand: the same as the
+# sanitizer presets' (CMakePresets.json).
+sanitizer_options() {
+  python3 - "$1" <<'PY'
+import json, shlex, sys
+presets = json.load(open("CMakePresets.json"))
+env = next(p for p in presets["testPresets"] if p["name"] == sys.argv[1])["environment"]
+for name, value in env.items():
+    print("export %s=%s" % (name, shlex.quote(value.replace("${sourceDir}", "."))))
+PY
+}
 
-stage "build under the address, leak and undefined-behaviour sanitizers"
+stage "build"
+bash scripts/build.sh
+stage "every test"
+ctest --preset default -j "$jobs"
+
+stage "the question engine and the tests without windows under the address, leak and undefined-behaviour sanitizers"
 cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$jobs"
-stage "every test under the address, leak and undefined-behaviour sanitizers"
-ctest --preset asan -j "$jobs"
+asan_tests=(engine/engine_tests data/data_tests platform/platform_load_tests platform/platform_text_tests)
+cmake --build --preset asan -j "$jobs" --target "${asan_tests[@]##*/}"
+(
+  eval "$(sanitizer_options asan)"
+  for t in "${asan_tests[@]}"; do build-asan/tests/$t --gtest_brief=1; done
+)
 
-stage "build of the tests that run threads under the thread sanitizer"
+stage "the course data and the database under the thread sanitizer"
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs"
-stage "the tests that run threads under the thread sanitizer"
-ctest --preset tsan -j "$jobs"
+tsan_tests=(data/data_tests platform/platform_db_tests)
+cmake --build --preset tsan -j "$jobs" --target "${tsan_tests[@]##*/}"
+(
+  eval "$(sanitizer_options tsan)"
+  for t in "${tsan_tests[@]}"; do build-tsan/tests/$t --gtest_brief=1; done
+)
 
 stage "fuzzing the readers of outside files"
 FUZZ_SECONDS="${FUZZ_SECONDS:-15}" bash scripts/fuzz.sh

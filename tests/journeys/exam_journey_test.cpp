@@ -28,6 +28,7 @@ namespace {
 
 using journey::ClickText;
 using programtest::Click;
+using programtest::ClickPanel;
 using programtest::Eval;
 using programtest::WaitForPage;
 using testing_support::AdvanceMs;
@@ -40,14 +41,6 @@ protected:
         plat::SetScreenSizeOverride({1024, 768});
     }
 
-    static void ClickPanel(UINT id) {
-        ASSERT_NE(g_pExamPanel, nullptr);
-        CWnd* button = g_pExamPanel->GetDlgItem(static_cast<int>(id));
-        ASSERT_NE(button, nullptr);
-        const CRect rc = button->GetClientRect();
-        ClickAt(*button, rc.Width() / 2, rc.Height() / 2);
-        testing_support::Pump();
-    }
 
     template <class T>
     static T* Child(CKorvelDlg& main) {

@@ -31,6 +31,7 @@
 namespace {
 
 using programtest::Click;
+using programtest::ClickPanel;
 using programtest::Eval;
 using programtest::WaitForPage;
 using testing_support::AdvanceMs;
@@ -45,14 +46,6 @@ protected:
         plat::SetScreenSizeOverride({1280, 1024});
     }
 
-    static void ClickPanel(UINT id) {
-        ASSERT_NE(g_pExamPanel, nullptr);
-        CWnd* button = g_pExamPanel->GetDlgItem(static_cast<int>(id));
-        ASSERT_NE(button, nullptr);
-        const CRect rc = button->GetClientRect();
-        ClickAt(*button, rc.Width() / 2, rc.Height() / 2);
-        Pump();
-    }
 
     static void OpenPaperList(CKorvelDlg& main) {
         Click(main, "#ButtonTest");

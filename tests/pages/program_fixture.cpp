@@ -9,6 +9,8 @@
 #include "app/splash.h"
 #include "data/globals.h"
 #include "folder_app.h"
+#include "pages/exam.h"
+#include "pages/exam_panel.h"
 #include "pages/shell.h"
 #include "platform/database.h"
 #include "platform/text.h"
@@ -31,6 +33,15 @@ bool WaitForPage(CDHtmlDialog& page, const std::string& condition) {
 
 void Click(CDHtmlDialog& page, const std::string& selector) {
     testing_support::ClickIn(*page.GetBrowser(), selector);
+}
+
+void ClickPanel(unsigned id) {
+    ASSERT_NE(g_pExamPanel, nullptr);
+    CWnd* button = g_pExamPanel->GetDlgItem(static_cast<int>(id));
+    ASSERT_NE(button, nullptr);
+    const CRect rc = button->GetClientRect();
+    testing_support::ClickAt(*button, rc.Width() / 2, rc.Height() / 2);
+    testing_support::Pump();
 }
 
 void ProgramTest::SetUp() {

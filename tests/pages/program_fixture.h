@@ -29,6 +29,8 @@ std::string Eval(CDHtmlDialog& page, const std::string& script);
 bool WaitForPage(CDHtmlDialog& page, const std::string& condition);
 // Clicks the middle of the first element a selector finds, once it shows.
 void Click(CDHtmlDialog& page, const std::string& selector);
+// Clicks a button of the examination's panel (by its control id) in its middle.
+void ClickPanel(unsigned id);
 
 class ProgramTest : public testing::Test {
 protected:
