@@ -70,9 +70,9 @@ protected:
 TEST_F(ExamJourney, QuickExaminationThenItsTimeReportThenARandomPaper) {
     std::string timeRow;
     RunProgram([&](CKorvelDlg& main) {
-        Click(main, "#ButtonTest");
         CExamDlg& papers = *main.GetPaperList();
-        ASSERT_TRUE(WaitForPage(papers, "document.querySelectorAll('#examtable tr').length == 9"));
+        ASSERT_NO_FATAL_FAILURE(journey::ClickForNewPage(
+            main, "#ButtonTest", papers, "document.querySelectorAll('#examtable tr').length == 9"));
         // One tick, as soon as the box is on the screen: it holds.
         ASSERT_TRUE(journey::Painted(papers));
         Click(papers, "#login");

@@ -10,17 +10,22 @@
 
 namespace journey {
 
-void OpenMenu(CKorvelDlg& main, const std::string& button, const std::string& entry) {
-    // Menus share entries (the lesson and exercise menus name the same
-    // chapters), so the menu shown before is marked and the wait is for a new one.
-    CDHtmlDialog& left = *main.GetLeftMenu();
-    programtest::Eval(left, "document.body && document.body.setAttribute('data-old','1'), true");
-    programtest::Click(main, "#" + button);
-    ASSERT_TRUE(plat::WaitForBrowser([&] { return left.IsWindowVisible(); })) << button;
+void ClickForNewPage(CDHtmlDialog& clicked, const std::string& selector, CDHtmlDialog& page,
+                     const std::string& condition) {
+    // Pages are written again at the same address and often show what the
+    // one before showed, so the document shown before is marked.
+    programtest::Eval(page, "document.body && document.body.setAttribute('data-old','1'), true");
+    programtest::Click(clicked, selector);
     ASSERT_TRUE(programtest::WaitForPage(
-        left, "!!document.body && !document.body.hasAttribute('data-old') && "
-              "document.body.innerText.indexOf('" + entry + "') >= 0"))
-        << button;
+        page, "!!document.body && !document.body.hasAttribute('data-old') && (" + condition + ")"))
+        << selector;
+}
+
+void OpenMenu(CKorvelDlg& main, const std::string& button, const std::string& entry) {
+    CDHtmlDialog& left = *main.GetLeftMenu();
+    ClickForNewPage(main, "#" + button, left,
+                    "document.body.innerText.indexOf('" + entry + "') >= 0");
+    ASSERT_TRUE(left.IsWindowVisible()) << button;
 }
 
 void ClickText(CDHtmlDialog& page, const std::string& text) {

@@ -28,12 +28,13 @@ bool WaitForPageIn(CBrowserCtrl& browser, const std::string& condition) {
 
 bool PaintedIn(CBrowserCtrl& browser) {
     // Two animation frames: the first is the one being drawn now, the second
-    // comes once that one has reached the screen.
-    return WaitForPageIn(browser, "!!document.body") &&
-           EvalIn(browser,
-                  "window.paintedFrames=0;requestAnimationFrame(function(){"
-                  "requestAnimationFrame(function(){window.paintedFrames=2;});});true") == "true" &&
-           WaitForPageIn(browser, "window.paintedFrames == 2");
+    // comes once that one has reached the screen. A document that replaces
+    // the one asked has no count yet, and is asked again.
+    return WaitForPageIn(browser,
+                         "(function(){if(window.paintedFrames===undefined){"
+                         "window.paintedFrames=0;requestAnimationFrame(function(){"
+                         "requestAnimationFrame(function(){window.paintedFrames=2;});});}"
+                         "return window.paintedFrames==2;})()");
 }
 
 void ClickIn(CBrowserCtrl& browser, const std::string& selector) {
