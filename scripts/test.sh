@@ -8,22 +8,7 @@
 # the test command's time on two cores. Each stage prints how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export QT_QPA_PLATFORM=offscreen
-export QTWEBENGINE_DISABLE_SANDBOX=1
-export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu"
-export QT_MEDIA_BACKEND=gstreamer
-jobs="$(nproc)"
-
-stage_start=$SECONDS
-stage_name=""
-stage() {
-  if [ -n "$stage_name" ]; then
-    echo "== $stage_name: $((SECONDS - stage_start)) s"
-  fi
-  stage_name="$1"
-  stage_start=$SECONDS
-  [ -z "$1" ] || echo "== $1"
-}
+source scripts/test-env.sh
 
 # The sanitizers' options for the binaries run here by hand: the same as the
 # sanitizer presets' (CMakePresets.json).

@@ -1,0 +1,19 @@
+# What the test scripts share (sourced, not run): the headless settings, the
+# number of jobs, and `stage NAME`, which ends the stage before it with its
+# time and starts the next (an empty name only ends the last).
+export QT_QPA_PLATFORM=offscreen
+export QTWEBENGINE_DISABLE_SANDBOX=1
+export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu"
+export QT_MEDIA_BACKEND=gstreamer
+jobs="$(nproc)"
+
+stage_start=$SECONDS
+stage_name=""
+stage() {
+  if [ -n "$stage_name" ]; then
+    echo "== $stage_name: $((SECONDS - stage_start)) s"
+  fi
+  stage_name="$1"
+  stage_start=$SECONDS
+  [ -z "$1" ] || echo "== $1"
+}
