@@ -323,12 +323,7 @@ void PaneSwitches(Bench& b) {
 // Marks the first link, button or cell whose text is `text` and clicks it,
 // as a learner picks it by what it says.
 bool ClickText(CDHtmlDialog& page, const std::string& text) {
-    const std::string mark = plat::Format(
-        "(function(){var all=document.querySelectorAll('a,input,button,td');"
-        "for(var i=0;i<all.length;i++){var e=all[i];"
-        "if((e.innerText||'').trim()==='%s'){e.setAttribute('data-steps','1');return true;}}"
-        "return false;})()",
-        text.c_str());
+    const std::string mark = testing_support::MarkTextScript(text, "data-steps");
     if (!plat::WaitForBrowser([&] { return Holds(page, mark); }, kStepTimeoutMs)) return false;
     Click(page, "[data-steps]");
     Eval(page, "document.querySelector('[data-steps]').removeAttribute('data-steps'), true");

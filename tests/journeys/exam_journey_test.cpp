@@ -71,8 +71,7 @@ TEST_F(ExamJourney, QuickExaminationThenItsTimeReportThenARandomPaper) {
     std::string timeRow;
     RunProgram([&](CKorvelDlg& main) {
         CExamDlg& papers = *main.GetPaperList();
-        ASSERT_NO_FATAL_FAILURE(journey::ClickForNewPage(
-            main, "#ButtonTest", papers, "document.querySelectorAll('#examtable tr').length == 9"));
+        ASSERT_NO_FATAL_FAILURE(programtest::OpenPaperList(main));
         // One tick, as soon as the box is on the screen: it holds.
         ASSERT_TRUE(journey::Painted(papers));
         Click(papers, "#login");

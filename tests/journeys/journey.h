@@ -11,10 +11,6 @@ class CDHtmlDialog;
 
 namespace journey {
 
-// Clicks an element of one page and waits until another page shows a new
-// document (not the one shown before the click) in which `condition` holds.
-void ClickForNewPage(CDHtmlDialog& clicked, const std::string& selector, CDHtmlDialog& page,
-                     const std::string& condition);
 // Clicks a toolbar button of the main window and waits for its menu in the
 // left pane: a new page holding `entry`.
 void OpenMenu(CKorvelDlg& main, const std::string& button, const std::string& entry);

@@ -69,9 +69,7 @@ TEST_F(LeftPaneJourney, EveryMenuWorksAfterEveryOther) {
         ASSERT_NO_FATAL_FAILURE(PickExerciseChapter(main, 2, "2.绘图环境设置"));
 
         // The examination's menu: a random paper joins the list.
-        ASSERT_NO_FATAL_FAILURE(
-            journey::ClickForNewPage(main, "#ButtonTest", *main.GetPaperList(),
-                                     "document.querySelectorAll('#examtable tr').length == 9"));
+        ASSERT_NO_FATAL_FAILURE(programtest::OpenPaperList(main));
         ASSERT_TRUE(WaitForPage(*main.GetLeftMenu(), "!!document.getElementById('btnRandom')"));
         ASSERT_NO_FATAL_FAILURE(Click(*main.GetLeftMenu(), "#btnRandom"));
         ASSERT_TRUE(WaitForPage(*main.GetPaperList(),

@@ -31,6 +31,8 @@
 namespace {
 
 using programtest::Click;
+using programtest::FirstPaperRow;
+using programtest::OpenPaperList;
 using programtest::ClickPanel;
 using programtest::Eval;
 using programtest::WaitForPage;
@@ -47,11 +49,13 @@ protected:
     }
 
 
-    static void OpenPaperList(CKorvelDlg& main) {
-        Click(main, "#ButtonTest");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetPaperList()->IsWindowVisible(); }));
-        ASSERT_TRUE(WaitForPage(*main.GetPaperList(),
-                                "document.querySelectorAll('#examtable tr').length == 9"));
+    // Starts the first paper as a quick examination: no login page.
+    static void StartQuickExamination(CKorvelDlg& main) {
+        ASSERT_NO_FATAL_FAILURE(OpenPaperList(main));
+        SetQuickExamination(main, true);
+        Click(*main.GetPaperList(), "#btnStart");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
+        ASSERT_NE(g_pExamPanel, nullptr);
     }
 
     template <class T>
@@ -135,11 +139,7 @@ protected:
 
 TEST_F(ExamEndToEnd, PaperIsSatScoredRecordedReviewedAndShownAfterARestart) {
     RunProgram([&](CKorvelDlg& main) {
-        OpenPaperList(main);
-        SetQuickExamination(main, true);
-        Click(*main.GetPaperList(), "#btnStart");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
-        ASSERT_NE(g_pExamPanel, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartQuickExamination(main));
         EXPECT_TRUE(main.GetExamStage()->IsWindowVisible());
         EXPECT_FALSE(main.GetLeftMenu()->IsWindowVisible());
         EXPECT_EQ(g_pCurQuestion->m_nId, 1001);
@@ -222,9 +222,7 @@ TEST_F(ExamEndToEnd, PaperIsSatScoredRecordedReviewedAndShownAfterARestart) {
     std::string firstRow;
     RunProgram([&](CKorvelDlg& main) {
         OpenPaperList(main);
-        firstRow =
-            Eval(*main.GetPaperList(),
-                 "document.getElementById('examtable').rows[1].innerText.replace(/\\s+/g,' ')");
+        firstRow = FirstPaperRow(main);
         // The quick examination was kept in the settings.
         ASSERT_TRUE(WaitForPage(*main.GetPaperList(), "document.getElementById('login').checked"));
         SetQuickExamination(main, false);
@@ -286,11 +284,7 @@ TEST_F(ExamEndToEnd, LoginAndResultPagesLeaveTheCaptionInSight) {
 TEST_F(ExamEndToEnd, TheWindowManagersCloseEndsTheProgramDuringAnExamination) {
     std::string settingsAfterClose;
     RunProgram([&](CKorvelDlg& main) {
-        OpenPaperList(main);
-        SetQuickExamination(main, true);
-        Click(*main.GetPaperList(), "#btnStart");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
-        ASSERT_NE(g_pExamPanel, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartQuickExamination(main));
         plat::input::CloseRequest(main);
         settingsAfterClose = Settings();
     });

@@ -38,6 +38,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using programtest::Click;
+using programtest::FirstPaperRow;
+using programtest::OpenPaperList;
 using programtest::Eval;
 using programtest::WaitForPage;
 using testing_support::AdvanceMs;
@@ -70,12 +72,6 @@ protected:
         std::ofstream(Env("TESSALY_KILL_MARK") + "." + what) << what << "\n";
     }
 
-    static void OpenPaperList(CKorvelDlg& main) {
-        Click(main, "#ButtonTest");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetPaperList()->IsWindowVisible(); }));
-        ASSERT_TRUE(WaitForPage(*main.GetPaperList(),
-                                "document.querySelectorAll('#examtable tr').length == 9"));
-    }
 };
 
 TEST_F(KillRun, HandIn) {
@@ -127,9 +123,7 @@ TEST_F(KillRun, NextStart) {
     std::string firstRow;
     RunProgram([&](CKorvelDlg& main) {
         OpenPaperList(main);
-        firstRow =
-            Eval(*main.GetPaperList(),
-                 "document.getElementById('examtable').rows[1].innerText.replace(/\\s+/g,' ')");
+        firstRow = FirstPaperRow(main);
     });
     EXPECT_EQ(firstRow.find(" 2分 ") != std::string::npos, stored) << firstRow;
     // The run closed as usual: its session row is there.

@@ -10,6 +10,7 @@
 #include "data/globals.h"
 #include "folder_app.h"
 #include "pages/exam.h"
+#include "pages/exam_list.h"
 #include "pages/exam_panel.h"
 #include "pages/shell.h"
 #include "platform/database.h"
@@ -33,6 +34,30 @@ bool WaitForPage(CDHtmlDialog& page, const std::string& condition) {
 
 void Click(CDHtmlDialog& page, const std::string& selector) {
     testing_support::ClickIn(*page.GetBrowser(), selector);
+}
+
+void ClickForNewPage(CDHtmlDialog& clicked, const std::string& selector, CDHtmlDialog& page,
+                     const std::string& condition) {
+    // Pages are written again at the same address and often show what the
+    // one before showed, so the document shown before is marked, once any
+    // load under way has ended.
+    ASSERT_TRUE(
+        WaitForPage(page, "(document.body && document.body.setAttribute('data-old','1'), true)"));
+    Click(clicked, selector);
+    ASSERT_TRUE(WaitForPage(
+        page, "!!document.body && !document.body.hasAttribute('data-old') && (" + condition + ")"))
+        << selector;
+}
+
+void OpenPaperList(CKorvelDlg& main) {
+    ClickForNewPage(main, "#ButtonTest", *main.GetPaperList(),
+                    "document.querySelectorAll('#examtable tr').length == 9");
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetPaperList()->IsWindowVisible(); }));
+}
+
+std::string FirstPaperRow(CKorvelDlg& main) {
+    return Eval(*main.GetPaperList(),
+                "document.getElementById('examtable').rows[1].innerText.replace(/\\s+/g,' ')");
 }
 
 void ClickPanel(unsigned id) {

@@ -29,6 +29,14 @@ std::string Eval(CDHtmlDialog& page, const std::string& script);
 bool WaitForPage(CDHtmlDialog& page, const std::string& condition);
 // Clicks the middle of the first element a selector finds, once it shows.
 void Click(CDHtmlDialog& page, const std::string& selector);
+// Clicks an element of one page and waits until another page shows a new
+// document (not the one shown before the click) in which `condition` holds.
+void ClickForNewPage(CDHtmlDialog& clicked, const std::string& selector, CDHtmlDialog& page,
+                     const std::string& condition);
+// Opens the paper list from the toolbar and waits for its new page (eight papers).
+void OpenPaperList(CKorvelDlg& main);
+// The paper list's first paper's row as the learner reads it.
+std::string FirstPaperRow(CKorvelDlg& main);
 // Clicks a button of the examination's panel (by its control id) in its middle.
 void ClickPanel(unsigned id);
 

@@ -26,6 +26,15 @@ bool WaitForPageIn(CBrowserCtrl& browser, const std::string& condition) {
            plat::WaitForBrowser([&] { return EvalIn(browser, condition) == "true"; });
 }
 
+std::string MarkTextScript(const std::string& text, const std::string& attribute) {
+    return plat::Format(
+        "(function(){var all=document.querySelectorAll('a,input,button,td');"
+        "for(var i=0;i<all.length;i++){var e=all[i];"
+        "if((e.innerText||'').trim()==='%s'||e.getAttribute('alt')==='%s'){"
+        "e.setAttribute('%s','1');return true;}}return false;})()",
+        text.c_str(), text.c_str(), attribute.c_str());
+}
+
 bool PaintedIn(CBrowserCtrl& browser) {
     // Two animation frames: the first is the one being drawn now, the second
     // comes once that one has reached the screen. A document that replaces

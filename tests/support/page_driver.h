@@ -13,6 +13,10 @@ namespace testing_support {
 std::string EvalIn(CBrowserCtrl& browser, const std::string& script);
 // Waits until the page last navigated to has loaded and the condition holds in it.
 bool WaitForPageIn(CBrowserCtrl& browser, const std::string& condition);
+// A script that marks the first link, button, field or cell whose text (or
+// alt text) is `text` with the attribute `attribute`, so that a click can aim
+// at it by a selector; it answers whether it found one.
+std::string MarkTextScript(const std::string& text, const std::string& attribute);
 // Waits until the page last navigated to has loaded and been painted.
 bool PaintedIn(CBrowserCtrl& browser);
 // Clicks the middle of the first element a selector finds, once it has a
