@@ -1160,6 +1160,14 @@ struct CDHtmlDialog::Impl {
         return w;
     }
 
+    // What a write of the members puts into a bound field: the member's
+    // value, or the learner's for a field the members have not taken in yet.
+    std::string ValueToWrite(const Binding& b) const {
+        const std::string key = b.Key();
+        const auto kept = mirror.find(key);
+        return unread.count(key) && kept != mirror.end() ? kept->second : ValueOf(b);
+    }
+
     // What a document about to load should show from its start: the
     // members and the element writes made for it, as the write after its
     // load will have them (nothing is stored: that write does it).
@@ -1167,11 +1175,7 @@ struct CDHtmlDialog::Impl {
         if (bindings.empty() && pendingWrites.empty()) return {};
         QJsonArray writes;
         for (const Binding& b : bindings) {
-            const std::string key = b.Key();
-            auto kept = mirror.find(key);
-            const bool useMirror = unread.count(key) && kept != mirror.end();
-            writes.append(
-                WriteObject(b.id, FieldKindName(b.kind), useMirror ? kept->second : ValueOf(b)));
+            writes.append(WriteObject(b.id, FieldKindName(b.kind), ValueToWrite(b)));
         }
         for (const ElementWrite& w : pendingWrites) writes.append(WriteObject(w.id, w.kind, w.value));
         QJsonObject command;
@@ -1186,9 +1190,8 @@ struct CDHtmlDialog::Impl {
         std::uint64_t gen = ++lastGen;
         QJsonArray writes;
         for (const Binding& b : bindings) {
-            const std::string key = b.Key();
-            std::string value = unread.count(key) ? mirror[key] : ValueOf(b);
-            Store(key, value, gen);
+            const std::string value = ValueToWrite(b);
+            Store(b.Key(), value, gen);
             writes.append(WriteObject(b.id, FieldKindName(b.kind), value));
         }
         for (const ElementWrite& w : extra) {
