@@ -122,6 +122,11 @@ void ProcessPendingMessages() {
     QCoreApplication::sendPostedEvents();
 }
 
+void DeleteDestroyedWindows() {
+    if (!QCoreApplication::instance()) return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void RunLoopUntil(const bool* done) {
     if (*done) return;
     QEventLoop loop;

@@ -15,7 +15,12 @@ class LayerEnvironment : public ::testing::EmptyTestEventListener {
         plat::input::ResetState();
         plat::SetScreenSizeOverride({1280, 800});
     }
-    void OnTestEnd(const ::testing::TestInfo&) override { plat::ProcessPendingMessages(); }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        plat::ProcessPendingMessages();
+        // Without a running loop they would pile up for the whole run, and
+        // every later pass over the posted messages would walk them all.
+        plat::DeleteDestroyedWindows();
+    }
 };
 }  // namespace
 

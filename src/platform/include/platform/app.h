@@ -45,6 +45,10 @@ bool IsPlatformStarted();
 
 // Handles posted messages and pending paints without waiting.
 void ProcessPendingMessages();
+// Deletes the toolkit's objects of windows destroyed while no message loop ran
+// (a loop deletes them when control returns to it). Only for callers with no
+// window's message on the call stack, such as a test between its cases.
+void DeleteDestroyedWindows();
 // Runs a nested message loop until *done becomes true.
 void RunLoopUntil(const bool* done);
 // Ends the outermost loop with the given exit code.
