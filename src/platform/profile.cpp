@@ -1,5 +1,7 @@
 #include "platform/profile.h"
 
+#include <algorithm>
+
 #include "platform/compiler.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -33,22 +35,36 @@ struct Parsed {
     std::string value;  // GBK, trimmed and unquoted
 };
 
-Parsed ParseLine(std::string_view text) {
-    Parsed p;
-    const std::string line = Trim(text);
-    if (line.empty()) {
-        p.kind = LineKind::Blank;
-    } else if (line.front() == ';') {
-        p.kind = LineKind::Comment;
-    } else if (line.front() == '[') {
-        p.kind = LineKind::Section;
+// A line's kind and name, seen in the line itself: all that finding a section
+// or a key needs, and a lookup passes every line before it.
+struct LineName {
+    LineKind kind = LineKind::Other;
+    std::string_view name;  // GBK, trimmed
+    std::string_view rest;  // of a key line: what follows its '='
+};
+
+LineName NameOf(std::string_view text) {
+    const std::string_view line = TrimmedView(text);
+    if (line.empty()) return {LineKind::Blank, {}, {}};
+    if (line.front() == ';') return {LineKind::Comment, {}, {}};
+    if (line.front() == '[') {
         const std::size_t close = FindGbk(line, ']', 1);
-        p.name = Trim(std::string_view(line).substr(
-            1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-    } else if (const std::size_t eq = line.find('='); eq != std::string::npos) {
-        p.kind = LineKind::Key;
-        p.name = TrimRight(std::string_view(line).substr(0, eq));
-        p.value = TrimLeft(std::string_view(line).substr(eq + 1));
+        return {LineKind::Section,
+                TrimmedView(line.substr(1, close == std::string_view::npos ? std::string_view::npos
+                                                                           : close - 1)),
+                {}};
+    }
+    if (const std::size_t eq = line.find('='); eq != std::string_view::npos) {
+        return {LineKind::Key, TrimmedView(line.substr(0, eq)), line.substr(eq + 1)};
+    }
+    return {LineKind::Other, {}, {}};
+}
+
+Parsed ParseLine(std::string_view text) {
+    const LineName n = NameOf(text);
+    Parsed p{n.kind, std::string(n.name), {}};
+    if (n.kind == LineKind::Key) {
+        p.value = TrimLeft(n.rest);
         if (p.value.size() >= 2 && (p.value.front() == '"' || p.value.front() == '\'') &&
             p.value.back() == p.value.front()) {
             p.value = p.value.substr(1, p.value.size() - 2);
@@ -57,7 +73,14 @@ Parsed ParseLine(std::string_view text) {
     return p;
 }
 
-bool NameMatches(const std::string& gbkName, std::string_view utf8Name) {
+bool IsAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool NameMatches(std::string_view gbkName, std::string_view utf8Name) {
+    // Any GBK byte outside ASCII decodes to text outside it (a character or
+    // the replacement mark), so an ASCII name is compared without decoding.
+    if (IsAscii(utf8Name)) return AsciiIEquals(gbkName, utf8Name);
     return AsciiIEquals(GbkToUtf8(gbkName), utf8Name);
 }
 
@@ -103,31 +126,33 @@ std::string IniFile::Bytes() const {
     return out;
 }
 
-std::optional<IniFile::Found> IniFile::Find(std::string_view section, std::string_view key) const {
+std::optional<IniFile::Found> IniFile::Find(std::string_view section, std::string_view key,
+                                            bool stopAtKey) const {
     const std::string wantedSection = Trim(section);
     const std::string wantedKey = Trim(key);
     std::optional<Found> found;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const Parsed p = ParseLine(m_lines[i].text);
+        const LineName n = NameOf(m_lines[i].text);
         if (!found) {
-            if (p.kind == LineKind::Section && NameMatches(p.name, wantedSection)) {
+            if (n.kind == LineKind::Section && NameMatches(n.name, wantedSection)) {
                 found = Found{i, m_lines.size(), std::nullopt};
             }
             continue;
         }
-        if (p.kind == LineKind::Section) {
+        if (n.kind == LineKind::Section) {
             found->sectionEnd = i;
             break;
         }
-        if (!found->keyLine && p.kind == LineKind::Key && NameMatches(p.name, wantedKey)) {
+        if (!found->keyLine && n.kind == LineKind::Key && NameMatches(n.name, wantedKey)) {
             found->keyLine = i;
+            if (stopAtKey) break;
         }
     }
     return found;
 }
 
 std::optional<std::string> IniFile::Get(std::string_view section, std::string_view key) const {
-    const std::optional<Found> found = Find(section, key);
+    const std::optional<Found> found = Find(section, key, true);
     if (!found || !found->keyLine) return std::nullopt;
     return GbkToUtf8(ParseLine(m_lines[*found->keyLine].text).value);
 }

@@ -255,13 +255,13 @@ std::string TrimRight(std::string_view s) {
     return std::string(s.substr(0, n));
 }
 
-std::string Trim(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size() && IsAsciiSpace(s[i])) ++i;
-    std::size_t n = s.size();
-    while (n > i && IsAsciiSpace(s[n - 1])) --n;
-    return std::string(s.substr(i, n - i));
+std::string_view TrimmedView(std::string_view s) {
+    while (!s.empty() && IsAsciiSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsAsciiSpace(s.back())) s.remove_suffix(1);
+    return s;
 }
+
+std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
 
 std::vector<std::string> Split(std::string_view s, char separator) {
     std::vector<std::string> parts;

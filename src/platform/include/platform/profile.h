@@ -46,10 +46,12 @@ private:
     };
     struct Found {
         std::size_t sectionLine;  // the "[section]" line
-        std::size_t sectionEnd;   // one past the section's last line
+        std::size_t sectionEnd;   // one past the section's last line (unless stopped at the key)
         std::optional<std::size_t> keyLine;
     };
-    std::optional<Found> Find(std::string_view section, std::string_view key) const;
+    // With stopAtKey the walk ends at the key's first line, leaving sectionEnd unknown.
+    std::optional<Found> Find(std::string_view section, std::string_view key,
+                              bool stopAtKey = false) const;
 
     std::vector<Line> m_lines;
 };

@@ -33,6 +33,8 @@ std::string VFormat(const char* fmt, va_list args) __attribute__((format(printf,
 
 // ASCII white space (space, tab, CR, LF, vertical tab, form feed).
 std::string Trim(std::string_view s);
+// What Trim keeps, seen in s itself.
+std::string_view TrimmedView(std::string_view s);
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 
