@@ -1,10 +1,11 @@
 // Building a question of 30 frames (pack reading, decoding, 30 hidden frame
-// windows) against the floor of decoding its pictures on one thread, and
-// stepping from frame to frame. Targets: creation at most 1.25 times the
-// floor with one decoding thread and at most 0.75 times it with one per core
-// (two or more); a frame step under 2 ms; the peak memory no higher than
-// before the pictures were decoded on worker threads. Run with the release
-// preset:
+// windows) against the floor of decoding its pictures on one thread, building
+// it when its pictures were read ahead, and stepping from frame to frame.
+// Targets: creation at most 1.25 times the floor with one decoding thread and
+// at most 0.75 times it with one per core (two or more); creation from
+// pictures read ahead under 2 ms; a frame step under 2 ms; the peak memory no
+// higher than before the pictures were decoded on worker threads. Run with
+// the release preset:
 //   engine_benchmarks --benchmark_repetitions=5
 
 #include <benchmark/benchmark.h>
@@ -65,6 +66,28 @@ void BM_CreateQuestion(benchmark::State& state) {
     plat::SetPictureDecodeThreads(0);
 }
 BENCHMARK(BM_CreateQuestion)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The same question when its pictures were read ahead while the learner was
+// on the one before: what is left of creating it.
+void BM_CreateQuestionReadAhead(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ReadQuestionAhead(1001);
+        plat::WaitForDecodeAhead();
+        const std::size_t taken = plat::PicturesTakenAhead();
+        state.ResumeTiming();
+        CFrameMgr* q = CreateQuestion(&Host(), 0, 2, TRUE, 1001);
+        state.PauseTiming();
+        if (!q || q->m_nFrameCount != FRAMES || plat::PicturesTakenAhead() - taken != FRAMES) {
+            state.SkipWithError("the question did not take its frames ready-made");
+            break;
+        }
+        DeleteCurrent();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MiB"] = PeakMemoryMiB();
+}
+BENCHMARK(BM_CreateQuestionReadAhead)->Unit(benchmark::kMillisecond);
 
 void BM_FrameStep(benchmark::State& state) {
     CFrameMgr* q = CreateQuestion(&Host(), 0, 2, TRUE, 1001);

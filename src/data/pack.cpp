@@ -204,6 +204,20 @@ BOOL CExtractFiles::ExtractFiles(const std::vector<FileInfo>& table, const std::
     return out.HandOver() && walked ? TRUE : FALSE;
 }
 
+std::vector<std::vector<unsigned char>> CExtractFiles::ReadPictures() {
+    std::vector<std::vector<unsigned char>> pictures;
+    std::vector<FileInfo> table;
+    PackStream pack;
+    if (!ReadFileList(table) || !pack.Open(m_strPackFile)) return pictures;
+    pack.nestedBudget = pack.Size() / MIN_ENTRY_BYTES;
+    // The walk of ExtractFiles; what it would hand over is never handed over.
+    Deliveries unused;
+    m_pCollected = &pictures;
+    ExtractEntries(table, PACK_PREFIX_NOTUSED, pack, 0, unused);
+    m_pCollected = nullptr;
+    return pictures;
+}
+
 bool CExtractFiles::ExtractEntries(const std::vector<FileInfo>& table, const std::string& prefix,
                                    PackStream& pack, int depth, Deliveries& out) {
     for (const FileInfo& entry : table) {
@@ -237,8 +251,9 @@ bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix
             // text-mode stream: every LF byte gains a CR, even one after a CR.
             const std::string_view script(reinterpret_cast<const char*>(bytes.data()),
                                           bytes.size());
+            // Made again from the pack for every question: never waited for on disk.
             if (!plat::WriteFileBytes(Globals::SkinPath(".course.dat"),
-                                      plat::TextModeBytes(script))) {
+                                      plat::TextModeBytes(script), plat::FileUse::Scratch)) {
                 m_arrReports.push_back("创建course.dat失败，请与技术支持联系！");
                 return false;
             }
@@ -252,6 +267,10 @@ bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix
         bool complete = false;
         std::vector<unsigned char> bytes = pack.ReadMember(entry, complete);
         // A short read leaves the rest of the picture as zero bytes.
+        if (m_pCollected != nullptr) {
+            m_pCollected->push_back(std::move(bytes));
+            return true;
+        }
         std::string key = PackBaseName() + "\\" + name;
         if (m_bKeepRaw) {
             out.Add([key = std::move(key), bytes = std::move(bytes)]() mutable {

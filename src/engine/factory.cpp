@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "data/pack.h"
+#include "platform/picture.h"
+
 namespace engine {
 namespace {
 std::map<int, QuestionMaker>& Makers() {
@@ -34,4 +37,9 @@ CFrameMgr* CreateQuestion(CWnd* pHost, int x, int y, BOOL bShowHelpButton, int i
     q->ReadFrames();
     q->CreateFrames();
     return q;
+}
+
+void ReadQuestionAhead(int id) {
+    if (!engine::HasQuestionClass(id)) return;
+    plat::DecodeAhead([pack = QuestionPackPath(id)] { return CExtractFiles(pack).ReadPictures(); });
 }

@@ -134,8 +134,12 @@ void CFrameMgr::LinkRecord() {
     }
 }
 
+std::string QuestionPackPath(int id) {
+    return plat::Format("%s\\dat\\tmdb\\%d.dat", g_strAppDir.c_str(), id);
+}
+
 void CFrameMgr::ExtractQuestionData() {
-    std::string pack = plat::Format("%s\\dat\\tmdb\\%d.dat", g_strAppDir.c_str(), m_nId);
+    const std::string pack = QuestionPackPath(m_nId);
     if (!plat::FileExists(pack)) {
         AfxMessageBox(pack + " 不存在，请与技术支持联系！", MB_OK);
         return;

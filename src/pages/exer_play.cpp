@@ -241,6 +241,9 @@ void CExerPlayDlg::GotoQuestion(int n) {
     m_strTmTotal = plat::Format("%d", static_cast<int>(m_arrTM.size()));
     m_strTmGoto.clear();
     UpdateData(FALSE);
+    // The learner most likely goes on to the next question: its pictures are
+    // read and decoded while they work on this one.
+    if (n < static_cast<int>(m_arrTM.size())) ReadQuestionAhead(m_arrTM[n]->m_nTmId);
 }
 
 // ---- buttons ----------------------------------------------------------------------

@@ -163,6 +163,7 @@ void plat::KeepDecodedPictures(std::size_t maxBytes) { Decoded().Limit(maxBytes)
 HBITMAP DecodePicture(const void* data, std::size_t len) {
     const char* format = PictureFormatOf(data, len);
     if (format == nullptr) return nullptr;
+    if (HBITMAP ahead = TakeDecodedAhead(data, len)) return ahead;
     if (HBITMAP kept = Decoded().Find(data, len)) return kept;
     HBITMAP bitmap = DecodeFresh(data, len, format);
     if (bitmap != nullptr) Decoded().Keep(data, len, *bitmap);

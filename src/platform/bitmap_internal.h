@@ -66,6 +66,10 @@ void FreeBitmap(HBITMAP hBitmap);
 // JPEG decoder cannot take. Safe on any thread.
 HBITMAP DecodeJpeg(const unsigned char* data, std::size_t len);
 
+// The picture DecodeAhead decoded from exactly these bytes, handed over to the
+// caller; nullptr when there is none.
+HBITMAP TakeDecodedAhead(const void* data, std::size_t len);
+
 // The reader for every other picture format (and the JPEG pictures the JPEG
 // decoder does not take), which needs the toolkit: the drawing library sets
 // it when it is linked in. Without it only JPEG pictures decode.

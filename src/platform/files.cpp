@@ -111,8 +111,10 @@ std::string TemporaryNameFor(const std::string& native) {
 // same folder that is renamed only once it is complete and on disk: a crash
 // or a kill at any moment leaves the target as it was or whole, never half
 // written. With `replace` false an existing target is kept and it fails.
+// Without `flush` the rename does not wait for the disk: a crash may then
+// lose the file's new content, but never leaves it half written.
 bool WriteThroughTemporary(const std::string& target, bool replace,
-                           const std::function<bool(int fd)>& fill) {
+                           const std::function<bool(int fd)>& fill, bool flush = true) {
     if (!replace && EntryExists(target)) return false;
     std::string temp;
     int fd = -1;
@@ -123,7 +125,7 @@ bool WriteThroughTemporary(const std::string& target, bool replace,
     }
     if (fd < 0) return false;
     // The data must be on disk before the rename makes it the file's content.
-    const bool written = fill(fd) && ::fsync(fd) == 0;
+    const bool written = fill(fd) && (!flush || ::fsync(fd) == 0);
     const bool closed = ::close(fd) == 0;
     bool renamed = false;
     if (written && closed) {
@@ -336,9 +338,10 @@ std::optional<std::string> ReadFileBytes(std::string_view winPath) {
     return bytes;
 }
 
-bool WriteFileBytes(std::string_view winPath, std::string_view bytes) {
+bool WriteFileBytes(std::string_view winPath, std::string_view bytes, FileUse use) {
     return WriteThroughTemporary(NativePath(winPath), true,
-                                 [bytes](int fd) { return WriteAll(fd, bytes); });
+                                 [bytes](int fd) { return WriteAll(fd, bytes); },
+                                 use == FileUse::Kept);
 }
 
 bool AppendFileBytes(std::string_view winPath, std::string_view bytes) {

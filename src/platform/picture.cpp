@@ -5,6 +5,8 @@
 #include "platform/picture.h"
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -365,11 +368,141 @@ DecodePool& Pool() {
     return pool;
 }
 
+// The pictures of what the learner will most likely ask for next, decoded on
+// one thread while they work. Everything but the reading and the decoding
+// happens under the lock; a picture from a request that has been replaced
+// meanwhile is freed by the next caller, on its own thread.
+class AheadDecoder {
+public:
+    ~AheadDecoder() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+            ++m_generation;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable()) m_thread.join();
+        std::lock_guard lock(m_mutex);
+        DropLocked();
+    }
+
+    void Start(plat::PictureReadAhead read) {
+        std::lock_guard lock(m_mutex);
+        ++m_generation;
+        DropLocked();
+        m_request = std::move(read);
+        m_busy = true;
+        if (!m_thread.joinable()) m_thread = std::thread([this] { Work(); });
+        m_wake.notify_all();
+    }
+
+    HBITMAP Take(const void* data, std::size_t len) {
+        std::lock_guard lock(m_mutex);
+        FreeDiscardedLocked();
+        for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+            if (it->bytes.size() == len && std::memcmp(it->bytes.data(), data, len) == 0) {
+                HBITMAP bitmap = it->bitmap;
+                m_kept.erase(it);
+                ++m_taken;
+                return bitmap;
+            }
+        }
+        return nullptr;
+    }
+
+    std::size_t Count() {
+        std::lock_guard lock(m_mutex);
+        return m_kept.size();
+    }
+    std::size_t Taken() {
+        std::lock_guard lock(m_mutex);
+        return m_taken;
+    }
+
+    void Wait() {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return !m_busy; });
+    }
+
+private:
+    struct Kept {
+        std::vector<unsigned char> bytes;
+        HBITMAP bitmap;
+    };
+
+    void Work() {
+        // The learner's own clicks and pages come first.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stop || m_request; });
+            if (m_stop) return;
+            plat::PictureReadAhead read = std::exchange(m_request, nullptr);
+            const unsigned generation = m_generation;
+            lock.unlock();
+            std::vector<std::vector<unsigned char>> pictures = read();
+            lock.lock();
+            for (std::vector<unsigned char>& bytes : pictures) {
+                if (generation != m_generation) break;
+                lock.unlock();
+                HBITMAP bitmap = DecodePicture(bytes.data(), bytes.size());
+                lock.lock();
+                if (bitmap == nullptr) continue;
+                if (generation != m_generation) {
+                    m_discarded.push_back(bitmap);
+                    break;
+                }
+                m_kept.push_back({std::move(bytes), bitmap});
+            }
+            if (!m_request) {
+                m_busy = false;
+                m_idle.notify_all();
+            }
+        }
+    }
+
+    void DropLocked() {
+        for (const Kept& k : m_kept) m_discarded.push_back(k.bitmap);
+        m_kept.clear();
+        FreeDiscardedLocked();
+    }
+    void FreeDiscardedLocked() {
+        for (HBITMAP b : m_discarded) DeleteBitmap(b);
+        m_discarded.clear();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    plat::PictureReadAhead m_request;
+    std::vector<Kept> m_kept;
+    std::vector<HBITMAP> m_discarded;
+    unsigned m_generation = 0;
+    std::size_t m_taken = 0;
+    bool m_busy = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+AheadDecoder& Ahead() {
+    static AheadDecoder ahead;
+    return ahead;
+}
+
 }  // namespace
+
+HBITMAP plat::detail::TakeDecodedAhead(const void* data, std::size_t len) {
+    return Ahead().Take(data, len);
+}
 
 namespace plat {
 
 std::size_t KeptPictureMemory() { return Pixels().KeptBytes(); }
+
+void DecodeAhead(PictureReadAhead read) { Ahead().Start(std::move(read)); }
+std::size_t PicturesDecodedAhead() { return Ahead().Count(); }
+std::size_t PicturesTakenAhead() { return Ahead().Taken(); }
+void WaitForDecodeAhead() { Ahead().Wait(); }
 
 int PictureDecodeThreads() {
     if (const int fixed = g_fixedThreads.load(); fixed > 0) return fixed;
@@ -405,6 +538,13 @@ PictureBatch::~PictureBatch() {
 
 std::size_t PictureBatch::Add(std::vector<unsigned char> bytes) {
     std::size_t index = 0;
+    // A picture decoded ahead needs no worker: waking one would cost more.
+    if (HBITMAP ready = detail::TakeDecodedAhead(bytes.data(), bytes.size())) {
+        std::lock_guard lock(m_state->mutex);
+        index = m_state->items.size();
+        m_state->items.push_back({{}, ready, State::Stage::Done, false});
+        return index;
+    }
     {
         std::lock_guard lock(m_state->mutex);
         index = m_state->items.size();

@@ -177,6 +177,27 @@ TEST_F(PackTest, NestedDirectoriesListAndExtractUnderTheMembersOwnNames) {
     EXPECT_EQ(ReadFile("pf_blue/.course.dat"), "[Course]\r\nbackG_1=1001\\f1.jpg\r\n");
 }
 
+// Reading a question ahead takes the bytes of every picture the extraction
+// would decode, nested ones included, in its order, and writes nothing.
+TEST_F(PackTest, ReadingAheadTakesEveryPictureInOrderAndWritesNothing) {
+    const std::string red = testpack::SolidJpeg(8, 8, RGB(255, 0, 0));
+    const std::string blue = testpack::SolidJpeg(8, 8, RGB(0, 0, 255));
+    const std::string path = Pack(BuildPack({
+        Member::File("course.ini", "[Course]\nbackG_1=1001\\top.jpg\n"),
+        Member::File("top.JPG", red),
+        Member::File("notes.txt", "not a picture"),
+        Member::Dir("frames", {Member::File("f1.jpg", blue)}),
+    }));
+    using Bytes = std::vector<unsigned char>;
+    const std::vector<Bytes> pictures = CExtractFiles(path).ReadPictures();
+    EXPECT_EQ(pictures, (std::vector<Bytes>{Bytes(red.begin(), red.end()),
+                                           Bytes(blue.begin(), blue.end())}));
+    EXPECT_FALSE(Exists("pf_blue/.course.dat"));
+
+    EXPECT_TRUE(CExtractFiles(Pack("not a pack", "1002.dat")).ReadPictures().empty());
+    EXPECT_TRUE(CExtractFiles(g_strAppDir + "\\dat\\tmdb\\1003.dat").ReadPictures().empty());
+}
+
 // --- member kinds -----------------------------------------------------------------------
 
 struct NameCase {

@@ -18,6 +18,7 @@
 #include "pages/exer_play.h"
 #include "pages/htmldlg.h"
 #include "pages/shell.h"
+#include "platform/picture.h"
 #include "platform/text.h"
 #include "practice_fixture.h"
 #include "program_fixture.h"
@@ -61,7 +62,10 @@ TEST_F(PracticeEndToEnd, ChapterOneIsPractisedRecordedAndShownAfterARestart) {
         Click(player, "#autonext");
         ASSERT_TRUE(plat::WaitForBrowser([&] { return player.m_bAutoNext == 1; }));
 
-        // A minute on the first question: the icon clicked, then opened.
+        // A minute on the first question, time enough to read the second one
+        // ahead: the icon clicked, then opened.
+        plat::WaitForDecodeAhead();
+        const std::size_t takenAhead = plat::PicturesTakenAhead();
         testing_support::AdvanceMs(60'000);
         testing_support::ClickAt(*g_pCurFrameWnd, 40, 440);
         ASSERT_EQ(g_pCurQuestion->m_nCurFrame, 2);
@@ -71,6 +75,8 @@ TEST_F(PracticeEndToEnd, ChapterOneIsPractisedRecordedAndShownAfterARestart) {
         EXPECT_EQ(g_pCurQuestion->m_nId, 1002);
         EXPECT_EQ(g_pCurQuestion->m_nCurFrame, 1);
         EXPECT_EQ(player.m_nCurrent, 2);
+        EXPECT_EQ(plat::PicturesTakenAhead() - takenAhead,
+                  static_cast<std::size_t>(g_pCurQuestion->m_nFrameCount));
         EXPECT_TRUE(WaitForPage(player,
                                 "document.getElementById('tmno').value == '2' && "
                                 "document.getElementById('autonext').checked"));

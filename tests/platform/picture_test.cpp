@@ -180,6 +180,55 @@ TEST_P(PictureBatchThreads, StopsAtTheFirstUndecodablePictureAndReleasesWhatWasN
 INSTANTIATE_TEST_SUITE_P(Threads, PictureBatchThreads, ::testing::Values(1, 2, 8),
                          testing_support::DecodeThreadsName);
 
+// Pictures read ahead are decoded on their own thread; a batch of the same
+// bytes takes each of them over once, in place of decoding it; what does not
+// decode is not kept; the next read-ahead drops what nobody took.
+TEST(PicturesDecodedAhead, AreTakenOnceByABatchOfTheSameBytesAndDroppedByTheNextReadAhead) {
+    using Bytes = std::vector<unsigned char>;
+    auto bytesOf = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
+    const Bytes screen = bytesOf(Jpeg(ScreenPicture(400, 300), 90));
+    const Bytes noise = bytesOf(Jpeg(NoisePicture(101, 67), 80));
+    const Bytes broken{0xFF, 0xD8, 0xFF, 0x00};
+    const std::size_t takenBefore = plat::PicturesTakenAhead();
+
+    plat::DecodeAhead([&] { return std::vector<Bytes>{screen, broken, noise}; });
+    plat::WaitForDecodeAhead();
+    EXPECT_EQ(plat::PicturesDecodedAhead(), 2u);
+
+    {
+        plat::PictureBatch batch;
+        batch.Add(screen);
+        batch.Add(screen);
+        HBITMAP ahead = batch.Take(0);
+        HBITMAP fresh = batch.Take(1);
+        EXPECT_EQ(plat::PicturesTakenAhead() - takenBefore, 1u);
+        EXPECT_EQ(plat::PicturesDecodedAhead(), 1u);
+        ASSERT_NE(ahead, nullptr);
+        ASSERT_NE(fresh, nullptr);
+        ASSERT_EQ(GetBitmapSize(ahead), CSize(400, 300));
+        ASSERT_EQ(GetBitmapSize(fresh), CSize(400, 300));
+        int differing = 0;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                differing += GetBitmapPixel(ahead, x, y) != GetBitmapPixel(fresh, x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        // Released while the batch lives: its end frees the memory they leave.
+        DeleteBitmap(ahead);
+        DeleteBitmap(fresh);
+    }
+
+    plat::DecodeAhead([] { return std::vector<Bytes>{}; });
+    plat::WaitForDecodeAhead();
+    EXPECT_EQ(plat::PicturesDecodedAhead(), 0u);
+    HBITMAP again = DecodePicture(noise.data(), noise.size());
+    EXPECT_EQ(plat::PicturesTakenAhead() - takenBefore, 1u);
+    DeleteBitmap(again);
+    // The trim of the memory given back runs on this test's clock.
+    plat::Clock::Advance(5000);
+}
+
 // Pixel memory of a released screen-sized picture waits for the next
 // question's pictures, and goes back to the system when none comes.
 TEST(PictureMemory, KeptForTheNextPicturesAndFreedWhenNoneComes) {

@@ -53,6 +53,11 @@ public:
     // ("读取course.ini失败，请与技术支持联系！", ...) is left in m_arrReports.
     BOOL ExtractFiles(const std::vector<FileInfo>& table, const std::string& prefix);
 
+    // The bytes of every picture ExtractFiles would decode, in its order, with
+    // nothing written, decoded or shown: for reading a question ahead. Empty
+    // when the pack cannot be read; short when it fails part way.
+    std::vector<std::vector<unsigned char>> ReadPictures();
+
     // The nested table of a directory entry, offsets made absolute (for
     // listing a pack; extraction walks directories itself).
     BOOL ReadDirectory(const FileInfo& dir, std::vector<FileInfo>& table);
@@ -93,4 +98,6 @@ private:
     // The pack's file name without its folder and its last four characters:
     // the folder part of every picture key.
     std::string PackBaseName() const;
+    // Set while ReadPictures walks the pack: pictures go here.
+    std::vector<std::vector<unsigned char>>* m_pCollected = nullptr;
 };

@@ -10,6 +10,12 @@
 // for the id (the hosts then show nothing).
 CFrameMgr* CreateQuestion(CWnd* pHost, int x, int y, BOOL bShowHelpButton, int id);
 
+// Reads and decodes the pictures of question `id` in the background, so that
+// creating it next takes them ready-made (the question the learner will most
+// likely ask for next). Writes and shows nothing; nothing when no question
+// class exists for the id.
+void ReadQuestionAhead(int id);
+
 namespace engine {
 
 using QuestionMaker = std::function<CFrameMgr*()>;

@@ -66,6 +66,9 @@ public:
 // The question's key callback: (virtual-key code, 0, 0).
 using PFN_KEY = void (*)(int nChar, int, int);
 
+// The data pack of question `id`, in the program folder.
+std::string QuestionPackPath(int id);
+
 class CFrameMgr : public CObject, public CHintLineMarks {
 public:
     CFrameMgr();

@@ -79,7 +79,10 @@ std::vector<std::string> ListDirectory(std::string_view winPath);
 std::optional<std::string> ReadFileBytes(std::string_view winPath);
 // Replaces the file's content through a temporary file in the same folder and
 // a rename, so a crash leaves either the old or the new content, never half.
-bool WriteFileBytes(std::string_view winPath, std::string_view bytes);
+// A scratch file (made again from other data whenever it is needed) is not
+// waited for until it is on disk: only the whole-or-nothing holds for it.
+enum class FileUse { Kept, Scratch };
+bool WriteFileBytes(std::string_view winPath, std::string_view bytes, FileUse use = FileUse::Kept);
 // Appends to the file, creating it when missing.
 bool AppendFileBytes(std::string_view winPath, std::string_view bytes);
 // The bytes as the framework's text-mode stream writes them: every LF byte

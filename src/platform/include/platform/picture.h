@@ -4,6 +4,7 @@
 // caller takes the bitmaps back in the order it added the pictures.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,21 @@ public:
 private:
     std::shared_ptr<State> m_state;
 };
+
+// Reading ahead: `read` runs on a thread of its own, at low priority, and the
+// pictures it returns are decoded there one after another, while the learner
+// is still on the current question. DecodePicture of the same bytes then
+// takes the picture over instead of decoding it again; each is handed out
+// once. A later call drops what an earlier one kept and stops its work
+// between two pictures.
+using PictureReadAhead = std::function<std::vector<std::vector<unsigned char>>()>;
+void DecodeAhead(PictureReadAhead read);
+// The pictures decoded ahead that nobody has taken yet, and how many were
+// taken ready-made since the start.
+std::size_t PicturesDecodedAhead();
+std::size_t PicturesTakenAhead();
+// Waits until the last DecodeAhead's work is done (tests and benchmarks).
+void WaitForDecodeAhead();
 
 // The picture decoded by the general reader that takes every format, never by
 // the JPEG decoder DecodePicture prefers: what that decoder is compared with.
