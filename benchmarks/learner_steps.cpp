@@ -1,5 +1,6 @@
 // The learner's steps through the real program on the generated sample
-// course, each timed from the learner's click to the moment its result is
+// course, each timed from the learner's click (the element clicked is found,
+// and its page painted, before the clock starts) to the moment its result is
 // painted, next to a bare browser view loading the page file the step shows,
 // in the same run: a busy machine slows both alike. A step is painted when
 // the windows it changes have stopped changing what they show; its time is
@@ -95,6 +96,14 @@ bool Holds(CDHtmlDialog& page, const std::string& condition) {
 void Click(CDHtmlDialog& page, const std::string& selector) {
     testing_support::ClickIn(*page.GetBrowser(), selector);
 }
+
+// A learner's click on an element of a page. The learner presses what they
+// already see: finding the element and waiting for its page to be painted
+// come before a step's clock starts.
+struct PageClick {
+    CDHtmlDialog& page;
+    std::string selector;
+};
 
 // The native path of the local file a page shows.
 std::string ShownFile(CDHtmlDialog& page) {
@@ -196,6 +205,19 @@ public:
         return TimeBare(name, ShownFile(shows), rc.Width(), rc.Height());
     }
 
+    bool Step(const std::string& name, CDHtmlDialog& shows, const std::vector<const CWnd*>& watched,
+              const PageClick& click, const std::function<bool()>& done) {
+        CBrowserCtrl* browser = click.page.GetBrowser();
+        int x = 0;
+        int y = 0;
+        if (!testing_support::AimAt(*browser, click.selector, x, y)) {
+            Fail(name + ": nothing to click at " + click.selector);
+            return false;
+        }
+        return Step(name, shows, watched, [browser, x, y] { testing_support::ClickAt(*browser, x, y); },
+                    done);
+    }
+
     // A step whose page lies in a window made by the step itself.
     bool StepShowing(const std::string& name, const std::vector<const CWnd*>& watched,
                      const std::function<void()>& act, const std::function<bool()>& done,
@@ -263,9 +285,7 @@ void PaneSwitches(Bench& b) {
     CExamDlg& papers = *main.GetPaperList();
     CVideoDlg& lessons = *main.GetLessonList();
     auto& review = *dynamic_cast<CDHtmlDialog*>(main.Review().Pane());
-    auto toolbar = [&](const char* button) {
-        return [&main, button] { Click(main, std::string("#") + button); };
-    };
+    auto toolbar = [&](const char* button) { return PageClick{main, std::string("#") + button}; };
     const std::vector<std::string> names = {"exercise list",   "review list",    "paper list",
                                             "lesson list",     "reports",        "time report",
                                             "activity report", "progress report"};
@@ -313,7 +333,7 @@ void PaneSwitches(Bench& b) {
                 report.marks;
             const std::string link = std::string("a.btnAna[id='") + report.link + "']";
             b.Step(
-                report.name, right, {&right, &left}, [&left, link] { Click(left, link); },
+                report.name, right, {&right, &left}, PageClick{left, link},
                 [&] { return Holds(right, condition); });
         }
     }
@@ -375,7 +395,7 @@ void Practice(Bench& b) {
         Eval(player,
              "(function(){var e=document.getElementById('tmgoto');e.value='5';"
              "e.dispatchEvent(new Event('input',{bubbles:true}));return true;})()");
-        if (!b.Step("jump", player, {&player}, [&] { Click(player, "#ButtonGoto"); },
+        if (!b.Step("jump", player, {&player}, PageClick{player, "#ButtonGoto"},
                     [&] { return PlayerShows(player, 1062, 5); })) {
             return;
         }
@@ -387,12 +407,12 @@ void Practice(Bench& b) {
                 [&] { return PlayerShows(player, 1063, 6); })) {
             return;
         }
-        if (!b.Step("next question", player, {&player}, [&] { Click(player, "#ButtonNext"); },
+        if (!b.Step("next question", player, {&player}, PageClick{player, "#ButtonNext"},
                     [&] { return PlayerShows(player, 1064, 7); })) {
             return;
         }
         Eval(exer, "document.body && document.body.setAttribute('data-old','1'), true");
-        b.Step("stop practice", exer, {&player, &exer, &left}, [&] { Click(player, "#ButtonStop"); },
+        b.Step("stop practice", exer, {&player, &exer, &left}, PageClick{player, "#ButtonStop"},
                [&] {
                    return !g_pCurQuestion && exer.IsWindowVisible() &&
                           !left.GetBrowser()->IsBusy() &&
@@ -465,7 +485,7 @@ void Examination(Bench& b) {
         Eval(papers, "document.body && document.body.setAttribute('data-old','1'), true");
         b.Step(
             "back to paper list", papers, {&main},
-            [result] { Click(*result, "#ButtonExit"); },
+            PageClick{*result, "#ButtonExit"},
             [&] {
                 return !ResultPage(main) && papers.IsWindowVisible() &&
                        Holds(left, "!!document.getElementById('btnRandom')") &&

@@ -114,6 +114,13 @@ struct PaintWatch::Impl : QObject {
             Changed();
             return false;
         }
+        if (event->type() == QEvent::Show && Watched(w)) {
+            // A pane shown again puts its picture where another one was, even
+            // when it is the picture it had when it was hidden: its next paint
+            // is a change.
+            shown.erase(w);
+            return false;
+        }
         if (event->type() != QEvent::Paint || inside) return false;
         if (!Watched(w)) return false;
         inside = true;

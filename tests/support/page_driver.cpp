@@ -46,7 +46,7 @@ bool PaintedIn(CBrowserCtrl& browser) {
                          "return window.paintedFrames==2;})()");
 }
 
-void ClickIn(CBrowserCtrl& browser, const std::string& selector) {
+bool AimAt(CBrowserCtrl& browser, const std::string& selector, int& x, int& y) {
     const std::string box = "(function(){var e=document.querySelector(\"" + selector +
                             "\");if(!e)return '';var r=e.getBoundingClientRect();"
                             "return r.width>0&&r.height>0?Math.round(r.left+r.width/2)+','+"
@@ -54,13 +54,22 @@ void ClickIn(CBrowserCtrl& browser, const std::string& selector) {
     // A learner clicks what the page shows once it has loaded: a click into
     // a page the browser is replacing may land in either document.
     std::string at;
-    ASSERT_TRUE(plat::WaitForBrowser(
-        [&] { return !browser.IsBusy() && !(at = EvalIn(browser, box)).empty(); }))
-        << selector;
+    if (!plat::WaitForBrowser([&] { return !browser.IsBusy() && !(at = EvalIn(browser, box)).empty(); })) {
+        return false;
+    }
     // A learner clicks what has reached the screen, not a page still being drawn.
-    ASSERT_TRUE(PaintedIn(browser)) << selector;
+    if (!PaintedIn(browser)) return false;
     const std::vector<std::string> xy = plat::Split(at, ',');
-    ClickAt(browser, plat::ToInt(xy[0]), plat::ToInt(xy[1]));
+    x = plat::ToInt(xy[0]);
+    y = plat::ToInt(xy[1]);
+    return true;
+}
+
+void ClickIn(CBrowserCtrl& browser, const std::string& selector) {
+    int x = 0;
+    int y = 0;
+    ASSERT_TRUE(AimAt(browser, selector, x, y)) << selector;
+    ClickAt(browser, x, y);
 }
 
 }  // namespace testing_support

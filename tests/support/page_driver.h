@@ -19,6 +19,10 @@ bool WaitForPageIn(CBrowserCtrl& browser, const std::string& condition);
 std::string MarkTextScript(const std::string& text, const std::string& attribute);
 // Waits until the page last navigated to has loaded and been painted.
 bool PaintedIn(CBrowserCtrl& browser);
+// Where a click on the first element a selector finds lands (its middle, in
+// the browser's coordinates), once it has a size (image buttons get theirs
+// from their picture) and the page has been painted; false when none shows up.
+bool AimAt(CBrowserCtrl& browser, const std::string& selector, int& x, int& y);
 // Clicks the middle of the first element a selector finds, once it has a
 // size (image buttons get theirs from their picture) and the page has been
 // painted; fails the test when
