@@ -370,8 +370,9 @@ DecodePool& Pool() {
 
 // The pictures of what the learner will most likely ask for next, decoded on
 // one thread while they work. Everything but the reading and the decoding
-// happens under the lock; a picture from a request that has been replaced
-// meanwhile is freed by the next caller, on its own thread.
+// happens under the lock. Pictures are freed only by the next request, on the
+// user-interface thread: freeing gives pixel memory back on the clock, which
+// belongs to that thread; Take runs on the decoding workers too.
 class AheadDecoder {
 public:
     ~AheadDecoder() {
@@ -398,7 +399,6 @@ public:
 
     HBITMAP Take(const void* data, std::size_t len) {
         std::lock_guard lock(m_mutex);
-        FreeDiscardedLocked();
         for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
             if (it->bytes.size() == len && std::memcmp(it->bytes.data(), data, len) == 0) {
                 HBITMAP bitmap = it->bitmap;
@@ -538,13 +538,6 @@ PictureBatch::~PictureBatch() {
 
 std::size_t PictureBatch::Add(std::vector<unsigned char> bytes) {
     std::size_t index = 0;
-    // A picture decoded ahead needs no worker: waking one would cost more.
-    if (HBITMAP ready = detail::TakeDecodedAhead(bytes.data(), bytes.size())) {
-        std::lock_guard lock(m_state->mutex);
-        index = m_state->items.size();
-        m_state->items.push_back({{}, ready, State::Stage::Done, false});
-        return index;
-    }
     {
         std::lock_guard lock(m_state->mutex);
         index = m_state->items.size();

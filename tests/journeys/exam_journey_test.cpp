@@ -41,7 +41,6 @@ protected:
         plat::SetScreenSizeOverride({1024, 768});
     }
 
-
     template <class T>
     static T* Child(CKorvelDlg& main) {
         for (CWnd* child : main.GetChildren()) {

@@ -199,24 +199,25 @@ TEST(PicturesDecodedAhead, AreTakenOnceByABatchOfTheSameBytesAndDroppedByTheNext
         plat::PictureBatch batch;
         batch.Add(screen);
         batch.Add(screen);
-        HBITMAP ahead = batch.Take(0);
-        HBITMAP fresh = batch.Take(1);
+        // One of the two is the picture decoded ahead, the other decoded now.
+        HBITMAP first = batch.Take(0);
+        HBITMAP second = batch.Take(1);
         EXPECT_EQ(plat::PicturesTakenAhead() - takenBefore, 1u);
         EXPECT_EQ(plat::PicturesDecodedAhead(), 1u);
-        ASSERT_NE(ahead, nullptr);
-        ASSERT_NE(fresh, nullptr);
-        ASSERT_EQ(GetBitmapSize(ahead), CSize(400, 300));
-        ASSERT_EQ(GetBitmapSize(fresh), CSize(400, 300));
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        ASSERT_EQ(GetBitmapSize(first), CSize(400, 300));
+        ASSERT_EQ(GetBitmapSize(second), CSize(400, 300));
         int differing = 0;
         for (int y = 0; y < 300; ++y) {
             for (int x = 0; x < 400; ++x) {
-                differing += GetBitmapPixel(ahead, x, y) != GetBitmapPixel(fresh, x, y);
+                differing += GetBitmapPixel(first, x, y) != GetBitmapPixel(second, x, y);
             }
         }
         EXPECT_EQ(differing, 0);
         // Released while the batch lives: its end frees the memory they leave.
-        DeleteBitmap(ahead);
-        DeleteBitmap(fresh);
+        DeleteBitmap(first);
+        DeleteBitmap(second);
     }
 
     plat::DecodeAhead([] { return std::vector<Bytes>{}; });

@@ -23,10 +23,7 @@ bool PaintedIn(CBrowserCtrl& browser);
 // the browser's coordinates), once it has a size (image buttons get theirs
 // from their picture) and the page has been painted; false when none shows up.
 bool AimAt(CBrowserCtrl& browser, const std::string& selector, int& x, int& y);
-// Clicks the middle of the first element a selector finds, once it has a
-// size (image buttons get theirs from their picture) and the page has been
-// painted; fails the test when
-// none shows up.
+// Clicks where AimAt aims; fails the test when nothing shows up.
 void ClickIn(CBrowserCtrl& browser, const std::string& selector);
 
 }  // namespace testing_support

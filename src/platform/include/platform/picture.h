@@ -57,7 +57,7 @@ private:
 // is still on the current question. DecodePicture of the same bytes then
 // takes the picture over instead of decoding it again; each is handed out
 // once. A later call drops what an earlier one kept and stops its work
-// between two pictures.
+// between two pictures. Call it from the user-interface thread.
 using PictureReadAhead = std::function<std::vector<std::vector<unsigned char>>()>;
 void DecodeAhead(PictureReadAhead read);
 // The pictures decoded ahead that nobody has taken yet, and how many were
