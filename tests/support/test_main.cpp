@@ -18,9 +18,15 @@ class LayerEnvironment : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override {
         plat::ProcessPendingMessages();
         // Without a running loop they would pile up for the whole run, and
-        // every later pass over the posted messages would walk them all.
-        plat::DeleteDestroyedWindows();
+        // every later pass over the posted messages would walk them all. After
+        // the last case nothing walks them: they are left to the exit, so that
+        // no browser view is still being taken down in the engine's threads
+        // while the process ends.
+        if (++m_ended < ::testing::UnitTest::GetInstance()->test_to_run_count()) {
+            plat::DeleteDestroyedWindows();
+        }
     }
+    int m_ended = 0;
 };
 }  // namespace
 
