@@ -23,7 +23,7 @@ std::string TextModeGbk(std::string_view utf8) {
 }
 
 bool WritePageFile(const std::string& winPath, std::string_view bytes) {
-    return plat::WriteFileBytes(winPath, bytes);
+    return plat::WriteFileBytes(winPath, bytes, plat::FileUse::Scratch);
 }
 
 }  // namespace pages

@@ -7,6 +7,7 @@
 #include "pages/page_text.h"
 #include "pages/shell.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 
 namespace pages {
 namespace {
@@ -122,8 +123,9 @@ PaperFiles ShuffledPaperFiles(int subjectId, const std::vector<std::unique_ptr<C
 }
 
 void WritePaperFiles(const PaperFiles& files) {
-    WritePageFile(Globals::SkinPath(kPaperScriptFile), files.script);
-    WritePageFile(Globals::SkinPath(kPaperRecordFile), files.records);
+    // The paper's own records, not pages: kept on disk before the paper is used.
+    plat::WriteFileBytes(Globals::SkinPath(kPaperScriptFile), files.script);
+    plat::WriteFileBytes(Globals::SkinPath(kPaperRecordFile), files.records);
 }
 
 void BuildRandomPaper(RandomSource& random, ShellHost* shell, PaperListHost* papers) {

@@ -33,7 +33,9 @@ private:
 std::string TextModeGbk(std::string_view utf8);
 
 // Creates (or empties) the page file and writes its bytes; false when the
-// file cannot be created or written.
+// file cannot be created or written. A page is made again from the study
+// record whenever it is shown, so the write is whole or nothing but is not
+// waited for on disk: on a slow disk that wait came before every pane showed.
 bool WritePageFile(const std::string& winPath, std::string_view bytes);
 
 }  // namespace pages
