@@ -242,7 +242,12 @@ bool CKorvelDlg::ShowLeftMenu(const std::string& bytes) {
         return false;
     }
     if (m_pLeftHtmlDlg) {
-        m_pLeftHtmlDlg->Navigate(path);
+        // The same menu, untouched since it loaded, is what a new load would
+        // show: it stays, and the pane shows at once.
+        if (bytes != m_strLeftBytes || !m_pLeftHtmlDlg->ShowsUntouched(path)) {
+            m_pLeftHtmlDlg->Navigate(path);
+            m_strLeftBytes = bytes;
+        }
         m_pLeftHtmlDlg->RedrawWindow();
     }
     return true;

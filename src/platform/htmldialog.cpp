@@ -1115,6 +1115,9 @@ struct CDHtmlDialog::Impl {
     // that loads.
     bool navigating = false;
     std::vector<ElementWrite> pendingWrites;
+    // Since the last load asked for has completed, something of the
+    // learner's came from the page (or it has not completed yet).
+    bool touched = true;
     std::map<std::string, std::string> elementText;
 
     QJsonArray BoundList() const {
@@ -1256,6 +1259,7 @@ BOOL CDHtmlDialog::OnInitDialog() {
         std::vector<Impl::ElementWrite> pending;
         pending.swap(dlg->m_impl->pendingWrites);
         dlg->m_impl->navigating = false;
+        dlg->m_impl->touched = false;
         dlg->m_impl->WriteMembers(dlg->m_pBrowser, pending);
         dlg->OnDocumentComplete(url);
     };
@@ -1267,6 +1271,7 @@ BOOL CDHtmlDialog::OnInitDialog() {
         auto* dlg = dynamic_cast<CDHtmlDialog*>(CWnd::FromHandle(self));
         if (!dlg) return;
         Impl& impl = *dlg->m_impl;
+        impl.touched = true;
         if (msg.doc != impl.heardDoc) {
             impl.heardDoc = msg.doc;
             impl.heardChanges = 0;
@@ -1338,8 +1343,15 @@ void CDHtmlDialog::Navigate(const std::string& urlOrPath) {
     m_strCurrentUrl = urlOrPath;
     if (!m_pBrowser) return;
     m_impl->navigating = true;
+    m_impl->touched = true;
     m_impl->pendingWrites.clear();
     m_pBrowser->Navigate(urlOrPath);
+}
+
+bool CDHtmlDialog::ShowsUntouched(const std::string& urlOrPath) const {
+    if (!m_pBrowser || m_impl->touched || m_pBrowser->IsBusy()) return false;
+    return m_strCurrentUrl == urlOrPath &&
+           m_pBrowser->GetLocationURL() == ShownUrl(LoadUrlFor(urlOrPath));
 }
 
 void CDHtmlDialog::OnDocumentComplete(const std::string&) {}

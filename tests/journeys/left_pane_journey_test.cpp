@@ -10,7 +10,9 @@
 #include "data/records.h"
 #include "journey.h"
 #include "pages/exam_list.h"
+#include "engine/frame_mgr.h"
 #include "pages/exer_list.h"
+#include "pages/exer_play.h"
 #include "pages/htmldlg.h"
 #include "pages/review_page.h"
 #include "platform/htmldialog.h"
@@ -46,6 +48,18 @@ protected:
             }
             return true;
         })) << name;
+    }
+
+    static void PractiseAndStop(CKorvelDlg& main) {
+        ASSERT_NO_FATAL_FAILURE(Click(*main.GetExerList(), "#tmtable tr:nth-child(2) td"));
+        ASSERT_NO_FATAL_FAILURE(Click(*main.GetExerList(), "#btnStart"));
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
+        EXPECT_FALSE(main.GetLeftMenu()->IsWindowVisible());
+        ASSERT_NO_FATAL_FAILURE(Click(*main.GetPracticePlayer(), "#ButtonStop"));
+        ASSERT_TRUE(plat::WaitForBrowser([&] {
+            return g_pCurQuestion == nullptr && main.GetLeftMenu()->IsWindowVisible() &&
+                   !main.GetLeftMenu()->GetBrowser()->IsBusy();
+        }));
     }
 
     void ShowReport(CKorvelDlg& main, const std::string& entry, const std::string& marks) {
@@ -110,6 +124,37 @@ TEST_F(LeftPaneJourney, EveryMenuWorksAfterEveryOther) {
         ASSERT_NO_FATAL_FAILURE(PickExerciseChapter(main, 1, "1.软件基本操作"));
     });
     EXPECT_EQ(Rows("SELECT COUNT(*) > 0 FROM tb_randomtest"), (std::vector<Row>{{"1"}}));
+}
+
+// Back from practice to the list it was started from: the menu beside it,
+// the same page and untouched since it loaded, stays as it was and works;
+// one the learner has clicked in is loaded anew.
+TEST_F(LeftPaneJourney, TheSameMenuStaysUntilTheLearnerHasUsedIt) {
+    RunProgram([&](CKorvelDlg& main) {
+        CHtmlDlg& left = *main.GetLeftMenu();
+        ASSERT_NO_FATAL_FAILURE(OpenMenu(main, "ButtonExer", "5.基本绘图命令"));
+        ASSERT_TRUE(WaitForPage(*main.GetExerList(),
+                                "document.querySelectorAll('#tmtable tr').length > 2"));
+        ASSERT_TRUE(WaitForPage(left, "(document.body.setAttribute('data-kept','1'), true)"));
+
+        ASSERT_NO_FATAL_FAILURE(PractiseAndStop(main));
+        EXPECT_EQ(Eval(left, "document.body.hasAttribute('data-kept')"), "true");
+
+        ASSERT_NO_FATAL_FAILURE(ClickText(left, "5.基本绘图命令"));
+        CExerDlg& list = *main.GetExerList();
+        ASSERT_TRUE(plat::WaitForBrowser([&] {
+            if (list.m_arrShown.empty()) return false;
+            for (CTM* tm : list.m_arrShown) {
+                if (tm->m_nZjId != 5) return false;
+            }
+            return true;
+        }));
+
+        ASSERT_NO_FATAL_FAILURE(PractiseAndStop(main));
+        ASSERT_TRUE(WaitForPage(left,
+                                "!!document.body && !document.body.hasAttribute('data-kept') && "
+                                "document.body.innerText.indexOf('5.基本绘图命令') >= 0"));
+    });
 }
 
 }  // namespace

@@ -208,6 +208,41 @@ TEST_F(HtmlDialogTest, GbkPageWithoutCharsetShowsItsNewerBranchAndStaysUnchanged
     EXPECT_EQ(m_dlg.lastUrl, "file://" + (m_dir / "home.htm").string());
 }
 
+// A page shown as it loaded, with nothing of the learner's since, is what a
+// new load of it would show; a load asked for, a click in it or an address
+// of its own (a link followed inside it) makes it not so.
+TEST_F(HtmlDialogTest, APageIsUntouchedUntilTheLearnerUsesIt) {
+    const std::string page =
+        "file://" + WritePage("menu.htm", "<html><body>" +
+                                               Placed("div", "id=\"d\"", 10, 60, 80, 30, "d") +
+                                               "</body></html>");
+    const std::string other = "file://" + WritePage("other.htm", "<html><body>o</body></html>");
+    std::vector<std::string> clicked;
+    m_dlg.OnClickId("d", [&](const std::string& id) { clicked.push_back(id); });
+
+    EXPECT_FALSE(m_dlg.ShowsUntouched(page));
+    Load(page);
+    EXPECT_TRUE(m_dlg.ShowsUntouched(page));
+    EXPECT_FALSE(m_dlg.ShowsUntouched(other));
+
+    const int before = m_dlg.documents;
+    m_dlg.Navigate(page);
+    EXPECT_FALSE(m_dlg.ShowsUntouched(page));
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return m_dlg.documents > before; }));
+    EXPECT_TRUE(m_dlg.ShowsUntouched(page));
+
+    ClickAt(*m_dlg.GetBrowser(), 40, 75);
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return !clicked.empty(); }));
+    EXPECT_FALSE(m_dlg.ShowsUntouched(page));
+
+    Load(page);
+    ASSERT_TRUE(m_dlg.ShowsUntouched(page));
+    Eval("location.hash = 'x', true");
+    ASSERT_TRUE(plat::WaitForBrowser(
+        [&] { return m_dlg.GetBrowser()->GetLocationURL().find('#') != std::string::npos; }));
+    EXPECT_FALSE(m_dlg.ShowsUntouched(page));
+}
+
 // A press the window system delivers onto a page goes through the windows'
 // pre-translation first, like every other press; one the chain handles never
 // reaches the page.

@@ -173,6 +173,8 @@ private:
     CKM* m_pKM = nullptr;
     CHtmlDlg* m_pRightHtmlDlg = nullptr;
     CHtmlDlg* m_pLeftHtmlDlg = nullptr;
+    // The bytes of the menu page the left pane was last told to load.
+    std::string m_strLeftBytes;
     app::PracticeFlow m_practice{*this};
     app::ExamFlow m_exam{*this};
     app::LessonFlow m_lessons{*this};

@@ -136,6 +136,11 @@ public:
     BOOL OnInitDialog() override;
 
     void Navigate(const std::string& urlOrPath);
+    // The page asked for last is urlOrPath, it has loaded, the browser still
+    // shows it, and nothing of the learner's (a click, a change, typing) has
+    // come from it since: loading it again from the same bytes would show
+    // the same page.
+    bool ShowsUntouched(const std::string& urlOrPath) const;
     // Runs after the bound fields were written into the freshly loaded page.
     virtual void OnDocumentComplete(const std::string& url);
     CBrowserCtrl* GetBrowser() const { return m_pBrowser; }
