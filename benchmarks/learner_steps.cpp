@@ -214,8 +214,9 @@ public:
             Fail(name + ": nothing to click at " + click.selector);
             return false;
         }
-        return Step(name, shows, watched, [browser, x, y] { testing_support::ClickAt(*browser, x, y); },
-                    done);
+        return Step(
+            name, shows, watched, [browser, x, y] { testing_support::ClickAt(*browser, x, y); },
+            done);
     }
 
     // A step whose page lies in a window made by the step itself.

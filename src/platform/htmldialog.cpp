@@ -1349,9 +1349,10 @@ void CDHtmlDialog::Navigate(const std::string& urlOrPath) {
 }
 
 bool CDHtmlDialog::ShowsUntouched(const std::string& urlOrPath) const {
+    // The last load asked for has completed when nothing is touched, so the
+    // address shown tells whether it was this page and is still there.
     if (!m_pBrowser || m_impl->touched || m_pBrowser->IsBusy()) return false;
-    return m_strCurrentUrl == urlOrPath &&
-           m_pBrowser->GetLocationURL() == ShownUrl(LoadUrlFor(urlOrPath));
+    return m_pBrowser->GetLocationURL() == ShownUrl(LoadUrlFor(urlOrPath));
 }
 
 void CDHtmlDialog::OnDocumentComplete(const std::string&) {}

@@ -39,6 +39,11 @@ protected:
     // A chapter of the exercise list: its rows are the chapter's questions.
     static void PickExerciseChapter(CKorvelDlg& main, int chapter, const std::string& name) {
         OpenMenu(main, "ButtonExer", name);
+        PickChapterInMenu(main, chapter, name);
+    }
+
+    // A chapter of the exercise menu shown: the list shows its questions.
+    static void PickChapterInMenu(CKorvelDlg& main, int chapter, const std::string& name) {
         ClickText(*main.GetLeftMenu(), name);
         CExerDlg& list = *main.GetExerList();
         ASSERT_TRUE(plat::WaitForBrowser([&] {
@@ -140,15 +145,7 @@ TEST_F(LeftPaneJourney, TheSameMenuStaysUntilTheLearnerHasUsedIt) {
         ASSERT_NO_FATAL_FAILURE(PractiseAndStop(main));
         EXPECT_EQ(Eval(left, "document.body.hasAttribute('data-kept')"), "true");
 
-        ASSERT_NO_FATAL_FAILURE(ClickText(left, "5.基本绘图命令"));
-        CExerDlg& list = *main.GetExerList();
-        ASSERT_TRUE(plat::WaitForBrowser([&] {
-            if (list.m_arrShown.empty()) return false;
-            for (CTM* tm : list.m_arrShown) {
-                if (tm->m_nZjId != 5) return false;
-            }
-            return true;
-        }));
+        ASSERT_NO_FATAL_FAILURE(PickChapterInMenu(main, 5, "5.基本绘图命令"));
 
         ASSERT_NO_FATAL_FAILURE(PractiseAndStop(main));
         ASSERT_TRUE(WaitForPage(left,

@@ -213,9 +213,9 @@ TEST_F(HtmlDialogTest, GbkPageWithoutCharsetShowsItsNewerBranchAndStaysUnchanged
 // of its own (a link followed inside it) makes it not so.
 TEST_F(HtmlDialogTest, APageIsUntouchedUntilTheLearnerUsesIt) {
     const std::string page =
-        "file://" + WritePage("menu.htm", "<html><body>" +
-                                               Placed("div", "id=\"d\"", 10, 60, 80, 30, "d") +
-                                               "</body></html>");
+        "file://" +
+        WritePage("menu.htm", "<html><body>" + Placed("div", "id=\"d\"", 10, 60, 80, 30, "d") +
+                                  "</body></html>");
     const std::string other = "file://" + WritePage("other.htm", "<html><body>o</body></html>");
     std::vector<std::string> clicked;
     m_dlg.OnClickId("d", [&](const std::string& id) { clicked.push_back(id); });

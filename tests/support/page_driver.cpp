@@ -54,7 +54,8 @@ bool AimAt(CBrowserCtrl& browser, const std::string& selector, int& x, int& y) {
     // A learner clicks what the page shows once it has loaded: a click into
     // a page the browser is replacing may land in either document.
     std::string at;
-    if (!plat::WaitForBrowser([&] { return !browser.IsBusy() && !(at = EvalIn(browser, box)).empty(); })) {
+    if (!plat::WaitForBrowser(
+            [&] { return !browser.IsBusy() && !(at = EvalIn(browser, box)).empty(); })) {
         return false;
     }
     // A learner clicks what has reached the screen, not a page still being drawn.
