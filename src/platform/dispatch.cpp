@@ -382,10 +382,18 @@ KeyVerdict RouteKey(bool down, UINT vk, const std::string& text, CWnd** toolkitT
     return KeyVerdict::Handled;
 }
 
+// The widget that takes the keys of a window's widget: the last of its focus
+// proxies (a browser's window hands them to its page's view, which hands them
+// to the widget the page draws in), or the widget itself.
+QWidget* FocusTaker(QWidget* w) {
+    while (w && w->focusProxy()) w = w->focusProxy();
+    return w;
+}
+
 void SendToolkitKey(CWnd* target, bool down, UINT vk, const std::string& text) {
     QWidget* w = target->Impl()->widget;
     if (!w) return;
-    QWidget* receiver = w->focusProxy() ? w->focusProxy() : w;
+    QWidget* receiver = FocusTaker(w);
     QKeyEvent ev(down ? QEvent::KeyPress : QEvent::KeyRelease, ToolkitKeyOf(vk), CurrentModifiers(),
                  QString::fromStdString(text));
     State().synthesizing = true;
@@ -429,7 +437,7 @@ bool PreTranslateToolkitPress(QWindow* window, QMouseEvent* me) {
     // windows it draws.
     CWnd* wnd = CWnd::FromHandle(h);
     QWidget* taker = wnd ? wnd->Impl()->widget : nullptr;
-    if (taker && taker->focusProxy()) taker = taker->focusProxy();
+    taker = FocusTaker(taker);
     if (taker && (taker->focusPolicy() & Qt::ClickFocus) && CWnd::GetFocus() != wnd) wnd->SetFocus();
     return false;
 }
@@ -503,7 +511,7 @@ public:
                 // original event when it is the one the toolkit chose, else a
                 // copy (the toolkit's focus may lag behind the windows').
                 QWidget* own = toolkit->Impl()->widget;
-                QWidget* receiver = own && own->focusProxy() ? own->focusProxy() : own;
+                QWidget* receiver = FocusTaker(own);
                 if (!receiver || receiver == w || receiver->isAncestorOf(w)) return false;
                 SendToolkitKey(toolkit, down, vk, ke->text().toStdString());
                 return true;

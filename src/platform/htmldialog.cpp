@@ -506,6 +506,12 @@ constexpr char kBridgeScript[] = R"JS(
       if (cmd.flags !== undefined) applyHostFlags(cmd.flags);
       if (cmd.gen > appliedGen) appliedGen = cmd.gen;
       if (kept) send({ type: 'fields', fields: snapshot() });
+    },
+    // Tells the program once what the page shows now has been drawn.
+    tellDrawn: function () {
+      requestAnimationFrame(function () {
+        requestAnimationFrame(function () { send({ type: 'drawn' }); });
+      });
     }
   };
 
@@ -595,40 +601,64 @@ protected:
     }
 };
 
-// The page draws in a child widget of the view; mouse input the layer hands
-// to the browser window goes there, and a press gives the browser the focus.
+// Mouse input the layer hands to a widget of the browser goes on to the
+// widget the page draws in (`target`), and a press gives the browser the
+// focus. True when the event was handed on.
+bool HandOnInput(QWidget* self, QWidget* target, QEvent* e, bool& forwarding) {
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            if (!target || target == self || forwarding) return false;
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (e->type() == QEvent::MouseButtonPress) {
+                CWnd* wnd = WindowOf(self);
+                if (wnd && CWnd::GetFocus() != wnd) wnd->SetFocus();
+            }
+            QMouseEvent copy(me->type(), target->mapFrom(self, me->position()),
+                             me->globalPosition(), me->button(), me->buttons(), me->modifiers());
+            // A press the page's widget leaves unaccepted comes back to its
+            // parent: it is not handed on again.
+            forwarding = true;
+            QCoreApplication::sendEvent(target, &copy);
+            forwarding = false;
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// A view of one page; the page draws in a child widget of the view.
 class BrowserView : public QWebEngineView {
 public:
     using QWebEngineView::QWebEngineView;
 
 protected:
     bool event(QEvent* e) override {
-        switch (e->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::MouseMove: {
-                QWidget* target = focusProxy();
-                if (!target || target == this || m_forwarding) break;
-                auto* me = static_cast<QMouseEvent*>(e);
-                if (e->type() == QEvent::MouseButtonPress) {
-                    CWnd* wnd = WindowOf(this);
-                    if (wnd && CWnd::GetFocus() != wnd) wnd->SetFocus();
-                }
-                QMouseEvent copy(me->type(), target->mapFrom(this, me->position()),
-                                 me->globalPosition(), me->button(), me->buttons(),
-                                 me->modifiers());
-                // A press the page's widget leaves unaccepted comes back to
-                // its parent, this view: it is not forwarded again.
-                m_forwarding = true;
-                QCoreApplication::sendEvent(target, &copy);
-                m_forwarding = false;
-                return true;
-            }
-            default:
-                break;
+        return HandOnInput(this, focusProxy(), e, m_forwarding) || QWebEngineView::event(e);
+    }
+
+private:
+    bool m_forwarding = false;
+};
+
+// The browser's window: it shows the view of the page shown, on top of the
+// views of the pages kept ready, which fill it too.
+class BrowserBox : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    bool event(QEvent* e) override {
+        return HandOnInput(this, focusProxy(), e, m_forwarding) || QWidget::event(e);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        for (QObject* child : children()) {
+            if (auto* view = qobject_cast<QWebEngineView*>(child)) view->setGeometry(rect());
         }
-        return QWebEngineView::event(e);
+        QWidget::resizeEvent(e);
     }
 
 private:
@@ -636,6 +666,7 @@ private:
 };
 
 struct BrowserState {
+    QPointer<BrowserBox> box;
     QPointer<BrowserView> view;
     QPointer<BrowserPage> page;
     std::string pendingUrl;  // navigated to before the window existed
@@ -661,6 +692,34 @@ struct BrowserState {
     // command the bridge script of the next documents carries, as JSON.
     std::function<QJsonObject()> firstWrites;
     QString firstCommand = QStringLiteral("null");
+    // Pages kept ready off screen (at most `standbyCount`, the newest
+    // last): fresh loads of page files this browser showed, each with the
+    // bytes its file had, so that asking for that file again while it has
+    // them shows it at once.
+    struct Standby {
+        QPointer<BrowserView> view;
+        QPointer<BrowserPage> page;
+        QPointer<QObject> watch;  // context of the watch on its load
+        QUrl url;
+        std::string bytes;
+        bool ready = false;
+    };
+    std::size_t standbyCount = 0;
+    std::vector<Standby> standby;
+    // Views that showed a page before, waiting below the others to be used
+    // for the next page kept ready.
+    std::vector<QPointer<BrowserView>> spare;
+    // Context of the connections to the page shown.
+    std::unique_ptr<QObject> shownContext;
+    // The view that still covers the view of the page shown, until that
+    // page has drawn what the dialog wrote into it.
+    QPointer<BrowserView> covering;
+    // Counts the loads asked for: a standby page is made only while the
+    // browser still shows the last one.
+    std::uint64_t navigations = 0;
+    // The address of the last load given to the engine (or shown from a
+    // page kept ready): the page file a standby page is made of.
+    QUrl target;
 };
 
 }  // namespace plat::detail
@@ -672,14 +731,15 @@ namespace {
 // The page as the load sequence sees it.
 class EnginePage : public plat::PageEngine {
 public:
-    explicit EnginePage(QWebEnginePage* page) : m_page(page) {}
+    // The page shown: a page kept ready may take its place.
+    explicit EnginePage(const QPointer<BrowserPage>& page) : m_page(page) {}
     bool IsLoading() const override { return m_page && m_page->isLoading(); }
     void Stop() override {
         if (m_page) m_page->triggerAction(QWebEnginePage::Stop);
     }
 
 private:
-    QPointer<QWebEnginePage> m_page;
+    const QPointer<BrowserPage>& m_page;
 };
 
 // The engine works in real time, also while the layer's clock is virtual:
@@ -713,8 +773,7 @@ void UpdateBridgeScript(BrowserState& st) {
 // with the document, so that its first paint shows them (and not a moment
 // later). The script keeps them for later documents at that address too
 // (a page loaded again by itself): the writes after each load are the same.
-void CarryFirstWrites(BrowserState& st, const QUrl& target) {
-    QJsonObject command = st.firstWrites ? st.firstWrites() : QJsonObject();
+void CarryFirstWrites(BrowserState& st, const QUrl& target, QJsonObject command) {
     QString first = QStringLiteral("null");
     if (!command.isEmpty()) {
         command.insert(QStringLiteral("url"), target.toString(QUrl::FullyEncoded));
@@ -725,6 +784,12 @@ void CarryFirstWrites(BrowserState& st, const QUrl& target) {
     UpdateBridgeScript(st);
 }
 
+QJsonObject FirstWrites(const BrowserState& st) {
+    return st.firstWrites ? st.firstWrites() : QJsonObject();
+}
+
+void MakeStandbySoon(BrowserState& st);
+
 // The end of the last load asked for: the callers hear that the document is
 // complete.
 void DocumentComplete(BrowserState& st) {
@@ -734,6 +799,7 @@ void DocumentComplete(BrowserState& st) {
     if (st.page) {
         st.page->runJavaScript(BridgeScriptFor(st.hostFlags), QWebEngineScript::ApplicationWorld);
     }
+    MakeStandbySoon(st);
     std::string url = st.url;
     std::shared_ptr<bool> alive = st.alive;
     auto forDialog = st.dialogDocumentComplete;
@@ -808,6 +874,250 @@ void RunInBridgeWorld(QWebEnginePage* page, const QJsonObject& command) {
     page->runJavaScript(
         QStringLiteral("typeof tessalyPage !== 'undefined' && tessalyPage.apply(%1);").arg(json),
         QWebEngineScript::ApplicationWorld);
+}
+
+// A page of the browser's, its bridge script in place; `parent` owns it.
+BrowserPage* NewBrowserPage(const BrowserState& st, QObject* parent) {
+    auto* page = new BrowserPage(Profile(), parent);
+    QWebEngineScript script;
+    script.setName(QString::fromLatin1(kBridgeScriptName));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(BridgeScriptFor(st.hostFlags));
+    page->scripts().insert(script);
+    return page;
+}
+
+// A view in the browser's window with a page of its own, below the views
+// there.
+BrowserView* NewBrowserView(const BrowserState& st, BrowserBox* box) {
+    auto* view = new BrowserView(box);
+    view->setPage(NewBrowserPage(st, view));
+    view->setContextMenuPolicy(Qt::NoContextMenu);
+    view->setGeometry(box->rect());
+    view->lower();
+    view->show();
+    return view;
+}
+
+// Views that showed a page wait below the others to load the next page kept
+// ready (making and deleting views is slow); one is enough for that.
+constexpr std::size_t kSpareViews = 1;
+
+void Spare(BrowserState& st, BrowserView* view) {
+    if (!view) return;
+    static_cast<BrowserPage*>(view->page())->onMessage = nullptr;
+    view->page()->triggerAction(QWebEnginePage::Stop);
+    view->lower();
+    st.spare.erase(std::remove(st.spare.begin(), st.spare.end(), nullptr), st.spare.end());
+    if (st.spare.size() < kSpareViews) {
+        st.spare.emplace_back(view);
+    } else {
+        view->deleteLater();
+    }
+}
+
+// The view of the page shown comes on top; the one it replaced waits below
+// to be used again.
+void Uncover(BrowserState& st) {
+    if (!st.covering || !st.view) return;
+    st.view->raise();
+    Spare(st, st.covering);
+    st.covering.clear();
+}
+
+// `page` becomes the page shown: its loads and messages are the browser's.
+void AttachPage(BrowserState& st, BrowserPage* page) {
+    st.page = page;
+    BrowserState* s = &st;
+    QObject* ctx = st.context.get();
+    st.shownContext = std::make_unique<QObject>();
+    QObject* shownCtx = st.shownContext.get();
+    QPointer<BrowserPage> self(page);
+    auto shown = [s, self] { return self && s->page == self; };
+    QObject::connect(page, &QWebEnginePage::loadStarted, shownCtx, [s, shown] {
+        if (shown()) s->loads->Started();
+    });
+    QObject::connect(page, &QWebEnginePage::urlChanged, shownCtx, [s, shown](const QUrl& url) {
+        if (shown() && !url.isEmpty()) s->url = ShownUrl(url);
+    });
+    QObject::connect(page, &QWebEnginePage::loadFinished, shownCtx, [s, shown](bool) {
+        if (shown()) s->loads->Ended();
+    });
+    // Page events are handled outside the engine's report, so that a
+    // handler may run a modal loop or navigate.
+    page->onMessage = [s, ctx](const QString& json) {
+        QMetaObject::invokeMethod(
+            ctx,
+            [s, json] {
+                PageMessage msg = ParsePageMessage(json);
+                if (msg.type == "drawn") {
+                    Uncover(*s);
+                    return;
+                }
+                auto forDialog = s->dialogMessage;
+                if (forDialog) forDialog(msg);
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+// The bytes of the local page file a URL of ours serves, if it is one.
+std::optional<std::string> ServedFileBytes(const QUrl& url) {
+    if (url.scheme() != QLatin1String(kLocalScheme)) return std::nullopt;
+    return plat::ReadFileBytes(plat::NativePath(url.path(QUrl::FullyDecoded).toStdString()));
+}
+
+void DropStandby(BrowserState::Standby& kept) {
+    delete kept.watch;
+    if (kept.page) kept.page->triggerAction(QWebEnginePage::Stop);
+    if (kept.view) kept.view->deleteLater();
+    kept.view.clear();
+    kept.page.clear();
+}
+
+// A load of the page file shown, as its file is now, kept ready off screen.
+// Made once the browser has shown the page a while, so that it does not
+// slow the page the learner is looking at.
+constexpr int kStandbyDelayMs = 300;
+// The longest a page kept ready waits to be drawn before it shows.
+constexpr int kCoverLimitMs = 150;
+
+void MakeStandby(BrowserState& st) {
+    if (!st.page || st.loads->Busy()) return;
+    const QUrl url = st.target;
+    std::optional<std::string> bytes = ServedFileBytes(url);
+    if (!bytes) return;
+    auto& pool = st.standby;
+    auto same = std::find_if(pool.begin(), pool.end(), [&](const BrowserState::Standby& k) {
+        return k.page && k.url == url && k.bytes == *bytes;
+    });
+    if (same != pool.end()) {
+        // Kept already: it becomes the newest.
+        std::rotate(same, same + 1, pool.end());
+        return;
+    }
+    if (!st.box) return;
+    while (!pool.empty() && pool.size() >= st.standbyCount) {
+        // The oldest page kept goes; its view serves the new one.
+        delete pool.front().watch;
+        Spare(st, pool.front().view);
+        pool.erase(pool.begin());
+    }
+    BrowserView* view = nullptr;
+    while (!view && !st.spare.empty()) {
+        view = st.spare.back();
+        st.spare.pop_back();
+    }
+    if (view) {
+        // A fresh bridge for the new document: the spare's carried the
+        // writes of its last one.
+        auto* old = static_cast<BrowserPage*>(view->page());
+        QWebEngineScriptCollection& scripts = old->scripts();
+        for (const QWebEngineScript& s : scripts.find(QString::fromLatin1(kBridgeScriptName))) {
+            QWebEngineScript updated = s;
+            scripts.remove(s);
+            updated.setSourceCode(BridgeScriptFor(st.hostFlags));
+            scripts.insert(updated);
+        }
+    } else {
+        view = NewBrowserView(st, st.box);
+    }
+    auto* page = static_cast<BrowserPage*>(view->page());
+    auto* watch = new QObject(page);
+    pool.push_back({view, page, watch, url, std::move(*bytes), false});
+    BrowserState* s = &st;
+    QPointer<BrowserPage> self(page);
+    QObject::connect(page, &QWebEnginePage::loadFinished, watch, [s, self](bool ok) {
+        auto& pool = s->standby;
+        auto it = std::find_if(pool.begin(), pool.end(),
+                               [&](const BrowserState::Standby& k) { return k.page == self; });
+        if (it == pool.end()) return;
+        // The file may have changed while it loaded: then the page is not
+        // what its bytes say.
+        std::optional<std::string> now = ServedFileBytes(it->url);
+        if (ok && self->url() == it->url && now && *now == it->bytes) {
+            it->ready = true;
+            return;
+        }
+        DropStandby(*it);
+        pool.erase(it);
+    });
+    page->load(url);
+}
+
+void MakeStandbySoon(BrowserState& st) {
+    if (st.standbyCount == 0 || !st.context) return;
+    BrowserState* s = &st;
+    const std::uint64_t asked = st.navigations;
+    QTimer::singleShot(kStandbyDelayMs, st.context.get(), [s, asked] {
+        if (s->navigations == asked) MakeStandby(*s);
+    });
+}
+
+// The page kept ready of the page file `target` as the file is now, if any.
+std::vector<BrowserState::Standby>::iterator ReadyStandby(BrowserState& st, const QUrl& target) {
+    auto& pool = st.standby;
+    if (pool.empty()) return pool.end();
+    std::optional<std::string> bytes = ServedFileBytes(target);
+    if (!bytes) return pool.end();
+    return std::find_if(pool.begin(), pool.end(), [&](const BrowserState::Standby& k) {
+        return k.ready && k.page && k.url == target && k.bytes == *bytes;
+    });
+}
+
+// Shows a page kept ready for `target` in place of loading it, when its file
+// still has the bytes that page was loaded from. The browser then reports
+// the load as the engine would.
+bool ShowStandby(BrowserState& st, const QUrl& target) {
+    auto& pool = st.standby;
+    if (!st.box || !st.view || !st.page) return false;
+    auto it = ReadyStandby(st, target);
+    if (it == pool.end()) return false;
+    const BrowserState::Standby kept = *it;
+    BrowserPage* next = kept.page;
+    delete kept.watch;
+    pool.erase(it);
+
+    Uncover(st);
+    BrowserView* shown = st.view;
+    QWidget* had = shown->focusProxy();
+    const bool focused = shown->hasFocus() || (had && had->hasFocus());
+    // Nothing the page shown before still says reaches the program.
+    st.page->onMessage = nullptr;
+    st.page->triggerAction(QWebEnginePage::Stop);
+    AttachPage(st, next);
+    st.view = kept.view;
+    st.covering = shown;
+    st.box->setFocusProxy(st.view);
+    if (focused) st.view->setFocus();
+    // What the hosting dialog has for the new document goes in before the
+    // page shows, as it would with the document's first paint: the page
+    // shown before stays on top until the new one has drawn it (or a moment
+    // has passed).
+    const QJsonObject first = FirstWrites(st);
+    QJsonObject command = first;
+    command.insert(QStringLiteral("flags"), static_cast<double>(st.hostFlags));
+    RunInBridgeWorld(next, command);
+    next->runJavaScript(
+        QStringLiteral("typeof tessalyPage !== 'undefined' && tessalyPage.tellDrawn();"),
+        QWebEngineScript::ApplicationWorld);
+    BrowserState* s = &st;
+    QPointer<BrowserView> waiting = st.view;
+    QTimer::singleShot(kCoverLimitMs, st.shownContext.get(), [s, waiting] {
+        if (s->view == waiting) Uncover(*s);
+    });
+    // Later documents of the page (loaded again by itself) carry the
+    // dialog's writes too: its script was made without them.
+    st.firstCommand = QStringLiteral("null");
+    CarryFirstWrites(st, target, first);
+
+    QTimer::singleShot(0, st.context.get(), [s] {
+        s->loads->Started();
+        s->loads->Ended();
+    });
+    return true;
 }
 
 }  // namespace
@@ -915,44 +1225,22 @@ CBrowserCtrl::~CBrowserCtrl() {
 BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle) {
     BrowserState* st = m_state.get();
     m_impl->nativeFactory = [st](QWidget* parent) -> QWidget* {
-        auto* view = new BrowserView(parent);
-        auto* page = new BrowserPage(Profile(), view);
-        view->setPage(page);
-        view->setContextMenuPolicy(Qt::NoContextMenu);
-        QWebEngineScript script;
-        script.setName(QString::fromLatin1(kBridgeScriptName));
-        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-        script.setWorldId(QWebEngineScript::ApplicationWorld);
-        script.setRunsOnSubFrames(false);
-        script.setSourceCode(BridgeScriptFor(st->hostFlags));
-        page->scripts().insert(script);
+        auto* box = new BrowserBox(parent);
+        auto* view = NewBrowserView(*st, box);
+        auto* page = static_cast<BrowserPage*>(view->page());
+        box->setFocusProxy(view);
 
+        st->box = box;
         st->view = view;
-        st->page = page;
         st->context = std::make_unique<QObject>();
         st->alive = std::make_shared<bool>(true);
         QObject* ctx = st->context.get();
-        st->engine = std::make_unique<EnginePage>(page);
+        st->engine = std::make_unique<EnginePage>(st->page);
         st->timers = std::make_unique<ToolkitTimers>(ctx);
         st->loads = std::make_unique<plat::LoadSequence>(*st->engine, *st->timers,
                                                          [st] { DocumentComplete(*st); });
-        QObject::connect(page, &QWebEnginePage::loadStarted, ctx, [st] { st->loads->Started(); });
-        QObject::connect(page, &QWebEnginePage::urlChanged, ctx, [st](const QUrl& url) {
-            if (!url.isEmpty()) st->url = ShownUrl(url);
-        });
-        QObject::connect(page, &QWebEnginePage::loadFinished, ctx, [st](bool) { st->loads->Ended(); });
-        // Page events are handled outside the engine's report, so that a
-        // handler may run a modal loop or navigate.
-        page->onMessage = [st, ctx](const QString& json) {
-            QMetaObject::invokeMethod(
-                ctx,
-                [st, json] {
-                    auto forDialog = st->dialogMessage;
-                    if (forDialog) forDialog(ParsePageMessage(json));
-                },
-                Qt::QueuedConnection);
-        };
-        return view;
+        AttachPage(*st, page);
+        return box;
     };
     // A key the learner did not aim at a page must not press its buttons.
     m_impl->focusByPressOnly = true;
@@ -973,10 +1261,15 @@ void CBrowserCtrl::OnDestroy() {
     if (st.page) st.page->onMessage = nullptr;
     if (st.alive) *st.alive = false;
     st.context.reset();
+    st.shownContext.reset();
     st.dialogDocumentComplete = nullptr;
     st.dialogMessage = nullptr;
     if (st.loads) st.loads->Cancel();
     if (st.page) st.page->triggerAction(QWebEnginePage::Stop);
+    for (BrowserState::Standby& kept : st.standby) DropStandby(kept);
+    st.standby.clear();
+    st.spare.clear();
+    st.covering.clear();
     CWnd::OnDestroy();
 }
 
@@ -991,13 +1284,16 @@ void CBrowserCtrl::Navigate(const std::string& urlOrPath) {
         m_state->pendingUrl = urlOrPath;
         return;
     }
-    QPointer<BrowserPage> page = m_state->page;
     BrowserState* st = m_state.get();
     // The sequence runs no load once the window has gone.
-    m_state->loads->Ask([st, page, target] {
-        if (!page) return;
-        CarryFirstWrites(*st, target);
-        page->load(target);
+    ++st->navigations;
+    m_state->loads->Ask([st, target] {
+        if (!st->page) return;
+        st->target = target;
+        if (ShowStandby(*st, target)) return;
+        Uncover(*st);
+        CarryFirstWrites(*st, target, FirstWrites(*st));
+        st->page->load(target);
     });
 }
 
@@ -1005,10 +1301,26 @@ void CBrowserCtrl::LoadHtml(const std::string& html) {
     m_state->url = "about:blank";
     if (!m_state->page) return;
     QString text = QString::fromStdString(html);
-    QPointer<BrowserPage> page = m_state->page;
-    m_state->loads->Ask([page, text] {
-        if (page) page->setHtml(text, QUrl());
+    BrowserState* st = m_state.get();
+    ++st->navigations;
+    m_state->loads->Ask([st, text] {
+        st->target = QUrl();
+        Uncover(*st);
+        if (st->page) st->page->setHtml(text, QUrl());
     });
+}
+
+void CBrowserCtrl::KeepPagesReady(int count) {
+    BrowserState& st = *m_state;
+    st.standbyCount = static_cast<std::size_t>(std::max(count, 0));
+    while (st.standby.size() > st.standbyCount) {
+        DropStandby(st.standby.front());
+        st.standby.erase(st.standby.begin());
+    }
+}
+
+bool CBrowserCtrl::HasPageReady(const std::string& urlOrPath) const {
+    return ReadyStandby(*m_state, LoadUrlFor(urlOrPath)) != m_state->standby.end();
 }
 
 std::string CBrowserCtrl::GetLocationURL() const {

@@ -90,6 +90,25 @@ struct PaintWatch::Impl : QObject {
         return false;
     }
 
+    // Whether a widget above it (a later sibling of the widget or of one of
+    // its parents) hides all of it: what it paints then is not on the screen.
+    static bool Covered(const QWidget* w) {
+        for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
+            const QWidget* parent = p->parentWidget();
+            if (!parent) break;
+            const QObjectList& siblings = parent->children();
+            for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(p)) + 1; i < siblings.size();
+                 ++i) {
+                const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+                if (above && above->isVisible() && !above->isWindow() &&
+                    above->geometry().contains(p->geometry())) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     // What the widget shows now, or a null picture for widgets whose
     // pictures the watch cannot read.
     static QImage Picture(QWidget* w) {
@@ -123,6 +142,7 @@ struct PaintWatch::Impl : QObject {
         }
         if (event->type() != QEvent::Paint || inside) return false;
         if (!Watched(w)) return false;
+        if (Covered(w)) return false;
         inside = true;
         static_cast<QObject*>(w)->event(event);
         inside = false;

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "harness.h"
 #include "page_driver.h"
@@ -241,6 +242,120 @@ TEST_F(HtmlDialogTest, APageIsUntouchedUntilTheLearnerUsesIt) {
     ASSERT_TRUE(plat::WaitForBrowser(
         [&] { return m_dlg.GetBrowser()->GetLocationURL().find('#') != std::string::npos; }));
     EXPECT_FALSE(m_dlg.ShowsUntouched(page));
+}
+
+// A click the window system delivers at a point of the browser, repeated
+// until the page shown takes one: right after a page shows, the one before
+// may still cover it for a moment.
+bool SystemClickReaches(CBrowserCtrl& browser, int x, int y, const std::function<bool()>& taken) {
+    CPoint at(x, y);
+    browser.ClientToScreen(&at);
+    return plat::WaitForBrowser([&] {
+        if (taken()) return true;
+        plat::input::SystemClick(plat::input::Button::Left, at);
+        testing_support::Pump();
+        return taken();
+    });
+}
+
+// A page file asked for again while its bytes are those of the page kept
+// ready shows that page: a new document, with the dialog's fields, that
+// takes the learner's clicks and typing, and another is kept ready after it.
+TEST_F(HtmlDialogTest, APageAskedForAgainShowsTheNewDocumentKeptReady) {
+    const std::string page =
+        "file://" +
+        WritePage("kept.htm",
+                  "<html><body>" + Placed("input", "type=\"text\" id=\"f\"", 10, 10, 200, 30) +
+                      Placed("div", "id=\"d\"", 10, 60, 80, 30, "d") + "</body></html>");
+    std::string field = "one";
+    m_dlg.BindField("f", &field);
+    int clicks = 0;
+    m_dlg.OnClickId("d", [&](const std::string&) { ++clicks; });
+    CBrowserCtrl& browser = *m_dlg.GetBrowser();
+    browser.KeepPagesReady(1);
+    Load(page);
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
+    // The learner uses the page shown.
+    ASSERT_TRUE(SystemClickReaches(browser, 40, 75, [&] { return clicks == 1; }));
+    Eval("document.body.setAttribute('data-old', '1'), true");
+
+    field = "two";
+    Load(page);
+    EXPECT_FALSE(browser.HasPageReady(page));
+    EXPECT_EQ(Eval("document.body.hasAttribute('data-old')"), "false");
+    EXPECT_EQ(Eval("document.getElementById('f').value"), "two");
+    EXPECT_EQ(m_dlg.lastUrl, "file://" + (m_dir / "kept.htm").string());
+    EXPECT_FALSE(browser.IsBusy());
+
+    // What the window system delivers on the screen reaches the new page.
+    ASSERT_TRUE(SystemClickReaches(browser, 40, 75, [&] { return clicks >= 2; }));
+    EXPECT_EQ(clicks, 2);
+    ClickAt(browser, 150, 25);
+    ASSERT_TRUE(WaitForPage("document.hasFocus() && document.activeElement.id == 'f'"));
+    plat::input::TypeText("x");
+    ASSERT_TRUE(WaitForPage("document.getElementById('f').value == 'twox'"));
+    m_dlg.UpdateData(TRUE);
+    EXPECT_EQ(field, "twox");
+    EXPECT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
+}
+
+// A page file whose bytes changed since its page was kept ready loads anew,
+// and what it shows is on the screen.
+TEST_F(HtmlDialogTest, APageFileThatChangedLoadsAnew) {
+    const auto bytes = [](const std::string& id) {
+        return "<html><body>" + Placed("div", "id=\"" + id + "\"", 10, 60, 80, 30, id) +
+               "</body></html>";
+    };
+    const std::string page = "file://" + WritePage("changed.htm", bytes("old"));
+    std::vector<std::string> clicked;
+    const auto record = [&](const std::string& id) { clicked.push_back(id); };
+    m_dlg.OnClickId("old", record);
+    m_dlg.OnClickId("new", record);
+    CBrowserCtrl& browser = *m_dlg.GetBrowser();
+    browser.KeepPagesReady(1);
+    Load(page);
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
+
+    WritePage("changed.htm", bytes("new"));
+    EXPECT_FALSE(browser.HasPageReady(page));
+    Load(page);
+    EXPECT_EQ(Eval("document.body.innerText.trim()"), "new");
+    ASSERT_TRUE(SystemClickReaches(browser, 40, 75, [&] { return !clicked.empty(); }));
+    EXPECT_EQ(clicked, std::vector<std::string>{"new"});
+    // The page kept ready is of the file as it is now.
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
+    Eval("document.body.setAttribute('data-old', '1'), true");
+    Load(page);
+    EXPECT_FALSE(browser.HasPageReady(page));
+    EXPECT_EQ(Eval("document.body.hasAttribute('data-old') + ' ' + document.body.innerText.trim()"),
+              "false new");
+}
+
+// Of several pages kept ready, the one asked for is the one on the screen.
+TEST_F(HtmlDialogTest, OfThePagesKeptReadyTheOneAskedForShows) {
+    std::vector<std::string> clicked;
+    std::vector<std::string> pages;
+    for (const std::string id : {"a", "b"}) {
+        m_dlg.OnClickId(id, [&](const std::string& which) { clicked.push_back(which); });
+        pages.push_back("file://" + WritePage(id + ".htm", "<html><body>" +
+                                                               Placed("div", "id=\"" + id + "\"",
+                                                                      10, 60, 80, 30, id) +
+                                                               "</body></html>"));
+    }
+    CBrowserCtrl& browser = *m_dlg.GetBrowser();
+    browser.KeepPagesReady(2);
+    for (const std::string& page : pages) {
+        Load(page);
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
+    }
+    for (const std::string& page : {pages[1], pages[0], pages[1]}) {
+        clicked.clear();
+        Load(page);
+        EXPECT_EQ(Eval("document.body.innerText.trim()"), page == pages[0] ? "a" : "b");
+        ASSERT_TRUE(SystemClickReaches(browser, 40, 75, [&] { return !clicked.empty(); }));
+        EXPECT_EQ(clicked, std::vector<std::string>{page == pages[0] ? "a" : "b"});
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
+    }
 }
 
 // A press the window system delivers onto a page goes through the windows'

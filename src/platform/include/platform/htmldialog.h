@@ -74,6 +74,14 @@ public:
     void Navigate(const std::string& urlOrPath);
     // Shows HTML text (UTF-8) as the page.
     void LoadHtml(const std::string& html);
+    // Keeps up to `count` pages ready off screen: a local page file this
+    // browser has shown is loaded once more a moment later, and asking for
+    // it again while its file still has those bytes shows that load at once
+    // (reported as a load). 0, the default, keeps none.
+    void KeepPagesReady(int count);
+    // Whether asking for a page file now would show a page kept ready. For
+    // tests and diagnostics.
+    bool HasPageReady(const std::string& urlOrPath) const;
     // The address of the page shown or being loaded; local files as
     // "file:///..." URLs.
     std::string GetLocationURL() const;
