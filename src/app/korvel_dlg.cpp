@@ -35,24 +35,30 @@ constexpr int kPlayModeCaptionHidden = 42;
 // Where each pane lies in the client area, and the session-log line its
 // creation writes; a content pane is one ShowPane switches (all but the left
 // menu pane). In creation order: each pane lies above the ones made before it.
+// `kept`: how many of the pages it showed a page pane keeps ready, so that
+// coming back to one shows it at once: the left pane one menu for each
+// feature with a menu (practice, examination, lessons, reports, guide), the
+// right pane the reports and the guide's pages, a list or the practice player
+// its last page. Panes that play media or time an examination keep none.
 struct PanePlace {
     int x, y, cx, cy;
     const char* logLine;
     bool content;
+    int kept;
 };
 constexpr PanePlace kPanePlaces[] = {
-    {4, 42, 248, 562, "Globals::m_pLeftHtmlDlg();!", false},
-    {250, 42, 763, 562, "Globals::m_pRightHtmlDlg();!", true},
-    {2, 42, 1013, 562, "Globals::m_pIndexDlg();!", true},
-    {2, 42, 1013, 562, "Globals::m_pPlanDlg();!", true},
-    {250, 42, 763, 562, "Globals::m_pVideoDlg();!", true},
-    {4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!", true},
-    {250, 42, 763, 562, "Globals::m_pExerDlg();!", true},
-    {250, 42, 763, 562, "Globals::m_pExamDlg();!", true},
-    {4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!", true},
-    {4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!", true},
-    {4, 42, 1013, 562, "Globals::m_pStatDlg();!", true},
-    {4, 42, 1013, 562, "Globals::m_pErrorDlg();!", true},
+    {4, 42, 248, 562, "Globals::m_pLeftHtmlDlg();!", false, 5},
+    {250, 42, 763, 562, "Globals::m_pRightHtmlDlg();!", true, 4},
+    {2, 42, 1013, 562, "Globals::m_pIndexDlg();!", true, 0},
+    {2, 42, 1013, 562, "Globals::m_pPlanDlg();!", true, 0},
+    {250, 42, 763, 562, "Globals::m_pVideoDlg();!", true, 1},
+    {4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!", true, 0},
+    {250, 42, 763, 562, "Globals::m_pExerDlg();!", true, 1},
+    {250, 42, 763, 562, "Globals::m_pExamDlg();!", true, 1},
+    {4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!", true, 0},
+    {4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!", true, 1},
+    {4, 42, 1013, 562, "Globals::m_pStatDlg();!", true, 0},
+    {4, 42, 1013, 562, "Globals::m_pErrorDlg();!", true, 1},
 };
 
 CKM* SubjectWithId(int id) {
@@ -206,6 +212,8 @@ void CKorvelDlg::AddPane(CWnd* pPane, std::size_t place) {
     const PanePlace& at = kPanePlaces[place];
     m_panes.emplace_back(pPane);
     if (at.content) m_contentPanes.push_back(pPane);
+    if (auto* page = dynamic_cast<CDHtmlDialog*>(pPane); page && page->GetBrowser())
+        page->GetBrowser()->KeepPagesReady(at.kept);
     if (pPane->m_hWnd) {
         const CPoint topLeft = ClientToWindow(at.x, at.y);
         // Each pane lies above the ones made before it.
