@@ -984,8 +984,23 @@ constexpr int kStandbyDelayMs = 300;
 // The longest a page kept ready waits to be drawn before it shows.
 constexpr int kCoverLimitMs = 150;
 
+// Every browser's state while its window exists.
+std::set<BrowserState*>& Browsers() {
+    static std::set<BrowserState*> browsers;
+    return browsers;
+}
+
+// A page the learner asked for is loading somewhere: pages kept ready wait
+// for it, the engine's one renderer does one thing at a time.
+bool AnyLoadUnderWay() {
+    return std::any_of(Browsers().begin(), Browsers().end(),
+                       [](const BrowserState* b) { return b->loads && b->loads->Busy(); });
+}
+
 void MakeStandby(BrowserState& st) {
-    if (!st.page || st.loads->Busy()) return;
+    // Only a page the learner has seen: panes load their pages before they
+    // are first shown.
+    if (!st.page || !st.box || !st.box->isVisible()) return;
     const QUrl url = st.target;
     std::optional<std::string> bytes = ServedFileBytes(url);
     if (!bytes) return;
@@ -1052,7 +1067,12 @@ void MakeStandbySoon(BrowserState& st) {
     BrowserState* s = &st;
     const std::uint64_t asked = st.navigations;
     QTimer::singleShot(kStandbyDelayMs, st.context.get(), [s, asked] {
-        if (s->navigations == asked) MakeStandby(*s);
+        if (s->navigations != asked) return;
+        if (AnyLoadUnderWay()) {
+            MakeStandbySoon(*s);
+        } else {
+            MakeStandby(*s);
+        }
     });
 }
 
@@ -1220,6 +1240,7 @@ CBrowserCtrl::CBrowserCtrl() : m_state(std::make_unique<BrowserState>()) {}
 CBrowserCtrl::~CBrowserCtrl() {
     m_bAutoDelete = false;
     if (m_hWnd) DestroyWindow();
+    Browsers().erase(m_state.get());
 }
 
 BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle) {
@@ -1239,6 +1260,7 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
         st->timers = std::make_unique<ToolkitTimers>(ctx);
         st->loads = std::make_unique<plat::LoadSequence>(*st->engine, *st->timers,
                                                          [st] { DocumentComplete(*st); });
+        Browsers().insert(st);
         AttachPage(*st, page);
         return box;
     };
@@ -1260,6 +1282,7 @@ void CBrowserCtrl::OnDestroy() {
     // may reach this object.
     if (st.page) st.page->onMessage = nullptr;
     if (st.alive) *st.alive = false;
+    Browsers().erase(&st);
     st.context.reset();
     st.shownContext.reset();
     st.dialogDocumentComplete = nullptr;

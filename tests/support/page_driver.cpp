@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "harness.h"
@@ -21,9 +23,26 @@ std::string EvalIn(CBrowserCtrl& browser, const std::string& script) {
     return result;
 }
 
+namespace {
+
+// The answer to a script, or nothing when none came in time: the engine may
+// drop the answer of a script that ran while its document was being replaced.
+std::optional<std::string> AnswerIn(CBrowserCtrl& browser, const std::string& script,
+                                    int timeoutMs) {
+    auto answer = std::make_shared<std::optional<std::string>>();
+    browser.EvaluateScript(script, [answer](const std::string& r) { *answer = r; });
+    if (!plat::WaitForBrowser([&] { return answer->has_value(); }, timeoutMs)) return {};
+    return *answer;
+}
+
+}  // namespace
+
 bool WaitForPageIn(CBrowserCtrl& browser, const std::string& condition) {
+    // A page may start loading after the wait began (the click that loads it
+    // is handled later): a condition asked while it loads is asked again.
+    constexpr int kAnswerMs = 5'000;
     return plat::WaitForBrowser([&] { return !browser.IsBusy(); }) &&
-           plat::WaitForBrowser([&] { return EvalIn(browser, condition) == "true"; });
+           plat::WaitForBrowser([&] { return AnswerIn(browser, condition, kAnswerMs) == "true"; });
 }
 
 std::string MarkTextScript(const std::string& text, const std::string& attribute) {
