@@ -649,10 +649,16 @@ private:
 class BrowserBox : public QWidget {
 public:
     using QWidget::QWidget;
+    // Called when the window is hidden.
+    std::function<void()> onHide;
 
 protected:
     bool event(QEvent* e) override {
         return HandOnInput(this, focusProxy(), e, m_forwarding) || QWidget::event(e);
+    }
+    void hideEvent(QHideEvent* e) override {
+        if (onHide) onHide();
+        QWidget::hideEvent(e);
     }
     void resizeEvent(QResizeEvent* e) override {
         for (QObject* child : children()) {
@@ -910,6 +916,7 @@ void Spare(BrowserState& st, BrowserView* view) {
     static_cast<BrowserPage*>(view->page())->onMessage = nullptr;
     view->page()->triggerAction(QWebEnginePage::Stop);
     view->lower();
+    view->hide();
     st.spare.erase(std::remove(st.spare.begin(), st.spare.end(), nullptr), st.spare.end());
     if (st.spare.size() < kSpareViews) {
         st.spare.emplace_back(view);
@@ -1036,6 +1043,7 @@ void MakeStandby(BrowserState& st) {
             updated.setSourceCode(BridgeScriptFor(st.hostFlags));
             scripts.insert(updated);
         }
+        view->show();
     } else {
         view = NewBrowserView(st, st.box);
     }
@@ -1109,6 +1117,7 @@ bool ShowStandby(BrowserState& st, const QUrl& target) {
     st.page->triggerAction(QWebEnginePage::Stop);
     AttachPage(st, next);
     st.view = kept.view;
+    st.view->show();
     st.covering = shown;
     st.box->setFocusProxy(st.view);
     if (focused) st.view->setFocus();
@@ -1253,6 +1262,13 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
 
         st->box = box;
         st->view = view;
+        // Pages kept ready in a window that was hidden draw again only when
+        // one of them is shown: a pane shown again then draws just its page.
+        box->onHide = [st] {
+            for (BrowserState::Standby& kept : st->standby) {
+                if (kept.view) kept.view->hide();
+            }
+        };
         st->context = std::make_unique<QObject>();
         st->alive = std::make_shared<bool>(true);
         QObject* ctx = st->context.get();
