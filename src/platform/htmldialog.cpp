@@ -764,15 +764,18 @@ private:
 };
 
 // The bridge script every later document of the page starts with.
-void UpdateBridgeScript(BrowserState& st) {
-    if (!st.page) return;
-    QWebEngineScriptCollection& scripts = st.page->scripts();
+void SetBridgeScript(QWebEnginePage& page, const QString& source) {
+    QWebEngineScriptCollection& scripts = page.scripts();
     for (const QWebEngineScript& s : scripts.find(QString::fromLatin1(kBridgeScriptName))) {
         QWebEngineScript updated = s;
         scripts.remove(s);
-        updated.setSourceCode(BridgeScriptFor(st.hostFlags, st.firstCommand));
+        updated.setSourceCode(source);
         scripts.insert(updated);
     }
+}
+
+void UpdateBridgeScript(BrowserState& st) {
+    if (st.page) SetBridgeScript(*st.page, BridgeScriptFor(st.hostFlags, st.firstCommand));
 }
 
 // Just before the load of `target` starts: the hosting dialog's writes go
@@ -1035,14 +1038,7 @@ void MakeStandby(BrowserState& st) {
     if (view) {
         // A fresh bridge for the new document: the spare's carried the
         // writes of its last one.
-        auto* old = static_cast<BrowserPage*>(view->page());
-        QWebEngineScriptCollection& scripts = old->scripts();
-        for (const QWebEngineScript& s : scripts.find(QString::fromLatin1(kBridgeScriptName))) {
-            QWebEngineScript updated = s;
-            scripts.remove(s);
-            updated.setSourceCode(BridgeScriptFor(st.hostFlags));
-            scripts.insert(updated);
-        }
+        SetBridgeScript(*view->page(), BridgeScriptFor(st.hostFlags));
         view->show();
     } else {
         view = NewBrowserView(st, st.box);
