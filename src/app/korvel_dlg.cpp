@@ -35,11 +35,11 @@ constexpr int kPlayModeCaptionHidden = 42;
 // Where each pane lies in the client area, and the session-log line its
 // creation writes; a content pane is one ShowPane switches (all but the left
 // menu pane). In creation order: each pane lies above the ones made before it.
-// `kept`: how many of the pages it showed a page pane keeps ready, so that
-// coming back to one shows it at once: the left pane one menu for each
-// feature with a menu (practice, examination, lessons, reports, guide), the
-// right pane the reports and the guide's pages, a list or the practice player
-// its last page. Panes that play media or time an examination keep none.
+// `kept`: how many of the pages it showed a page pane keeps ready while it
+// shows, so that asking for one again shows it at once: the left pane one menu
+// for each feature with a menu (practice, examination, lessons, reports,
+// guide), the right pane the reports and the guide's pages, the practice
+// player its page for the next question. A pane keeps none once hidden.
 struct PanePlace {
     int x, y, cx, cy;
     const char* logLine;
@@ -51,14 +51,14 @@ constexpr PanePlace kPanePlaces[] = {
     {250, 42, 763, 562, "Globals::m_pRightHtmlDlg();!", true, 4},
     {2, 42, 1013, 562, "Globals::m_pIndexDlg();!", true, 0},
     {2, 42, 1013, 562, "Globals::m_pPlanDlg();!", true, 0},
-    {250, 42, 763, 562, "Globals::m_pVideoDlg();!", true, 1},
+    {250, 42, 763, 562, "Globals::m_pVideoDlg();!", true, 0},
     {4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!", true, 0},
-    {250, 42, 763, 562, "Globals::m_pExerDlg();!", true, 1},
-    {250, 42, 763, 562, "Globals::m_pExamDlg();!", true, 1},
+    {250, 42, 763, 562, "Globals::m_pExerDlg();!", true, 0},
+    {250, 42, 763, 562, "Globals::m_pExamDlg();!", true, 0},
     {4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!", true, 0},
     {4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!", true, 1},
     {4, 42, 1013, 562, "Globals::m_pStatDlg();!", true, 0},
-    {4, 42, 1013, 562, "Globals::m_pErrorDlg();!", true, 1},
+    {4, 42, 1013, 562, "Globals::m_pErrorDlg();!", true, 0},
 };
 
 CKM* SubjectWithId(int id) {

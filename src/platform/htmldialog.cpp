@@ -649,16 +649,17 @@ private:
 class BrowserBox : public QWidget {
 public:
     using QWidget::QWidget;
-    // Called when the window is hidden.
-    std::function<void()> onHide;
+    // Called just before the window is hidden.
+    std::function<void()> beforeHide;
+
+    void setVisible(bool visible) override {
+        if (!visible && isVisible() && beforeHide) beforeHide();
+        QWidget::setVisible(visible);
+    }
 
 protected:
     bool event(QEvent* e) override {
         return HandOnInput(this, focusProxy(), e, m_forwarding) || QWidget::event(e);
-    }
-    void hideEvent(QHideEvent* e) override {
-        if (onHide) onHide();
-        QWidget::hideEvent(e);
     }
     void resizeEvent(QResizeEvent* e) override {
         for (QObject* child : children()) {
@@ -919,7 +920,6 @@ void Spare(BrowserState& st, BrowserView* view) {
     static_cast<BrowserPage*>(view->page())->onMessage = nullptr;
     view->page()->triggerAction(QWebEnginePage::Stop);
     view->lower();
-    view->hide();
     st.spare.erase(std::remove(st.spare.begin(), st.spare.end(), nullptr), st.spare.end());
     if (st.spare.size() < kSpareViews) {
         st.spare.emplace_back(view);
@@ -987,6 +987,19 @@ void DropStandby(BrowserState::Standby& kept) {
     kept.page.clear();
 }
 
+// Deletes the views of the pages kept ready and the spare ones, while
+// they are still shown.
+void DropKeptViews(BrowserState& st) {
+    Uncover(st);
+    for (BrowserState::Standby& kept : st.standby) {
+        delete kept.watch;
+        delete kept.view;
+    }
+    st.standby.clear();
+    for (QPointer<BrowserView>& view : st.spare) delete view;
+    st.spare.clear();
+}
+
 // A load of the page file shown, as its file is now, kept ready off screen.
 // Made once the browser has shown the page a while, so that it does not
 // slow the page the learner is looking at.
@@ -1039,7 +1052,6 @@ void MakeStandby(BrowserState& st) {
         // A fresh bridge for the new document: the spare's carried the
         // writes of its last one.
         SetBridgeScript(*view->page(), BridgeScriptFor(st.hostFlags));
-        view->show();
     } else {
         view = NewBrowserView(st, st.box);
     }
@@ -1113,7 +1125,6 @@ bool ShowStandby(BrowserState& st, const QUrl& target) {
     st.page->triggerAction(QWebEnginePage::Stop);
     AttachPage(st, next);
     st.view = kept.view;
-    st.view->show();
     st.covering = shown;
     st.box->setFocusProxy(st.view);
     if (focused) st.view->setFocus();
@@ -1258,13 +1269,11 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
 
         st->box = box;
         st->view = view;
-        // Pages kept ready in a window that was hidden draw again only when
-        // one of them is shown: a pane shown again then draws just its page.
-        box->onHide = [st] {
-            for (BrowserState::Standby& kept : st->standby) {
-                if (kept.view) kept.view->hide();
-            }
-        };
+        // A hidden window keeps no pages ready. The engine keeps the last
+        // pictures of only a few hidden views, for showing them again at
+        // once: hidden views of pages kept ready would take their places,
+        // and panes shown again would show white until drawn anew.
+        box->beforeHide = [st] { DropKeptViews(*st); };
         st->context = std::make_unique<QObject>();
         st->alive = std::make_shared<bool>(true);
         QObject* ctx = st->context.get();
