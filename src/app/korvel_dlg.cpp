@@ -38,8 +38,10 @@ constexpr int kPlayModeCaptionHidden = 42;
 // `kept`: how many of the pages it showed a page pane keeps ready while it
 // shows, so that asking for one again shows it at once: the left pane one menu
 // for each feature with a menu (practice, examination, lessons, reports,
-// guide), the right pane the reports and the guide's pages, the practice
-// player its page for the next question. A pane keeps none once hidden.
+// guide), the right pane the reports and the guide's pages. A pane keeps none
+// once hidden. The practice player keeps none: when it is hidden, the engine,
+// which keeps the last pictures of only a few hidden pages, would drop the
+// menu's for its page kept ready, and the menu would show white a moment.
 struct PanePlace {
     int x, y, cx, cy;
     const char* logLine;
@@ -56,7 +58,7 @@ constexpr PanePlace kPanePlaces[] = {
     {250, 42, 763, 562, "Globals::m_pExerDlg();!", true, 0},
     {250, 42, 763, 562, "Globals::m_pExamDlg();!", true, 0},
     {4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!", true, 0},
-    {4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!", true, 1},
+    {4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!", true, 0},
     {4, 42, 1013, 562, "Globals::m_pStatDlg();!", true, 0},
     {4, 42, 1013, 562, "Globals::m_pErrorDlg();!", true, 0},
 };

@@ -154,4 +154,22 @@ TEST_F(LeftPaneJourney, TheSameMenuStaysUntilTheLearnerHasUsedIt) {
     });
 }
 
+// A menu the learner comes back to is the page kept ready of it: a document
+// made before the learner asked for it again, that works as a new one.
+TEST_F(LeftPaneJourney, AMenuComesBackFromThePageKeptReadyAndWorks) {
+    RunProgram([&](CKorvelDlg& main) {
+        CHtmlDlg& left = *main.GetLeftMenu();
+        ASSERT_NO_FATAL_FAILURE(PickExerciseChapter(main, 5, "5.基本绘图命令"));
+        std::string menu = left.GetBrowser()->GetLocationURL();
+        menu = menu.substr(0, menu.find('#'));
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return left.GetBrowser()->HasPageReady(menu); }));
+        ASSERT_NO_FATAL_FAILURE(OpenMenu(main, "ButtonKSDG", "用时统计"));
+
+        const double asked = std::stod(Eval(main, "String(Date.now())"));
+        ASSERT_NO_FATAL_FAILURE(OpenMenu(main, "ButtonExer", "5.基本绘图命令"));
+        EXPECT_LT(std::stod(Eval(left, "String(performance.timeOrigin)")), asked);
+        ASSERT_NO_FATAL_FAILURE(PickChapterInMenu(main, 3, "3.图形文件管理"));
+    });
+}
+
 }  // namespace
