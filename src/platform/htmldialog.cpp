@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -14,8 +15,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QQuickWidget>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -635,9 +638,40 @@ class BrowserView : public QWebEngineView {
 public:
     using QWebEngineView::QWebEngineView;
 
+    // Whether the view keeps the picture of its page when it is hidden, and
+    // that picture (null if none).
+    bool keepsPicture = false;
+    QImage lastPicture;
+    // Called after the page has painted, while set.
+    std::function<void()> painted;
+
+    // What the page shows now, as drawn by the engine (null if nothing).
+    QImage Picture() const {
+        auto* drawn = qobject_cast<QQuickWidget*>(focusProxy());
+        return drawn ? drawn->grabFramebuffer() : QImage();
+    }
+
 protected:
     bool event(QEvent* e) override {
+        if (e->type() == QEvent::ChildAdded) {
+            // The widget the page draws in hides and paints on its own.
+            if (QObject* child = static_cast<QChildEvent*>(e)->child(); child->isWidgetType())
+                child->installEventFilter(this);
+        }
         return HandOnInput(this, focusProxy(), e, m_forwarding) || QWebEngineView::event(e);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == focusProxy()) {
+            // Before it hides, while it still has its picture.
+            if (e->type() == QEvent::Hide && keepsPicture) lastPicture = Picture();
+            if (e->type() == QEvent::Paint && painted) {
+                QPointer<BrowserView> self(this);
+                QTimer::singleShot(0, this, [self] {
+                    if (self && self->painted) self->painted();
+                });
+            }
+        }
+        return QWebEngineView::eventFilter(watched, e);
     }
 
 private:
@@ -649,8 +683,9 @@ private:
 class BrowserBox : public QWidget {
 public:
     using QWidget::QWidget;
-    // Called just before the window is hidden.
+    // Called just before the window is hidden, and when it has been shown.
     std::function<void()> beforeHide;
+    std::function<void()> shown;
 
     void setVisible(bool visible) override {
         if (!visible && isVisible() && beforeHide) beforeHide();
@@ -659,6 +694,7 @@ public:
 
 protected:
     bool event(QEvent* e) override {
+        if (e->type() == QEvent::Show && shown) shown();
         return HandOnInput(this, focusProxy(), e, m_forwarding) || QWidget::event(e);
     }
     void resizeEvent(QResizeEvent* e) override {
@@ -721,6 +757,10 @@ struct BrowserState {
     // The view that still covers the view of the page shown, until that
     // page has drawn what the dialog wrote into it.
     QPointer<BrowserView> covering;
+    // Whether the window shows its last picture when shown again, and the
+    // picture that covers the view meanwhile.
+    bool lastPictureAgain = false;
+    QPointer<QLabel> lastPicture;
     // Counts the loads asked for: a standby page is made only while the
     // browser still shows the last one.
     std::uint64_t navigations = 0;
@@ -911,6 +951,10 @@ BrowserView* NewBrowserView(const BrowserState& st, BrowserBox* box) {
     return view;
 }
 
+// The longest a page kept ready waits to be drawn before it shows, and the
+// longest a window shown again shows its last picture.
+constexpr int kCoverLimitMs = 150;
+
 // Views that showed a page wait below the others to load the next page kept
 // ready (making and deleting views is slow); one is enough for that.
 constexpr std::size_t kSpareViews = 1;
@@ -935,6 +979,36 @@ void Uncover(BrowserState& st) {
     st.view->raise();
     Spare(st, st.covering);
     st.covering.clear();
+}
+
+void DropLastPicture(BrowserState& st) {
+    if (st.view) st.view->painted = nullptr;
+    delete st.lastPicture;
+}
+
+// The window has been shown again: the picture its page had when it was
+// hidden covers the view until the page has drawn it again.
+void ShowLastPicture(BrowserState& st) {
+    DropLastPicture(st);
+    BrowserView* view = st.view;
+    if (!st.lastPictureAgain || !view || view->lastPicture.isNull() ||
+        view->lastPicture.size() != st.box->size()) {
+        return;
+    }
+    auto* cover = new QLabel(st.box);
+    cover->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cover->setPixmap(QPixmap::fromImage(view->lastPicture));
+    cover->setGeometry(st.box->rect());
+    cover->show();
+    st.lastPicture = cover;
+    BrowserState* s = &st;
+    view->painted = [s, view] {
+        if (s->view == view && view->Picture() == view->lastPicture) DropLastPicture(*s);
+    };
+    QPointer<QLabel> limit(cover);
+    QTimer::singleShot(kCoverLimitMs, cover, [s, limit] {
+        if (s->lastPicture == limit) DropLastPicture(*s);
+    });
 }
 
 // `page` becomes the page shown: its loads and messages are the browser's.
@@ -1004,8 +1078,6 @@ void DropKeptViews(BrowserState& st) {
 // Made once the browser has shown the page a while, so that it does not
 // slow the page the learner is looking at.
 constexpr int kStandbyDelayMs = 300;
-// The longest a page kept ready waits to be drawn before it shows.
-constexpr int kCoverLimitMs = 150;
 
 // Every browser's state while its window exists.
 std::set<BrowserState*>& Browsers() {
@@ -1117,6 +1189,7 @@ bool ShowStandby(BrowserState& st, const QUrl& target) {
     pool.erase(it);
 
     Uncover(st);
+    DropLastPicture(st);
     BrowserView* shown = st.view;
     QWidget* had = shown->focusProxy();
     const bool focused = shown->hasFocus() || (had && had->hasFocus());
@@ -1125,6 +1198,8 @@ bool ShowStandby(BrowserState& st, const QUrl& target) {
     st.page->triggerAction(QWebEnginePage::Stop);
     AttachPage(st, next);
     st.view = kept.view;
+    st.view->keepsPicture = st.lastPictureAgain;
+    shown->keepsPicture = false;
     st.covering = shown;
     st.box->setFocusProxy(st.view);
     if (focused) st.view->setFocus();
@@ -1274,6 +1349,8 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
         // once: hidden views of pages kept ready would take their places,
         // and panes shown again would show white until drawn anew.
         box->beforeHide = [st] { DropKeptViews(*st); };
+        box->shown = [st] { ShowLastPicture(*st); };
+        view->keepsPicture = st->lastPictureAgain;
         st->context = std::make_unique<QObject>();
         st->alive = std::make_shared<bool>(true);
         QObject* ctx = st->context.get();
@@ -1310,6 +1387,7 @@ void CBrowserCtrl::OnDestroy() {
     st.dialogMessage = nullptr;
     if (st.loads) st.loads->Cancel();
     if (st.page) st.page->triggerAction(QWebEnginePage::Stop);
+    DropLastPicture(st);
     for (BrowserState::Standby& kept : st.standby) DropStandby(kept);
     st.standby.clear();
     st.spare.clear();
@@ -1336,6 +1414,7 @@ void CBrowserCtrl::Navigate(const std::string& urlOrPath) {
         st->target = target;
         if (ShowStandby(*st, target)) return;
         Uncover(*st);
+        DropLastPicture(*st);
         CarryFirstWrites(*st, target, FirstWrites(*st));
         st->page->load(target);
     });
@@ -1350,6 +1429,7 @@ void CBrowserCtrl::LoadHtml(const std::string& html) {
     m_state->loads->Ask([st, text] {
         st->target = QUrl();
         Uncover(*st);
+        DropLastPicture(*st);
         if (st->page) st->page->setHtml(text, QUrl());
     });
 }
@@ -1365,6 +1445,17 @@ void CBrowserCtrl::KeepPagesReady(int count) {
 
 bool CBrowserCtrl::HasPageReady(const std::string& urlOrPath) const {
     return ReadyStandby(*m_state, LoadUrlFor(urlOrPath)) != m_state->standby.end();
+}
+
+void CBrowserCtrl::ShowLastPictureAgain(bool show) {
+    BrowserState& st = *m_state;
+    st.lastPictureAgain = show;
+    if (st.view) st.view->keepsPicture = show;
+    if (!show) DropLastPicture(st);
+}
+
+bool CBrowserCtrl::ShowsLastPicture() const {
+    return m_state->lastPicture != nullptr;
 }
 
 std::string CBrowserCtrl::GetLocationURL() const {

@@ -361,6 +361,45 @@ TEST_F(HtmlDialogTest, OfThePagesKeptReadyTheOneAskedForShows) {
     }
 }
 
+// A window shown again shows the picture its page had when it was hidden
+// (the engine may have let its own go) until the page has drawn it again:
+// the picture goes by itself, and the page takes clicks meanwhile.
+TEST_F(HtmlDialogTest, AWindowShownAgainShowsItsLastPictureUntilThePageHasDrawnIt) {
+    int clicks = 0;
+    m_dlg.OnClickId("d", [&](const std::string&) { ++clicks; });
+    const std::string page =
+        "file://" + WritePage("again.htm", "<html><body style=\"background:#3a6\">" +
+                                               Placed("div", "id=\"d\"", 10, 60, 80, 30, "d") +
+                                               "</body></html>");
+    CBrowserCtrl& browser = *m_dlg.GetBrowser();
+    browser.ShowLastPictureAgain(true);
+    Load(page);
+    ASSERT_TRUE(WaitForPage("document.readyState == 'complete'"));
+    // Hidden once the page is on the screen: each time it shows again, its
+    // picture is there at once.
+    for (int time = 0; time < 2; ++time) {
+        testing_support::Pump();
+        m_dlg.ShowWindow(SW_HIDE);
+        EXPECT_FALSE(browser.ShowsLastPicture());
+        m_dlg.ShowWindow(SW_SHOW);
+        EXPECT_TRUE(browser.ShowsLastPicture()) << time;
+        const int before = clicks;
+        ASSERT_TRUE(SystemClickReaches(browser, 40, 75, [&] { return clicks > before; }));
+        EXPECT_TRUE(plat::WaitForBrowser([&] { return !browser.ShowsLastPicture(); }));
+    }
+}
+
+// A browser that does not ask for its last picture never shows one.
+TEST_F(HtmlDialogTest, ABrowserThatDoesNotAskShowsNoLastPicture) {
+    Load("file://" +
+         WritePage("plain.htm", "<html><body style=\"background:#36a\">x</body></html>"));
+    ASSERT_TRUE(WaitForPage("document.readyState == 'complete'"));
+    testing_support::Pump();
+    m_dlg.ShowWindow(SW_HIDE);
+    m_dlg.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(m_dlg.GetBrowser()->ShowsLastPicture());
+}
+
 // A press the window system delivers onto a page goes through the windows'
 // pre-translation first, like every other press; one the chain handles never
 // reaches the page.
