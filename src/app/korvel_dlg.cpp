@@ -38,10 +38,8 @@ constexpr int kPlayModeCaptionHidden = 42;
 // `kept`: how many of the pages it showed a page pane keeps ready while it
 // shows, so that asking for one again shows it at once: the left pane one menu
 // for each feature with a menu (practice, examination, lessons, reports,
-// guide), the right pane the reports and the guide's pages. A pane keeps none
-// once hidden. The practice player keeps none: when it is hidden, the engine,
-// which keeps the last pictures of only a few hidden pages, would drop the
-// menu's for its page kept ready, and the menu would show white a moment.
+// guide), the right pane the reports and the guide's pages, the practice
+// player its page for the next question.
 struct PanePlace {
     int x, y, cx, cy;
     const char* logLine;
@@ -58,7 +56,7 @@ constexpr PanePlace kPanePlaces[] = {
     {250, 42, 763, 562, "Globals::m_pExerDlg();!", true, 0},
     {250, 42, 763, 562, "Globals::m_pExamDlg();!", true, 0},
     {4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!", true, 0},
-    {4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!", true, 0},
+    {4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!", true, 1},
     {4, 42, 1013, 562, "Globals::m_pStatDlg();!", true, 0},
     {4, 42, 1013, 562, "Globals::m_pErrorDlg();!", true, 0},
 };
@@ -208,6 +206,11 @@ void CKorvelDlg::CreatePanes() {
     };
     static_assert(sizeof(makers) / sizeof(makers[0]) == std::size(kPanePlaces));
     for (std::size_t i = 0; i < std::size(kPanePlaces); ++i) AddPane(makers[i](), i);
+    // The left menu mostly shows again as it was (a practice stopped, an
+    // examination left): its last picture shows at once, also when the
+    // engine has let its own copy go while other pages showed.
+    if (m_pLeftHtmlDlg && m_pLeftHtmlDlg->GetBrowser())
+        m_pLeftHtmlDlg->GetBrowser()->ShowLastPictureAgain(true);
 }
 
 void CKorvelDlg::AddPane(CWnd* pPane, std::size_t place) {

@@ -12,6 +12,7 @@
 #include "engine/frame_mgr.h"
 #include "harness.h"
 #include "journey.h"
+#include "page_driver.h"
 #include "pages/exer_list.h"
 #include "pages/exer_play.h"
 #include "pages/htmldlg.h"
@@ -122,6 +123,61 @@ TEST_F(PracticeJourney, KeysOnTheLastStepStayWithThePractice) {
     });
     EXPECT_EQ(Rows("SELECT f_id, f_result FROM tb_op_tm ORDER BY rowid"),
               (std::vector<Row>{{"1062", "1"}, {"1063", "1"}, {"1062", "-1"}}));
+}
+
+// The next questions, one after another, each shown from the practice page
+// kept ready while the learner worked on the one before: a new page with the
+// question's number and text that takes the learner's clicks on the screen
+// and typing, down to stopping.
+TEST_F(PracticeJourney, EachNextQuestionShowsANewPageThatTakesTheLearnersInput) {
+    RunProgram([&](CKorvelDlg& main) {
+        ASSERT_NO_FATAL_FAILURE(StartChapterFiveAtItsFifth(main));
+        CExerPlayDlg& player = *main.GetPracticePlayer();
+        CBrowserCtrl& browser = *player.GetBrowser();
+        const std::string page = browser.GetLocationURL();
+        // A click where the learner sees the button, through the window system.
+        const auto press = [&](const std::string& selector) {
+            int x = 0;
+            int y = 0;
+            ASSERT_TRUE(testing_support::AimAt(browser, selector, x, y)) << selector;
+            CPoint at(x, y);
+            browser.ClientToScreen(&at);
+            plat::input::SystemClick(plat::input::Button::Left, at);
+            testing_support::Pump();
+        };
+        for (const int question : {1063, 1064}) {
+            ASSERT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
+            ASSERT_TRUE(WaitForPage(player, "document.body.setAttribute('data-old', '1'), true"));
+            ASSERT_NO_FATAL_FAILURE(press("#ButtonNext"));
+            ASSERT_TRUE(plat::WaitForBrowser([&] { return Question() == question; })) << question;
+            EXPECT_FALSE(browser.HasPageReady(page));
+            const std::string number = question == 1063 ? "6" : "7";
+            ASSERT_TRUE(WaitForPage(player,
+                                    "!document.body.hasAttribute('data-old') && "
+                                    "document.getElementById('tmno').value == '" +
+                                        number + "'"));
+            EXPECT_EQ(testing_support::EvalIn(browser,
+                                              "document.getElementById('tmdesc').innerText"
+                                              ".indexOf('5-" +
+                                                  number + ".') == 0"),
+                      "true");
+        }
+        // The number typed into the page goes with the jump.
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
+        ASSERT_NO_FATAL_FAILURE(press("#tmgoto"));
+        ASSERT_TRUE(WaitForPage(player, "document.activeElement.id == 'tmgoto'"));
+        plat::input::TypeText("5");
+        ASSERT_NO_FATAL_FAILURE(press("#ButtonGoto"));
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return Question() == 1062; }));
+        ASSERT_TRUE(WaitForPage(player, "document.getElementById('tmno').value == '5'"));
+
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
+        ASSERT_NO_FATAL_FAILURE(press("#ButtonStop"));
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion == nullptr; }));
+        EXPECT_TRUE(main.GetExerList()->IsWindowVisible());
+    });
+    EXPECT_EQ(Rows("SELECT f_id, f_result FROM tb_op_tm ORDER BY rowid"),
+              (std::vector<Row>{{"1062", "-1"}, {"1063", "-1"}, {"1064", "-1"}, {"1062", "-1"}}));
 }
 
 }  // namespace
