@@ -662,12 +662,16 @@ protected:
     }
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched == focusProxy()) {
-            // Before it hides, while it still has its picture.
-            if (e->type() == QEvent::Hide && keepsPicture) lastPicture = Picture();
+            // Before it hides, while it still has its picture; only once until
+            // it shows again (a document loaded while hidden hides it again).
+            if (e->type() == QEvent::Show) m_hidden = false;
+            if (e->type() == QEvent::Hide && keepsPicture && !m_hidden) lastPicture = Picture();
+            if (e->type() == QEvent::Hide) m_hidden = true;
             if (e->type() == QEvent::Paint && painted) {
                 QPointer<BrowserView> self(this);
                 QTimer::singleShot(0, this, [self] {
-                    if (self && self->painted) self->painted();
+                    // A copy: the call may clear it.
+                    if (std::function<void()> call = self ? self->painted : nullptr) call();
                 });
             }
         }
@@ -676,6 +680,7 @@ protected:
 
 private:
     bool m_forwarding = false;
+    bool m_hidden = false;
 };
 
 // The browser's window: it shows the view of the page shown, on top of the
@@ -986,6 +991,13 @@ void DropLastPicture(BrowserState& st) {
     delete st.lastPicture;
 }
 
+// Another document takes the view's place or its own: the picture kept of
+// the page shown before is not to be shown again.
+void ForgetLastPicture(BrowserState& st) {
+    DropLastPicture(st);
+    if (st.view) st.view->lastPicture = QImage();
+}
+
 // The window has been shown again: the picture its page had when it was
 // hidden covers the view until the page has drawn it again.
 void ShowLastPicture(BrowserState& st) {
@@ -1189,7 +1201,7 @@ bool ShowStandby(BrowserState& st, const QUrl& target) {
     pool.erase(it);
 
     Uncover(st);
-    DropLastPicture(st);
+    ForgetLastPicture(st);
     BrowserView* shown = st.view;
     QWidget* had = shown->focusProxy();
     const bool focused = shown->hasFocus() || (had && had->hasFocus());
@@ -1199,6 +1211,7 @@ bool ShowStandby(BrowserState& st, const QUrl& target) {
     AttachPage(st, next);
     st.view = kept.view;
     st.view->keepsPicture = st.lastPictureAgain;
+    st.view->lastPicture = QImage();
     shown->keepsPicture = false;
     st.covering = shown;
     st.box->setFocusProxy(st.view);
@@ -1414,7 +1427,7 @@ void CBrowserCtrl::Navigate(const std::string& urlOrPath) {
         st->target = target;
         if (ShowStandby(*st, target)) return;
         Uncover(*st);
-        DropLastPicture(*st);
+        ForgetLastPicture(*st);
         CarryFirstWrites(*st, target, FirstWrites(*st));
         st->page->load(target);
     });
@@ -1429,7 +1442,7 @@ void CBrowserCtrl::LoadHtml(const std::string& html) {
     m_state->loads->Ask([st, text] {
         st->target = QUrl();
         Uncover(*st);
-        DropLastPicture(*st);
+        ForgetLastPicture(*st);
         if (st->page) st->page->setHtml(text, QUrl());
     });
 }

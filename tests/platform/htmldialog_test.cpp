@@ -389,15 +389,27 @@ TEST_F(HtmlDialogTest, AWindowShownAgainShowsItsLastPictureUntilThePageHasDrawnI
     }
 }
 
-// A browser that does not ask for its last picture never shows one.
-TEST_F(HtmlDialogTest, ABrowserThatDoesNotAskShowsNoLastPicture) {
-    Load("file://" +
-         WritePage("plain.htm", "<html><body style=\"background:#36a\">x</body></html>"));
-    ASSERT_TRUE(WaitForPage("document.readyState == 'complete'"));
-    testing_support::Pump();
-    m_dlg.ShowWindow(SW_HIDE);
-    m_dlg.ShowWindow(SW_SHOW);
-    EXPECT_FALSE(m_dlg.GetBrowser()->ShowsLastPicture());
+// No last picture shows when the browser does not ask for one, or when its
+// page was loaded anew while its window was hidden (that picture is gone).
+TEST_F(HtmlDialogTest, NoLastPictureShowsUnaskedOrAfterALoadWhileHidden) {
+    const std::string page = "file://" + WritePage("plain.htm",
+                                                   "<html><body style=\"background:#36a\">x"
+                                                   "</body></html>");
+    const std::string other = "file://" + WritePage("other.htm",
+                                                    "<html><body style=\"background:#a63\">y"
+                                                    "</body></html>");
+    CBrowserCtrl& browser = *m_dlg.GetBrowser();
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        browser.ShowLastPictureAgain(asked);
+        Load(page);
+        ASSERT_TRUE(WaitForPage("document.readyState == 'complete'"));
+        testing_support::Pump();
+        m_dlg.ShowWindow(SW_HIDE);
+        if (asked) Load(other);
+        m_dlg.ShowWindow(SW_SHOW);
+        EXPECT_FALSE(browser.ShowsLastPicture());
+    }
 }
 
 // A press the window system delivers onto a page goes through the windows'
