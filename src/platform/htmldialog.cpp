@@ -765,7 +765,7 @@ struct BrowserState {
     // Whether the window shows its last picture when shown again, and the
     // picture that covers the view meanwhile.
     bool lastPictureAgain = false;
-    QPointer<QLabel> lastPicture;
+    QPointer<QLabel> lastPictureCover;
     // Counts the loads asked for: a standby page is made only while the
     // browser still shows the last one.
     std::uint64_t navigations = 0;
@@ -988,7 +988,7 @@ void Uncover(BrowserState& st) {
 
 void DropLastPicture(BrowserState& st) {
     if (st.view) st.view->painted = nullptr;
-    delete st.lastPicture;
+    delete st.lastPictureCover;
 }
 
 // Another document takes the view's place or its own: the picture kept of
@@ -1012,14 +1012,14 @@ void ShowLastPicture(BrowserState& st) {
     cover->setPixmap(QPixmap::fromImage(view->lastPicture));
     cover->setGeometry(st.box->rect());
     cover->show();
-    st.lastPicture = cover;
+    st.lastPictureCover = cover;
     BrowserState* s = &st;
     view->painted = [s, view] {
         if (s->view == view && view->Picture() == view->lastPicture) DropLastPicture(*s);
     };
     QPointer<QLabel> limit(cover);
     QTimer::singleShot(kCoverLimitMs, cover, [s, limit] {
-        if (s->lastPicture == limit) DropLastPicture(*s);
+        if (s->lastPictureCover == limit) DropLastPicture(*s);
     });
 }
 
@@ -1468,7 +1468,7 @@ void CBrowserCtrl::ShowLastPictureAgain(bool show) {
 }
 
 bool CBrowserCtrl::ShowsLastPicture() const {
-    return m_state->lastPicture != nullptr;
+    return m_state->lastPictureCover != nullptr;
 }
 
 std::string CBrowserCtrl::GetLocationURL() const {
