@@ -688,14 +688,8 @@ private:
 class BrowserBox : public QWidget {
 public:
     using QWidget::QWidget;
-    // Called just before the window is hidden, and when it has been shown.
-    std::function<void()> beforeHide;
+    // Called when the window has been shown.
     std::function<void()> shown;
-
-    void setVisible(bool visible) override {
-        if (!visible && isVisible() && beforeHide) beforeHide();
-        QWidget::setVisible(visible);
-    }
 
 protected:
     bool event(QEvent* e) override {
@@ -1073,19 +1067,6 @@ void DropStandby(BrowserState::Standby& kept) {
     kept.page.clear();
 }
 
-// Deletes the views of the pages kept ready and the spare ones, while
-// they are still shown.
-void DropKeptViews(BrowserState& st) {
-    Uncover(st);
-    for (BrowserState::Standby& kept : st.standby) {
-        delete kept.watch;
-        delete kept.view;
-    }
-    st.standby.clear();
-    for (QPointer<BrowserView>& view : st.spare) delete view;
-    st.spare.clear();
-}
-
 // A load of the page file shown, as its file is now, kept ready off screen.
 // Made once the browser has shown the page a while, so that it does not
 // slow the page the learner is looking at.
@@ -1120,7 +1101,6 @@ void MakeStandby(BrowserState& st) {
         std::rotate(same, same + 1, pool.end());
         return;
     }
-    if (!st.box) return;
     while (!pool.empty() && pool.size() >= st.standbyCount) {
         // The oldest page kept goes; its view serves the new one.
         delete pool.front().watch;
@@ -1357,11 +1337,6 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
 
         st->box = box;
         st->view = view;
-        // A hidden window keeps no pages ready. The engine keeps the last
-        // pictures of only a few hidden views, for showing them again at
-        // once: hidden views of pages kept ready would take their places,
-        // and panes shown again would show white until drawn anew.
-        box->beforeHide = [st] { DropKeptViews(*st); };
         box->shown = [st] { ShowLastPicture(*st); };
         view->keepsPicture = st->lastPictureAgain;
         st->context = std::make_unique<QObject>();
