@@ -38,14 +38,19 @@ constexpr int kPlayModeCaptionHidden = 42;
 // `kept`: how many of the pages it showed a page pane keeps ready while it
 // shows, so that asking for one again shows it at once: the left pane one menu
 // for each feature with a menu (practice, examination, lessons, reports,
-// guide), the right pane the reports and the guide's pages, the practice
-// player its page for the next question.
+// guide), the right pane the reports and the guide's pages, the exercise and
+// review lists their list (shown again as it was when the learner comes back
+// from another pane), the practice player its page for the next question. The
+// paper list keeps none: its page is light and changes after each examination.
 struct PanePlace {
     int x, y, cx, cy;
     const char* logLine;
     bool content;
     int kept;
 };
+// The home page and the page of play mode.
+constexpr int kMainPagesKept = 2;
+
 constexpr PanePlace kPanePlaces[] = {
     {4, 42, 248, 562, "Globals::m_pLeftHtmlDlg();!", false, 5},
     {250, 42, 763, 562, "Globals::m_pRightHtmlDlg();!", true, 4},
@@ -53,12 +58,12 @@ constexpr PanePlace kPanePlaces[] = {
     {2, 42, 1013, 562, "Globals::m_pPlanDlg();!", true, 0},
     {250, 42, 763, 562, "Globals::m_pVideoDlg();!", true, 0},
     {4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!", true, 0},
-    {250, 42, 763, 562, "Globals::m_pExerDlg();!", true, 0},
+    {250, 42, 763, 562, "Globals::m_pExerDlg();!", true, 1},
     {250, 42, 763, 562, "Globals::m_pExamDlg();!", true, 0},
     {4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!", true, 0},
     {4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!", true, 1},
     {4, 42, 1013, 562, "Globals::m_pStatDlg();!", true, 0},
-    {4, 42, 1013, 562, "Globals::m_pErrorDlg();!", true, 0},
+    {4, 42, 1013, 562, "Globals::m_pErrorDlg();!", true, 1},
 };
 
 CKM* SubjectWithId(int id) {
@@ -211,6 +216,11 @@ void CKorvelDlg::CreatePanes() {
     // engine has let its own copy go while other pages showed.
     if (m_pLeftHtmlDlg && m_pLeftHtmlDlg->GetBrowser())
         m_pLeftHtmlDlg->GetBrowser()->ShowLastPictureAgain(true);
+    // The main window's own page goes between the home page and the page of
+    // play mode: both are kept ready, so that leaving play mode (an examination
+    // handed in) shows the home page at once, while the page the learner is
+    // waiting for loads alone.
+    if (CBrowserCtrl* browser = GetBrowser()) browser->KeepPagesReady(kMainPagesKept);
 }
 
 void CKorvelDlg::AddPane(CWnd* pPane, std::size_t place) {

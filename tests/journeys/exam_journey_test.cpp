@@ -70,6 +70,10 @@ TEST_F(ExamJourney, QuickExaminationThenItsTimeReportThenARandomPaper) {
     std::string timeRow;
     RunProgram([&](CKorvelDlg& main) {
         CExamDlg& papers = *main.GetPaperList();
+        // The home page is kept ready before the examination takes its place.
+        std::string home = main.GetBrowser()->GetLocationURL();
+        home = home.substr(0, home.find('#'));
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetBrowser()->HasPageReady(home); }));
         ASSERT_NO_FATAL_FAILURE(programtest::OpenPaperList(main));
         // One tick, as soon as the box is on the screen: it holds.
         ASSERT_TRUE(journey::Painted(papers));
@@ -107,8 +111,13 @@ TEST_F(ExamJourney, QuickExaminationThenItsTimeReportThenARandomPaper) {
         ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pExamPanel->m_nCurrent == 40; }));
         AdvanceMs(60'000);
 
+        const double asked = std::stod(Eval(main, "String(Date.now())"));
         ClickPanel(pages::IDC_EXAM_HANDIN);
         ASSERT_EQ(g_pExamPanel, nullptr);
+        // Under the result, the home page is the one kept ready (the toolbar
+        // is used below): a document made before the hand-in.
+        ASSERT_TRUE(WaitForPage(main, "!!document.getElementById('ButtonTest')"));
+        EXPECT_LT(std::stod(Eval(main, "String(performance.timeOrigin)")), asked);
         CTest5Dlg* result = Child<CTest5Dlg>(main);
         ASSERT_NE(result, nullptr);
         ASSERT_TRUE(WaitForPage(*result, "document.getElementById('tmtable') != null"));

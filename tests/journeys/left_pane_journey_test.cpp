@@ -154,20 +154,31 @@ TEST_F(LeftPaneJourney, TheSameMenuStaysUntilTheLearnerHasUsedIt) {
     });
 }
 
-// A menu the learner comes back to is the page kept ready of it: a document
-// made before the learner asked for it again, that works as a new one.
-TEST_F(LeftPaneJourney, AMenuComesBackFromThePageKeptReadyAndWorks) {
+// A menu and the list beside it that the learner comes back to are the pages
+// kept ready of them: documents made before the learner asked for them
+// again, that work as new ones.
+TEST_F(LeftPaneJourney, AMenuAndItsListComeBackFromThePagesKeptReadyAndWork) {
     RunProgram([&](CKorvelDlg& main) {
         CHtmlDlg& left = *main.GetLeftMenu();
+        CExerDlg& list = *main.GetExerList();
         ASSERT_NO_FATAL_FAILURE(PickExerciseChapter(main, 5, "5.基本绘图命令"));
-        std::string menu = left.GetBrowser()->GetLocationURL();
-        menu = menu.substr(0, menu.find('#'));
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return left.GetBrowser()->HasPageReady(menu); }));
+        auto address = [](CDHtmlDialog& page) {
+            const std::string url = page.GetBrowser()->GetLocationURL();
+            return url.substr(0, url.find('#'));
+        };
+        const std::string menu = address(left);
+        const std::string rows = address(list);
+        ASSERT_TRUE(plat::WaitForBrowser([&] {
+            return left.GetBrowser()->HasPageReady(menu) && list.GetBrowser()->HasPageReady(rows);
+        }));
         ASSERT_NO_FATAL_FAILURE(OpenMenu(main, "ButtonKSDG", "用时统计"));
 
         const double asked = std::stod(Eval(main, "String(Date.now())"));
         ASSERT_NO_FATAL_FAILURE(OpenMenu(main, "ButtonExer", "5.基本绘图命令"));
+        ASSERT_TRUE(WaitForPage(list, "document.querySelectorAll('#tmtable tr').length > 2"));
         EXPECT_LT(std::stod(Eval(left, "String(performance.timeOrigin)")), asked);
+        EXPECT_LT(std::stod(Eval(list, "String(performance.timeOrigin)")), asked);
+        ASSERT_NO_FATAL_FAILURE(PractiseAndStop(main));
         ASSERT_NO_FATAL_FAILURE(PickChapterInMenu(main, 3, "3.图形文件管理"));
     });
 }
