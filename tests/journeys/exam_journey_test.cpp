@@ -71,8 +71,7 @@ TEST_F(ExamJourney, QuickExaminationThenItsTimeReportThenARandomPaper) {
     RunProgram([&](CKorvelDlg& main) {
         CExamDlg& papers = *main.GetPaperList();
         // The home page is kept ready before the examination takes its place.
-        std::string home = main.GetBrowser()->GetLocationURL();
-        home = home.substr(0, home.find('#'));
+        const std::string home = journey::PageFile(main);
         ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetBrowser()->HasPageReady(home); }));
         ASSERT_NO_FATAL_FAILURE(programtest::OpenPaperList(main));
         // One tick, as soon as the box is on the screen: it holds.

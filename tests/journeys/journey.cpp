@@ -29,6 +29,11 @@ void ClickText(CDHtmlDialog& page, const std::string& text) {
 
 bool Painted(CDHtmlDialog& page) { return testing_support::PaintedIn(*page.GetBrowser()); }
 
+std::string PageFile(CDHtmlDialog& page) {
+    const std::string url = page.GetBrowser()->GetLocationURL();
+    return url.substr(0, url.find('#'));
+}
+
 std::string Shown(CDHtmlDialog& page, const std::string& programDir) {
     std::string url = page.GetBrowser()->GetLocationURL();
     const std::string prefix = "file://" + programDir + "/";

@@ -19,6 +19,9 @@ void ClickText(CDHtmlDialog& page, const std::string& text);
 // Waits until the page shown has been painted (two animation frames have
 // passed in it): input a learner gives what is on the screen reaches it.
 bool Painted(CDHtmlDialog& page);
+// The address of the page file the page's browser shows (no fragment): what
+// it may keep ready.
+std::string PageFile(CDHtmlDialog& page);
 // The address the page's browser shows, with the program folder left out.
 std::string Shown(CDHtmlDialog& page, const std::string& programDir);
 

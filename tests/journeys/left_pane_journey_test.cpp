@@ -162,12 +162,8 @@ TEST_F(LeftPaneJourney, AMenuAndItsListComeBackFromThePagesKeptReadyAndWork) {
         CHtmlDlg& left = *main.GetLeftMenu();
         CExerDlg& list = *main.GetExerList();
         ASSERT_NO_FATAL_FAILURE(PickExerciseChapter(main, 5, "5.基本绘图命令"));
-        auto address = [](CDHtmlDialog& page) {
-            const std::string url = page.GetBrowser()->GetLocationURL();
-            return url.substr(0, url.find('#'));
-        };
-        const std::string menu = address(left);
-        const std::string rows = address(list);
+        const std::string menu = journey::PageFile(left);
+        const std::string rows = journey::PageFile(list);
         ASSERT_TRUE(plat::WaitForBrowser([&] {
             return left.GetBrowser()->HasPageReady(menu) && list.GetBrowser()->HasPageReady(rows);
         }));
