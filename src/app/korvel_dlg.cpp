@@ -211,11 +211,6 @@ void CKorvelDlg::CreatePanes() {
     };
     static_assert(sizeof(makers) / sizeof(makers[0]) == std::size(kPanePlaces));
     for (std::size_t i = 0; i < std::size(kPanePlaces); ++i) AddPane(makers[i](), i);
-    // The left menu mostly shows again as it was (a practice stopped, an
-    // examination left): its last picture shows at once, also when the
-    // engine has let its own copy go while other pages showed.
-    if (m_pLeftHtmlDlg && m_pLeftHtmlDlg->GetBrowser())
-        m_pLeftHtmlDlg->GetBrowser()->ShowLastPictureAgain(true);
     // The main window's own page goes between the home page and the page of
     // play mode: both are kept ready, so that leaving play mode (an examination
     // handed in) shows the home page at once, while the page the learner is

@@ -15,10 +15,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QQuickWidget>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -638,49 +636,31 @@ class BrowserView : public QWebEngineView {
 public:
     using QWebEngineView::QWebEngineView;
 
-    // Whether the view keeps the picture of its page when it is hidden, and
-    // that picture (null if none).
-    bool keepsPicture = false;
-    QImage lastPicture;
-    // Called after the page has painted, while set.
-    std::function<void()> painted;
-
-    // What the page shows now, as drawn by the engine (null if nothing).
-    QImage Picture() const {
-        auto* drawn = qobject_cast<QQuickWidget*>(focusProxy());
-        return drawn ? drawn->grabFramebuffer() : QImage();
-    }
-
 protected:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::ChildAdded) {
-            // The widget the page draws in hides and paints on its own.
+            // The widget the page draws in hides on its own.
             if (QObject* child = static_cast<QChildEvent*>(e)->child(); child->isWidgetType())
                 child->installEventFilter(this);
         }
+        if (HiddenAround(e)) return true;
         return HandOnInput(this, focusProxy(), e, m_forwarding) || QWebEngineView::event(e);
     }
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched == focusProxy()) {
-            // Before it hides, while it still has its picture; only once until
-            // it shows again (a document loaded while hidden hides it again).
-            if (e->type() == QEvent::Show) m_hidden = false;
-            if (e->type() == QEvent::Hide && keepsPicture && !m_hidden) lastPicture = Picture();
-            if (e->type() == QEvent::Hide) m_hidden = true;
-            if (e->type() == QEvent::Paint && painted) {
-                QPointer<BrowserView> self(this);
-                QTimer::singleShot(0, this, [self] {
-                    // A copy: the call may clear it.
-                    if (std::function<void()> call = self ? self->painted : nullptr) call();
-                });
-            }
-        }
+        if (watched == focusProxy() && HiddenAround(e)) return true;
         return QWebEngineView::eventFilter(watched, e);
     }
 
 private:
+    // The engine is not told that the view went from the screen with a
+    // window around it (a pane hidden): it would soon let the page's picture
+    // go, as it keeps the pictures of only a few hidden views, and showing
+    // the pane again would wait for the page to be drawn anew. To the engine
+    // the page stays on the screen, as under a window that covers it; none
+    // of the program's pages acts on being hidden.
+    bool HiddenAround(const QEvent* e) const { return e->type() == QEvent::Hide && !isHidden(); }
+
     bool m_forwarding = false;
-    bool m_hidden = false;
 };
 
 // The browser's window: it shows the view of the page shown, on top of the
@@ -688,12 +668,9 @@ private:
 class BrowserBox : public QWidget {
 public:
     using QWidget::QWidget;
-    // Called when the window has been shown.
-    std::function<void()> shown;
 
 protected:
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::Show && shown) shown();
         return HandOnInput(this, focusProxy(), e, m_forwarding) || QWidget::event(e);
     }
     void resizeEvent(QResizeEvent* e) override {
@@ -756,10 +733,6 @@ struct BrowserState {
     // The view that still covers the view of the page shown, until that
     // page has drawn what the dialog wrote into it.
     QPointer<BrowserView> covering;
-    // Whether the window shows its last picture when shown again, and the
-    // picture that covers the view meanwhile.
-    bool lastPictureAgain = false;
-    QPointer<QLabel> lastPictureCover;
     // Counts the loads asked for: a standby page is made only while the
     // browser still shows the last one.
     std::uint64_t navigations = 0;
@@ -950,8 +923,7 @@ BrowserView* NewBrowserView(const BrowserState& st, BrowserBox* box) {
     return view;
 }
 
-// The longest a page kept ready waits to be drawn before it shows, and the
-// longest a window shown again shows its last picture.
+// The longest a page kept ready waits to be drawn before it shows.
 constexpr int kCoverLimitMs = 150;
 
 // Views that showed a page wait below the others to load the next page kept
@@ -978,43 +950,6 @@ void Uncover(BrowserState& st) {
     st.view->raise();
     Spare(st, st.covering);
     st.covering.clear();
-}
-
-void DropLastPicture(BrowserState& st) {
-    if (st.view) st.view->painted = nullptr;
-    delete st.lastPictureCover;
-}
-
-// Another document takes the view's place or its own: the picture kept of
-// the page shown before is not to be shown again.
-void ForgetLastPicture(BrowserState& st) {
-    DropLastPicture(st);
-    if (st.view) st.view->lastPicture = QImage();
-}
-
-// The window has been shown again: the picture its page had when it was
-// hidden covers the view until the page has drawn it again.
-void ShowLastPicture(BrowserState& st) {
-    DropLastPicture(st);
-    BrowserView* view = st.view;
-    if (!st.lastPictureAgain || !view || view->lastPicture.isNull() ||
-        view->lastPicture.size() != st.box->size()) {
-        return;
-    }
-    auto* cover = new QLabel(st.box);
-    cover->setAttribute(Qt::WA_TransparentForMouseEvents);
-    cover->setPixmap(QPixmap::fromImage(view->lastPicture));
-    cover->setGeometry(st.box->rect());
-    cover->show();
-    st.lastPictureCover = cover;
-    BrowserState* s = &st;
-    view->painted = [s, view] {
-        if (s->view == view && view->Picture() == view->lastPicture) DropLastPicture(*s);
-    };
-    QPointer<QLabel> limit(cover);
-    QTimer::singleShot(kCoverLimitMs, cover, [s, limit] {
-        if (s->lastPictureCover == limit) DropLastPicture(*s);
-    });
 }
 
 // `page` becomes the page shown: its loads and messages are the browser's.
@@ -1181,7 +1116,6 @@ bool ShowStandby(BrowserState& st, const QUrl& target) {
     pool.erase(it);
 
     Uncover(st);
-    ForgetLastPicture(st);
     BrowserView* shown = st.view;
     QWidget* had = shown->focusProxy();
     const bool focused = shown->hasFocus() || (had && had->hasFocus());
@@ -1190,9 +1124,6 @@ bool ShowStandby(BrowserState& st, const QUrl& target) {
     st.page->triggerAction(QWebEnginePage::Stop);
     AttachPage(st, next);
     st.view = kept.view;
-    st.view->keepsPicture = st.lastPictureAgain;
-    st.view->lastPicture = QImage();
-    shown->keepsPicture = false;
     st.covering = shown;
     st.box->setFocusProxy(st.view);
     if (focused) st.view->setFocus();
@@ -1337,8 +1268,6 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
 
         st->box = box;
         st->view = view;
-        box->shown = [st] { ShowLastPicture(*st); };
-        view->keepsPicture = st->lastPictureAgain;
         st->context = std::make_unique<QObject>();
         st->alive = std::make_shared<bool>(true);
         QObject* ctx = st->context.get();
@@ -1375,7 +1304,6 @@ void CBrowserCtrl::OnDestroy() {
     st.dialogMessage = nullptr;
     if (st.loads) st.loads->Cancel();
     if (st.page) st.page->triggerAction(QWebEnginePage::Stop);
-    DropLastPicture(st);
     for (BrowserState::Standby& kept : st.standby) DropStandby(kept);
     st.standby.clear();
     st.spare.clear();
@@ -1402,7 +1330,6 @@ void CBrowserCtrl::Navigate(const std::string& urlOrPath) {
         st->target = target;
         if (ShowStandby(*st, target)) return;
         Uncover(*st);
-        ForgetLastPicture(*st);
         CarryFirstWrites(*st, target, FirstWrites(*st));
         st->page->load(target);
     });
@@ -1417,7 +1344,6 @@ void CBrowserCtrl::LoadHtml(const std::string& html) {
     m_state->loads->Ask([st, text] {
         st->target = QUrl();
         Uncover(*st);
-        ForgetLastPicture(*st);
         if (st->page) st->page->setHtml(text, QUrl());
     });
 }
@@ -1433,17 +1359,6 @@ void CBrowserCtrl::KeepPagesReady(int count) {
 
 bool CBrowserCtrl::HasPageReady(const std::string& urlOrPath) const {
     return ReadyStandby(*m_state, LoadUrlFor(urlOrPath)) != m_state->standby.end();
-}
-
-void CBrowserCtrl::ShowLastPictureAgain(bool show) {
-    BrowserState& st = *m_state;
-    st.lastPictureAgain = show;
-    if (st.view) st.view->keepsPicture = show;
-    if (!show) DropLastPicture(st);
-}
-
-bool CBrowserCtrl::ShowsLastPicture() const {
-    return m_state->lastPictureCover != nullptr;
 }
 
 std::string CBrowserCtrl::GetLocationURL() const {

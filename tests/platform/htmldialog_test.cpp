@@ -361,54 +361,30 @@ TEST_F(HtmlDialogTest, OfThePagesKeptReadyTheOneAskedForShows) {
     }
 }
 
-// A window shown again shows the picture its page had when it was hidden
-// (the engine may have let its own go) until the page has drawn it again:
-// the picture goes by itself, and the page takes clicks meanwhile.
-TEST_F(HtmlDialogTest, AWindowShownAgainShowsItsLastPictureUntilThePageHasDrawnIt) {
+// A window hidden and shown again (a pane the learner leaves and comes back
+// to) keeps its page on the screen as far as the engine knows: the engine
+// would otherwise let the page's picture go, and the pane would wait for the
+// page to be drawn anew when it shows. The page goes on drawing while hidden
+// and takes clicks as soon as it shows.
+TEST_F(HtmlDialogTest, AWindowHiddenAndShownAgainKeepsItsPageDrawn) {
     int clicks = 0;
     m_dlg.OnClickId("d", [&](const std::string&) { ++clicks; });
-    const std::string page =
-        "file://" + WritePage("again.htm", "<html><body style=\"background:#3a6\">" +
-                                               Placed("div", "id=\"d\"", 10, 60, 80, 30, "d") +
-                                               "</body></html>");
-    CBrowserCtrl& browser = *m_dlg.GetBrowser();
-    browser.ShowLastPictureAgain(true);
-    Load(page);
+    Load("file://" + WritePage("again.htm", "<html><body style=\"background:#3a6\">" +
+                                                Placed("div", "id=\"d\"", 10, 60, 80, 30, "d") +
+                                                "</body></html>"));
     ASSERT_TRUE(WaitForPage("document.readyState == 'complete'"));
-    // Hidden once the page is on the screen: each time it shows again, its
-    // picture is there at once.
     for (int time = 0; time < 2; ++time) {
-        testing_support::Pump();
+        SCOPED_TRACE(time);
         m_dlg.ShowWindow(SW_HIDE);
-        EXPECT_FALSE(browser.ShowsLastPicture());
+        Eval(
+            "window.drawnWhileHidden = false, requestAnimationFrame(function () {"
+            " window.drawnWhileHidden = true; }), true");
+        ASSERT_TRUE(WaitForPage("window.drawnWhileHidden"));
+        EXPECT_EQ(Eval("document.visibilityState"), "visible");
         m_dlg.ShowWindow(SW_SHOW);
-        EXPECT_TRUE(browser.ShowsLastPicture()) << time;
         const int before = clicks;
-        ASSERT_TRUE(SystemClickReaches(browser, 40, 75, [&] { return clicks > before; }));
-        EXPECT_TRUE(plat::WaitForBrowser([&] { return !browser.ShowsLastPicture(); }));
-    }
-}
-
-// No last picture shows when the browser does not ask for one, or when its
-// page was loaded anew while its window was hidden (that picture is gone).
-TEST_F(HtmlDialogTest, NoLastPictureShowsUnaskedOrAfterALoadWhileHidden) {
-    const std::string page = "file://" + WritePage("plain.htm",
-                                                   "<html><body style=\"background:#36a\">x"
-                                                   "</body></html>");
-    const std::string other = "file://" + WritePage("other.htm",
-                                                    "<html><body style=\"background:#a63\">y"
-                                                    "</body></html>");
-    CBrowserCtrl& browser = *m_dlg.GetBrowser();
-    for (const bool asked : {false, true}) {
-        SCOPED_TRACE(asked);
-        browser.ShowLastPictureAgain(asked);
-        Load(page);
-        ASSERT_TRUE(WaitForPage("document.readyState == 'complete'"));
-        testing_support::Pump();
-        m_dlg.ShowWindow(SW_HIDE);
-        if (asked) Load(other);
-        m_dlg.ShowWindow(SW_SHOW);
-        EXPECT_FALSE(browser.ShowsLastPicture());
+        ASSERT_TRUE(
+            SystemClickReaches(*m_dlg.GetBrowser(), 40, 75, [&] { return clicks > before; }));
     }
 }
 

@@ -82,13 +82,6 @@ public:
     // Whether asking for a page file now would show a page kept ready. For
     // tests and diagnostics.
     bool HasPageReady(const std::string& urlOrPath) const;
-    // When its window is shown again, shows the picture the page had when it
-    // was hidden until the page has drawn it again (the engine may have let
-    // its own copy go), a load is asked for, or a moment has passed. For a
-    // window that mostly shows again as it was.
-    void ShowLastPictureAgain(bool show);
-    // Whether that picture is on the screen now. For tests and diagnostics.
-    bool ShowsLastPicture() const;
     // The address of the page shown or being loaded; local files as
     // "file:///..." URLs.
     std::string GetLocationURL() const;
