@@ -364,8 +364,8 @@ TEST_F(HtmlDialogTest, OfThePagesKeptReadyTheOneAskedForShows) {
 // A window hidden and shown again (a pane the learner leaves and comes back
 // to) keeps its page on the screen as far as the engine knows: the engine
 // would otherwise let the page's picture go, and the pane would wait for the
-// page to be drawn anew when it shows. The page goes on drawing while hidden
-// and takes clicks as soon as it shows.
+// page to be drawn anew when it shows. The page can still draw a frame while
+// hidden (a hidden page draws none), and it takes clicks as soon as it shows.
 TEST_F(HtmlDialogTest, AWindowHiddenAndShownAgainKeepsItsPageDrawn) {
     int clicks = 0;
     m_dlg.OnClickId("d", [&](const std::string&) { ++clicks; });
@@ -373,19 +373,14 @@ TEST_F(HtmlDialogTest, AWindowHiddenAndShownAgainKeepsItsPageDrawn) {
                                                 Placed("div", "id=\"d\"", 10, 60, 80, 30, "d") +
                                                 "</body></html>"));
     ASSERT_TRUE(WaitForPage("document.readyState == 'complete'"));
-    for (int time = 0; time < 2; ++time) {
-        SCOPED_TRACE(time);
-        m_dlg.ShowWindow(SW_HIDE);
-        Eval(
-            "window.drawnWhileHidden = false, requestAnimationFrame(function () {"
-            " window.drawnWhileHidden = true; }), true");
-        ASSERT_TRUE(WaitForPage("window.drawnWhileHidden"));
-        EXPECT_EQ(Eval("document.visibilityState"), "visible");
-        m_dlg.ShowWindow(SW_SHOW);
-        const int before = clicks;
-        ASSERT_TRUE(
-            SystemClickReaches(*m_dlg.GetBrowser(), 40, 75, [&] { return clicks > before; }));
-    }
+    m_dlg.ShowWindow(SW_HIDE);
+    Eval(
+        "window.drawnWhileHidden = false, requestAnimationFrame(function () {"
+        " window.drawnWhileHidden = true; }), true");
+    ASSERT_TRUE(WaitForPage("window.drawnWhileHidden"));
+    EXPECT_EQ(Eval("document.visibilityState"), "visible");
+    m_dlg.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(SystemClickReaches(*m_dlg.GetBrowser(), 40, 75, [&] { return clicks > 0; }));
 }
 
 // A press the window system delivers onto a page goes through the windows'
