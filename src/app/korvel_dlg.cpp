@@ -38,10 +38,10 @@ constexpr int kPlayModeCaptionHidden = 42;
 // `kept`: how many of the pages it showed a page pane keeps ready while it
 // shows, so that asking for one again shows it at once: the left pane one menu
 // for each feature with a menu (practice, examination, lessons, reports,
-// guide), the right pane the reports and the guide's pages, the exercise and
-// review lists their list (shown again as it was when the learner comes back
-// from another pane), the practice player its page for the next question. The
-// paper list keeps none: its page is light and changes after each examination.
+// guide), the right pane the reports and the guide's pages, the exercise,
+// review and paper lists their list (shown again as it was when the learner
+// comes back from another pane), the practice player its page for the next
+// question.
 struct PanePlace {
     int x, y, cx, cy;
     const char* logLine;
@@ -59,7 +59,7 @@ constexpr PanePlace kPanePlaces[] = {
     {250, 42, 763, 562, "Globals::m_pVideoDlg();!", true, 0},
     {4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!", true, 0},
     {250, 42, 763, 562, "Globals::m_pExerDlg();!", true, 1},
-    {250, 42, 763, 562, "Globals::m_pExamDlg();!", true, 0},
+    {250, 42, 763, 562, "Globals::m_pExamDlg();!", true, 1},
     {4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!", true, 0},
     {4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!", true, 1},
     {4, 42, 1013, 562, "Globals::m_pStatDlg();!", true, 0},

@@ -508,10 +508,12 @@ constexpr char kBridgeScript[] = R"JS(
       if (cmd.gen > appliedGen) appliedGen = cmd.gen;
       if (kept) send({ type: 'fields', fields: snapshot() });
     },
-    // Tells the program once what the page shows now has been drawn.
+    // Tells the program once what the page shows now has been drawn: the
+    // task after the next frame's callbacks runs once that frame is made,
+    // one frame sooner than waiting for the frame after it.
     tellDrawn: function () {
       requestAnimationFrame(function () {
-        requestAnimationFrame(function () { send({ type: 'drawn' }); });
+        setTimeout(function () { send({ type: 'drawn' }); }, 0);
       });
     }
   };
