@@ -123,7 +123,7 @@ BOOL CExamDlg::OnInitDialog() {
     return TRUE;
 }
 
-void CExamDlg::Refresh() {
+std::string CExamDlg::PageBytes() const {
     pages::ExamListPage page;
     pages::ShellHost* shell = m_hosts.shell;
     page.lowWindow = shell && shell->RememberedWindowHeight() < pages::kFullLayoutHeight;
@@ -134,12 +134,21 @@ void CExamDlg::Refresh() {
                                  paper->m_tLastChange, paper->m_nLastScore, paper->m_nTimeUsed});
         }
     }
+    return pages::ExamListPageBytes(page);
+}
+
+void CExamDlg::Refresh() {
     const std::string path = Globals::SkinPath(pages::kExamListFile);
-    if (!pages::WritePageFile(path, pages::ExamListPageBytes(page))) {
+    if (!pages::WritePageFile(path, PageBytes())) {
         AfxMessageBox(pages::kPageFailedText, MB_OK);
         return;
     }
     Navigate(path);
+}
+
+void CExamDlg::KeepPageReadyAhead() {
+    if (CBrowserCtrl* browser = GetBrowser())
+        browser->KeepPageReadyAhead(Globals::SkinPath(pages::kExamListFile), PageBytes());
 }
 
 void CExamDlg::OnBtnStart() {

@@ -5,6 +5,7 @@
 #include "data/records.h"
 #include "engine/constants.h"
 #include "pages/exam.h"
+#include "pages/exam_list.h"
 #include "pages/exer_list.h"
 #include "pages/exer_play.h"
 #include "pages/list_page.h"
@@ -163,6 +164,10 @@ BOOL CTest5Dlg::OnInitDialog() {
         return TRUE;
     }
     Navigate(path);
+    // The learner mostly goes back to the paper list, which now shows this
+    // result: its page gets ready while the learner reads the result.
+    if (CExamDlg* papers = m_hosts.exam ? m_hosts.exam->GetPaperList() : nullptr)
+        papers->KeepPageReadyAhead();
     return TRUE;
 }
 

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWebEngineHttpRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -264,10 +265,30 @@ bool DeclaresCharset(const std::string& page) {
     return false;
 }
 
+// The bytes a page file will have, given before they are written, for the
+// load of a page kept ready of it: that load carries their key in a header of
+// its request, and they serve that request only.
+constexpr char kAheadHeader[] = "X-Page-Ahead";
+
+std::map<QByteArray, std::string>& BytesAhead() {
+    static std::map<QByteArray, std::string> ahead;
+    return ahead;
+}
+
+std::optional<std::string> TakeBytesAhead(const QWebEngineUrlRequestJob& job) {
+    const QByteArray key = job.requestHeaders().value(kAheadHeader);
+    auto it = key.isEmpty() ? BytesAhead().end() : BytesAhead().find(key);
+    if (it == BytesAhead().end()) return std::nullopt;
+    std::string bytes = std::move(it->second);
+    BytesAhead().erase(it);
+    return bytes;
+}
+
 // Serves local files; pages get their conditional comments resolved. A page
 // that names no encoding is served as GBK: the engine's default encoding
 // alone does not do, because the engine guesses the encoding of undeclared
-// pages from their bytes and takes a short GBK text for Korean.
+// pages from their bytes and takes a short GBK text for Korean. A load that
+// carries the key of bytes given ahead is served those instead of the file.
 class LocalFileHandler : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
@@ -275,11 +296,12 @@ public:
     void requestStarted(QWebEngineUrlRequestJob* job) override {
         QString path = job->requestUrl().path(QUrl::FullyDecoded);
         std::string native = plat::NativePath(path.toStdString());
-        if (!plat::FileExists(native)) {
+        std::optional<std::string> bytes = TakeBytesAhead(*job);
+        if (!bytes && !plat::FileExists(native)) {
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;
         }
-        std::optional<std::string> bytes = plat::ReadFileBytes(native);
+        if (!bytes) bytes = plat::ReadFileBytes(native);
         if (!bytes) {
             job->fail(QWebEngineUrlRequestJob::RequestFailed);
             return;
@@ -724,6 +746,9 @@ struct BrowserState {
         QUrl url;
         std::string bytes;
         bool ready = false;
+        // For a page made of bytes its file did not hold yet: the key its load
+        // is served them by (empty for others).
+        QByteArray aheadKey;
     };
     std::size_t standbyCount = 0;
     std::vector<Standby> standby;
@@ -812,7 +837,13 @@ QJsonObject FirstWrites(const BrowserState& st) {
     return st.firstWrites ? st.firstWrites() : QJsonObject();
 }
 
-void MakeStandbySoon(BrowserState& st);
+// A page file's bytes before they are written (see KeepPageReadyAhead).
+struct PageAhead {
+    QUrl url;
+    std::string bytes;
+};
+
+void MakeStandbySoon(BrowserState& st, const std::optional<PageAhead>& ahead = std::nullopt);
 
 // The end of the last load asked for: the callers hear that the document is
 // complete.
@@ -996,7 +1027,12 @@ std::optional<std::string> ServedFileBytes(const QUrl& url) {
     return plat::ReadFileBytes(plat::NativePath(url.path(QUrl::FullyDecoded).toStdString()));
 }
 
+void ForgetBytesAhead(const BrowserState::Standby& kept) {
+    if (!kept.aheadKey.isEmpty()) BytesAhead().erase(kept.aheadKey);
+}
+
 void DropStandby(BrowserState::Standby& kept) {
+    ForgetBytesAhead(kept);
     delete kept.watch;
     if (kept.page) kept.page->triggerAction(QWebEnginePage::Stop);
     if (kept.view) kept.view->deleteLater();
@@ -1022,12 +1058,15 @@ bool AnyLoadUnderWay() {
                        [](const BrowserState* b) { return b->loads && b->loads->Busy(); });
 }
 
-void MakeStandby(BrowserState& st) {
-    // Only a page the learner has seen: panes load their pages before they
-    // are first shown.
-    if (!st.page || !st.box || !st.box->isVisible()) return;
-    const QUrl url = st.target;
-    std::optional<std::string> bytes = ServedFileBytes(url);
+// A page kept ready of the page shown, as its file is now, or of the page
+// file `ahead` names, as it will be.
+void MakeStandby(BrowserState& st, const std::optional<PageAhead>& ahead) {
+    if (!st.page || !st.box) return;
+    // Otherwise only a page the learner has seen: panes load their pages
+    // before they are first shown.
+    if (!ahead && !st.box->isVisible()) return;
+    const QUrl url = ahead ? ahead->url : st.target;
+    std::optional<std::string> bytes = ahead ? ahead->bytes : ServedFileBytes(url);
     if (!bytes) return;
     auto& pool = st.standby;
     auto same = std::find_if(pool.begin(), pool.end(), [&](const BrowserState::Standby& k) {
@@ -1040,6 +1079,7 @@ void MakeStandby(BrowserState& st) {
     }
     while (!pool.empty() && pool.size() >= st.standbyCount) {
         // The oldest page kept goes; its view serves the new one.
+        ForgetBytesAhead(pool.front());
         delete pool.front().watch;
         Spare(st, pool.front().view);
         pool.erase(pool.begin());
@@ -1058,7 +1098,10 @@ void MakeStandby(BrowserState& st) {
     }
     auto* page = static_cast<BrowserPage*>(view->page());
     auto* watch = new QObject(page);
-    pool.push_back({view, page, watch, url, std::move(*bytes), false});
+    static std::uint64_t aheadKeys = 0;
+    const QByteArray aheadKey = ahead ? QByteArray::number(++aheadKeys) : QByteArray();
+    if (ahead) BytesAhead()[aheadKey] = *bytes;
+    pool.push_back({view, page, watch, url, std::move(*bytes), false, aheadKey});
     BrowserState* s = &st;
     QPointer<BrowserPage> self(page);
     QObject::connect(page, &QWebEnginePage::loadFinished, watch, [s, self](bool ok) {
@@ -1067,8 +1110,14 @@ void MakeStandby(BrowserState& st) {
                                [&](const BrowserState::Standby& k) { return k.page == self; });
         if (it == pool.end()) return;
         // The file may have changed while it loaded: then the page is not
-        // what its bytes say.
-        std::optional<std::string> now = ServedFileBytes(it->url);
+        // what its bytes say. A page made ahead is if its load took them.
+        std::optional<std::string> now;
+        if (it->aheadKey.isEmpty()) {
+            now = ServedFileBytes(it->url);
+        } else if (!BytesAhead().count(it->aheadKey)) {
+            now = it->bytes;
+        }
+        ForgetBytesAhead(*it);
         if (ok && self->url() == it->url && now && *now == it->bytes) {
             it->ready = true;
             return;
@@ -1076,19 +1125,21 @@ void MakeStandby(BrowserState& st) {
         DropStandby(*it);
         pool.erase(it);
     });
-    page->load(url);
+    QWebEngineHttpRequest request(url);
+    if (ahead) request.setHeader(kAheadHeader, aheadKey);
+    page->load(request);
 }
 
-void MakeStandbySoon(BrowserState& st) {
+void MakeStandbySoon(BrowserState& st, const std::optional<PageAhead>& ahead) {
     if (st.standbyCount == 0 || !st.context) return;
     BrowserState* s = &st;
     const std::uint64_t asked = st.navigations;
-    QTimer::singleShot(kStandbyDelayMs, st.context.get(), [s, asked] {
+    QTimer::singleShot(kStandbyDelayMs, st.context.get(), [s, asked, ahead] {
         if (s->navigations != asked) return;
         if (AnyLoadUnderWay()) {
-            MakeStandbySoon(*s);
+            MakeStandbySoon(*s, ahead);
         } else {
-            MakeStandby(*s);
+            MakeStandby(*s, ahead);
         }
     });
 }
@@ -1359,8 +1410,22 @@ void CBrowserCtrl::KeepPagesReady(int count) {
     }
 }
 
+void CBrowserCtrl::KeepPageReadyAhead(const std::string& urlOrPath, const std::string& bytes) {
+    const QUrl url = LoadUrlFor(urlOrPath);
+    if (url.scheme() != QLatin1String(kLocalScheme)) return;
+    MakeStandbySoon(*m_state, PageAhead{url, bytes});
+}
+
 bool CBrowserCtrl::HasPageReady(const std::string& urlOrPath) const {
     return ReadyStandby(*m_state, LoadUrlFor(urlOrPath)) != m_state->standby.end();
+}
+
+bool CBrowserCtrl::HasPageReadyAhead(const std::string& urlOrPath) const {
+    const QUrl url = LoadUrlFor(urlOrPath);
+    return std::any_of(m_state->standby.begin(), m_state->standby.end(),
+                       [&](const BrowserState::Standby& k) {
+                           return k.ready && k.page && k.url == url && !k.aheadKey.isEmpty();
+                       });
 }
 
 std::string CBrowserCtrl::GetLocationURL() const {

@@ -122,8 +122,20 @@ TEST_F(ExamJourney, QuickExaminationThenItsTimeReportThenARandomPaper) {
         ASSERT_TRUE(WaitForPage(*result, "document.getElementById('tmtable') != null"));
         EXPECT_EQ(Eval(*result, "document.body.innerText.indexOf('本次考试得分为: 2.5 分') >= 0"),
                   "true");
+        // While the learner reads the result, the paper list that shows it
+        // gets ready; back there, it is that page, with the paper's new row.
+        const std::string list = journey::PageFile(papers);
+        ASSERT_TRUE(
+            plat::WaitForBrowser([&] { return papers.GetBrowser()->HasPageReadyAhead(list); }));
+        const double back = std::stod(Eval(main, "String(Date.now())"));
         Click(*result, "#ButtonExit");
         ASSERT_TRUE(plat::WaitForBrowser([&] { return papers.IsWindowVisible(); }));
+        ASSERT_TRUE(WaitForPage(papers, "!!document.getElementById('examtable')"));
+        EXPECT_LT(std::stod(Eval(papers, "String(performance.timeOrigin)")), back);
+        EXPECT_EQ(Eval(papers,
+                       "document.querySelector('#examtable tr:nth-child(2)').innerText"
+                       ".indexOf('2026-03-02 09:32:01') >= 0"),
+                  "true");
 
         // The reports: the time table holds the paper's two minutes.
         ASSERT_NO_FATAL_FAILURE(journey::OpenMenu(main, "ButtonKSDG", "用时统计"));

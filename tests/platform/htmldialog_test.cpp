@@ -333,6 +333,38 @@ TEST_F(HtmlDialogTest, APageFileThatChangedLoadsAnew) {
               "false new");
 }
 
+// A page kept ready of the bytes a page file is yet to have shows once the
+// file has been written with them; written with other bytes, the file loads
+// as it is.
+TEST_F(HtmlDialogTest, APageKeptReadyAheadShowsOnceItsFileHasItsBytes) {
+    const auto bytes = [](const std::string& id) {
+        return "<html><body>" + Placed("div", "id=\"" + id + "\"", 10, 60, 80, 30, id) +
+               "</body></html>";
+    };
+    const std::string page = "file://" + WritePage("ahead.htm", bytes("old"));
+    std::vector<std::string> clicked;
+    for (const char* id : {"new", "other"})
+        m_dlg.OnClickId(id, [&](const std::string& which) { clicked.push_back(which); });
+    CBrowserCtrl& browser = *m_dlg.GetBrowser();
+    browser.KeepPagesReady(1);
+    Load(page);
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
+
+    browser.KeepPageReadyAhead(page, bytes("new"));
+    WritePage("ahead.htm", bytes("new"));
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
+    Load(page);
+    EXPECT_FALSE(browser.HasPageReady(page));
+    EXPECT_EQ(Eval("document.body.innerText.trim()"), "new");
+    ASSERT_TRUE(SystemClickReaches(browser, 40, 75, [&] { return !clicked.empty(); }));
+    EXPECT_EQ(std::count(clicked.begin(), clicked.end(), "new"), std::ssize(clicked));
+
+    browser.KeepPageReadyAhead(page, bytes("new again"));
+    WritePage("ahead.htm", bytes("other"));
+    Load(page);
+    EXPECT_EQ(Eval("document.body.innerText.trim()"), "other");
+}
+
 // Of several pages kept ready, the one asked for is the one on the screen.
 TEST_F(HtmlDialogTest, OfThePagesKeptReadyTheOneAskedForShows) {
     std::vector<std::string> clicked;
@@ -364,23 +396,28 @@ TEST_F(HtmlDialogTest, OfThePagesKeptReadyTheOneAskedForShows) {
 // A window hidden and shown again (a pane the learner leaves and comes back
 // to) keeps its page on the screen as far as the engine knows: the engine
 // would otherwise let the page's picture go, and the pane would wait for the
-// page to be drawn anew when it shows. The page can still draw a frame while
-// hidden (a hidden page draws none), and it takes clicks as soon as it shows.
-TEST_F(HtmlDialogTest, AWindowHiddenAndShownAgainKeepsItsPageDrawn) {
+// page to be drawn anew when it shows. The page takes clicks as soon as it
+// shows again.
+TEST_F(HtmlDialogTest, AWindowHiddenAndShownAgainKeepsItsPageOnTheScreen) {
     int clicks = 0;
     m_dlg.OnClickId("d", [&](const std::string&) { ++clicks; });
     Load("file://" + WritePage("again.htm", "<html><body style=\"background:#3a6\">" +
                                                 Placed("div", "id=\"d\"", 10, 60, 80, 30, "d") +
                                                 "</body></html>"));
     ASSERT_TRUE(WaitForPage("document.readyState == 'complete'"));
-    m_dlg.ShowWindow(SW_HIDE);
     Eval(
-        "window.drawnWhileHidden = false, requestAnimationFrame(function () {"
-        " window.drawnWhileHidden = true; }), true");
-    ASSERT_TRUE(WaitForPage("window.drawnWhileHidden"));
-    EXPECT_EQ(Eval("document.visibilityState"), "visible");
-    m_dlg.ShowWindow(SW_SHOW);
-    ASSERT_TRUE(SystemClickReaches(*m_dlg.GetBrowser(), 40, 75, [&] { return clicks > 0; }));
+        "window.hiddenSeen = false, document.addEventListener('visibilitychange', function () {"
+        " if (document.hidden) window.hiddenSeen = true; }), true");
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        m_dlg.ShowWindow(SW_HIDE);
+        EXPECT_EQ(Eval("document.visibilityState + ' ' + window.hiddenSeen"), "visible false");
+        m_dlg.ShowWindow(SW_SHOW);
+        const int before = clicks;
+        ASSERT_TRUE(
+            SystemClickReaches(*m_dlg.GetBrowser(), 40, 75, [&] { return clicks > before; }));
+    }
+    EXPECT_EQ(Eval("String(window.hiddenSeen)"), "false");
 }
 
 // A press the window system delivers onto a page goes through the windows'

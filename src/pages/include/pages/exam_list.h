@@ -60,6 +60,10 @@ public:
 
     // Rewrites and shows the page.
     void Refresh();
+    // Makes the page Refresh would show now ready to show, before its file
+    // is written: the study records have changed (a paper handed in) and the
+    // learner is likely to come back to the list.
+    void KeepPageReadyAhead();
     void OnBtnStart();
     void OnBtnHelp();
     // Opens the examination of a paper: play mode, the control panel, the
@@ -71,5 +75,8 @@ public:
     int m_nSeq = 1;        // field "seq": the paper's position in the list
 
 private:
+    // The page as the study records are now.
+    std::string PageBytes() const;
+
     pages::PageHosts m_hosts;
 };

@@ -79,9 +79,18 @@ public:
     // it again while its file still has those bytes shows that load at once
     // (reported as a load). 0, the default, keeps none.
     void KeepPagesReady(int count);
+    // Makes a page kept ready of the page file `urlOrPath` as it will be once
+    // `bytes` have been written to it, before they are: asking for the file
+    // after that write shows the page at once. For a page whose next bytes
+    // are known before the learner asks for it (a list a result changes);
+    // made, like every page kept ready, once no page is loading.
+    void KeepPageReadyAhead(const std::string& urlOrPath, const std::string& bytes);
     // Whether asking for a page file now would show a page kept ready. For
     // tests and diagnostics.
     bool HasPageReady(const std::string& urlOrPath) const;
+    // Whether a page made ahead of the page file (KeepPageReadyAhead) is
+    // ready, whatever the file holds now. For tests and diagnostics.
+    bool HasPageReadyAhead(const std::string& urlOrPath) const;
     // The address of the page shown or being loaded; local files as
     // "file:///..." URLs.
     std::string GetLocationURL() const;
