@@ -184,6 +184,12 @@ std::string Placed(const std::string& tag, const std::string& attributes, int le
     return tag == "input" ? element : element + content + "</" + tag + ">";
 }
 
+// A page of one block, where clicks aim, whose id and text are `id`.
+std::string BlockPage(const std::string& id) {
+    return "<html><body>" + Placed("div", "id=\"" + id + "\"", 10, 60, 80, 30, id) +
+           "</body></html>";
+}
+
 TEST_F(HtmlDialogTest, GbkPageWithoutCharsetShowsItsNewerBranchAndStaysUnchangedOnDisk) {
     const std::string bytes = "<html><head></head><body><p id=\"t\">" +
                               plat::Utf8ToGbk("中文页面") + "</p>\r\n<!--[if lte IE 6]>\r\n" +
@@ -304,11 +310,7 @@ TEST_F(HtmlDialogTest, APageAskedForAgainShowsTheNewDocumentKeptReady) {
 // A page file whose bytes changed since its page was kept ready loads anew,
 // and what it shows is on the screen.
 TEST_F(HtmlDialogTest, APageFileThatChangedLoadsAnew) {
-    const auto bytes = [](const std::string& id) {
-        return "<html><body>" + Placed("div", "id=\"" + id + "\"", 10, 60, 80, 30, id) +
-               "</body></html>";
-    };
-    const std::string page = "file://" + WritePage("changed.htm", bytes("old"));
+    const std::string page = "file://" + WritePage("changed.htm", BlockPage("old"));
     std::vector<std::string> clicked;
     const auto record = [&](const std::string& id) { clicked.push_back(id); };
     m_dlg.OnClickId("old", record);
@@ -318,7 +320,7 @@ TEST_F(HtmlDialogTest, APageFileThatChangedLoadsAnew) {
     Load(page);
     ASSERT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
 
-    WritePage("changed.htm", bytes("new"));
+    WritePage("changed.htm", BlockPage("new"));
     EXPECT_FALSE(browser.HasPageReady(page));
     Load(page);
     EXPECT_EQ(Eval("document.body.innerText.trim()"), "new");
@@ -337,11 +339,7 @@ TEST_F(HtmlDialogTest, APageFileThatChangedLoadsAnew) {
 // file has been written with them; written with other bytes, the file loads
 // as it is.
 TEST_F(HtmlDialogTest, APageKeptReadyAheadShowsOnceItsFileHasItsBytes) {
-    const auto bytes = [](const std::string& id) {
-        return "<html><body>" + Placed("div", "id=\"" + id + "\"", 10, 60, 80, 30, id) +
-               "</body></html>";
-    };
-    const std::string page = "file://" + WritePage("ahead.htm", bytes("old"));
+    const std::string page = "file://" + WritePage("ahead.htm", BlockPage("old"));
     std::vector<std::string> clicked;
     for (const char* id : {"new", "other"})
         m_dlg.OnClickId(id, [&](const std::string& which) { clicked.push_back(which); });
@@ -350,8 +348,8 @@ TEST_F(HtmlDialogTest, APageKeptReadyAheadShowsOnceItsFileHasItsBytes) {
     Load(page);
     ASSERT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
 
-    browser.KeepPageReadyAhead(page, bytes("new"));
-    WritePage("ahead.htm", bytes("new"));
+    browser.KeepPageReadyAhead(page, BlockPage("new"));
+    WritePage("ahead.htm", BlockPage("new"));
     ASSERT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
     Load(page);
     EXPECT_FALSE(browser.HasPageReady(page));
@@ -359,8 +357,8 @@ TEST_F(HtmlDialogTest, APageKeptReadyAheadShowsOnceItsFileHasItsBytes) {
     ASSERT_TRUE(SystemClickReaches(browser, 40, 75, [&] { return !clicked.empty(); }));
     EXPECT_EQ(std::count(clicked.begin(), clicked.end(), "new"), std::ssize(clicked));
 
-    browser.KeepPageReadyAhead(page, bytes("new again"));
-    WritePage("ahead.htm", bytes("other"));
+    browser.KeepPageReadyAhead(page, BlockPage("new again"));
+    WritePage("ahead.htm", BlockPage("other"));
     Load(page);
     EXPECT_EQ(Eval("document.body.innerText.trim()"), "other");
 }
