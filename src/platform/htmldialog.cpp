@@ -1111,14 +1111,10 @@ void MakeStandby(BrowserState& st, const std::optional<PageAhead>& ahead) {
         if (it == pool.end()) return;
         // The file may have changed while it loaded: then the page is not
         // what its bytes say. A page made ahead is if its load took them.
-        std::optional<std::string> now;
-        if (it->aheadKey.isEmpty()) {
-            now = ServedFileBytes(it->url);
-        } else if (!BytesAhead().count(it->aheadKey)) {
-            now = it->bytes;
-        }
+        const bool asBytes = it->aheadKey.isEmpty() ? ServedFileBytes(it->url) == it->bytes
+                                                    : !BytesAhead().count(it->aheadKey);
         ForgetBytesAhead(*it);
-        if (ok && self->url() == it->url && now && *now == it->bytes) {
+        if (ok && self->url() == it->url && asBytes) {
             it->ready = true;
             return;
         }

@@ -399,9 +399,7 @@ TEST_F(HtmlDialogTest, OfThePagesKeptReadyTheOneAskedForShows) {
 TEST_F(HtmlDialogTest, AWindowHiddenAndShownAgainKeepsItsPageOnTheScreen) {
     int clicks = 0;
     m_dlg.OnClickId("d", [&](const std::string&) { ++clicks; });
-    Load("file://" + WritePage("again.htm", "<html><body style=\"background:#3a6\">" +
-                                                Placed("div", "id=\"d\"", 10, 60, 80, 30, "d") +
-                                                "</body></html>"));
+    Load("file://" + WritePage("again.htm", BlockPage("d")));
     ASSERT_TRUE(WaitForPage("document.readyState == 'complete'"));
     Eval(
         "window.hiddenSeen = false, document.addEventListener('visibilitychange', function () {"
