@@ -1,5 +1,7 @@
 #include "pages/exer_play.h"
 
+#include <optional>
+
 #include "data/app_identity.h"
 #include "data/globals.h"
 #include "data/records.h"
@@ -198,20 +200,26 @@ LRESULT CExerPlayDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 // ---- changing question ----------------------------------------------------------
 
-void CExerPlayDlg::LeaveQuestion(bool recordState) {
+CExerPlayDlg::LeftQuestion CExerPlayDlg::LeaveQuestion(bool recordState) {
     CFrameMgr* question = g_pCurQuestion;
     question->m_tEnd = plat::Clock::NowSeconds();
-    const pages::OpTmRow row = pages::OpTmRow::PracticeRowOf(*question);
-    row.Insert();
-    if (recordState) {
-        Globals::AppendLog(row.LogText());
-        if (question->m_pTM) Globals::SaveTMRow(*question->m_pTM);
-    }
+    LeftQuestion left{pages::OpTmRow::PracticeRowOf(*question), recordState,
+                      recordState ? question->m_pTM : nullptr};
     delete question;
     g_pCurQuestion = nullptr;
     g_pCurFrameWnd = nullptr;
     ++m_nQuestionSerial;
     if (PostMessage(pages::WM_QUESTION_LEFT)) ++m_nLeftMarksPending;
+    return left;
+}
+
+void CExerPlayDlg::Store(const LeftQuestion& left) {
+    // The attempt and the state it left the question in are stored together.
+    Globals::ExecuteTogether([&left] {
+        left.row.Insert();
+        if (left.tm) Globals::SaveTMRow(*left.tm);
+    });
+    if (left.recordState) Globals::AppendLog(left.row.LogText());
 }
 
 void CExerPlayDlg::GotoQuestion(int n) {
@@ -219,10 +227,22 @@ void CExerPlayDlg::GotoQuestion(int n) {
     m_nCurrent = n;
     m_pCurTM = m_arrTM[n - 1];
     pages::KillAutoAdvanceTimer();
-    if (g_pCurQuestion) LeaveQuestion(true);
+
+    // The page goes to the browser engine first, with its fields: the engine
+    // takes longer to show it than the program takes to build the question
+    // and store the one left, which therefore happen while the engine works.
+    m_strTmDesc = plat::Format("%s.%s", m_pCurTM->m_strCode.c_str(),
+                               pages::WithLineEnds(m_pCurTM->m_strTmDesc).c_str());
+    m_strTmNo = plat::Format("%d", n);
+    m_strTmTotal = plat::Format("%d", static_cast<int>(m_arrTM.size()));
+    m_strTmGoto.clear();
+    UpdateData(FALSE);
+    Navigate(PageUrl());
+
+    std::optional<LeftQuestion> left;
+    if (g_pCurQuestion) left = LeaveQuestion(true);
     g_pCurQuestion = nullptr;
     g_pCurFrameWnd = nullptr;
-
     // No question class for the id: nothing shows, the player still works.
     if (CFrameMgr* question =
             CreateQuestion(this, pages::kFrameX, pages::kFrameY, TRUE, m_pCurTM->m_nTmId)) {
@@ -233,14 +253,7 @@ void CExerPlayDlg::GotoQuestion(int n) {
         question->Restart();
     }
     ++m_nQuestionSerial;
-
-    Navigate(PageUrl());
-    m_strTmDesc = plat::Format("%s.%s", m_pCurTM->m_strCode.c_str(),
-                               pages::WithLineEnds(m_pCurTM->m_strTmDesc).c_str());
-    m_strTmNo = plat::Format("%d", n);
-    m_strTmTotal = plat::Format("%d", static_cast<int>(m_arrTM.size()));
-    m_strTmGoto.clear();
-    UpdateData(FALSE);
+    if (left) Store(*left);
     // The learner most likely goes on to the next question: its pictures are
     // read and decoded while they work on this one.
     if (n < static_cast<int>(m_arrTM.size())) ReadQuestionAhead(m_arrTM[n]->m_nTmId);
@@ -290,7 +303,7 @@ void CExerPlayDlg::OnButtonGoto() {
 void CExerPlayDlg::OnButtonStop() {
     pages::KillAutoAdvanceTimer();
     // Only the attempt is logged here; the study state is saved at exit.
-    if (g_pCurQuestion) LeaveQuestion(false);
+    if (g_pCurQuestion) Store(LeaveQuestion(false));
     g_pCurQuestion = nullptr;
     g_pCurFrameWnd = nullptr;
     if (m_pShell && m_pShell->RememberedWindowHeight() < pages::kFullLayoutHeight) {

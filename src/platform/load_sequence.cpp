@@ -24,6 +24,16 @@ void LoadSequence::Ask(Load load) {
     }
 }
 
+void LoadSequence::AskNow(Load load) {
+    if (m_loading || m_engine.IsLoading()) {
+        Ask(std::move(load));
+        return;
+    }
+    m_loading = true;
+    m_next = std::move(load);
+    StartNext();
+}
+
 void LoadSequence::Started() {
     m_loading = true;
     m_engineStarted = true;

@@ -190,6 +190,12 @@ std::string BlockPage(const std::string& id) {
            "</body></html>";
 }
 
+// A page of a text field "f" above a block "d".
+std::string FieldAndBlockPage() {
+    return "<html><body>" + Placed("input", "type=\"text\" id=\"f\"", 10, 10, 200, 30) +
+           Placed("div", "id=\"d\"", 10, 60, 80, 30, "d") + "</body></html>";
+}
+
 TEST_F(HtmlDialogTest, GbkPageWithoutCharsetShowsItsNewerBranchAndStaysUnchangedOnDisk) {
     const std::string bytes = "<html><head></head><body><p id=\"t\">" +
                               plat::Utf8ToGbk("中文页面") + "</p>\r\n<!--[if lte IE 6]>\r\n" +
@@ -269,11 +275,7 @@ bool SystemClickReaches(CBrowserCtrl& browser, int x, int y, const std::function
 // ready shows that page: a new document, with the dialog's fields, that
 // takes the learner's clicks and typing, and another is kept ready after it.
 TEST_F(HtmlDialogTest, APageAskedForAgainShowsTheNewDocumentKeptReady) {
-    const std::string page =
-        "file://" +
-        WritePage("kept.htm",
-                  "<html><body>" + Placed("input", "type=\"text\" id=\"f\"", 10, 10, 200, 30) +
-                      Placed("div", "id=\"d\"", 10, 60, 80, 30, "d") + "</body></html>");
+    const std::string page = "file://" + WritePage("kept.htm", FieldAndBlockPage());
     std::string field = "one";
     m_dlg.BindField("f", &field);
     int clicks = 0;
@@ -305,6 +307,41 @@ TEST_F(HtmlDialogTest, APageAskedForAgainShowsTheNewDocumentKeptReady) {
     m_dlg.UpdateData(TRUE);
     EXPECT_EQ(field, "twox");
     EXPECT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
+}
+
+// A page kept ready that the page's own click asks for is shown before the
+// click's handler goes on (so the engine draws it meanwhile), and what the
+// handler writes after asking reaches the new document.
+TEST_F(HtmlDialogTest, APageKeptReadyAskedForByItsOwnClickShowsWithinTheHandler) {
+    const std::string page = "file://" + WritePage("own.htm", FieldAndBlockPage());
+    std::string field = "one";
+    m_dlg.BindField("f", &field);
+    CBrowserCtrl& browser = *m_dlg.GetBrowser();
+    int clicks = 0;
+    bool shownWithin = false;
+    m_dlg.OnClickId("d", [&](const std::string&) {
+        if (++clicks > 1) return;
+        field = "two";
+        m_dlg.UpdateData(FALSE);
+        m_dlg.Navigate(page);
+        shownWithin = !browser.HasPageReady(page);
+        field = "three";
+        m_dlg.UpdateData(FALSE);
+    });
+    browser.KeepPagesReady(1);
+    Load(page);
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
+    Eval("document.body.setAttribute('data-old', '1'), true");
+    const int before = m_dlg.documents;
+
+    ASSERT_TRUE(SystemClickReaches(browser, 40, 75, [&] { return clicks >= 1; }));
+    EXPECT_TRUE(shownWithin);
+    ASSERT_TRUE(
+        WaitForPage("!document.body.hasAttribute('data-old') && "
+                    "document.getElementById('f').value == 'three'"));
+    // Reported as a load, as every page kept ready is.
+    EXPECT_TRUE(plat::WaitForBrowser([&] { return m_dlg.documents == before + 1; }));
+    EXPECT_FALSE(browser.IsBusy());
 }
 
 // A page file whose bytes changed since its page was kept ready loads anew,

@@ -158,6 +158,19 @@ TEST_F(LoadSequenceTest, ALoadStartsFromTheEventLoopNeverInsideTheEnginesReport)
     EXPECT_EQ(ends, (std::vector<std::string>{"first", "second"}));
 }
 
+TEST_F(LoadSequenceTest, ALoadAskedForNowStartsWithinTheCallOnlyWhenNothingIsUnderWay) {
+    Make(Fault::InterruptionEndsTheOldOne);
+    Sequence().AskNow(Engine().LoadOf("first"));
+    EXPECT_EQ(Engine().begun, std::vector<std::string>{"first"});
+    // One under way: the load asked for now waits for it, as any other.
+    Sequence().AskNow(Engine().LoadOf("second"));
+    EXPECT_EQ(Engine().begun, std::vector<std::string>{"first"});
+    Clock::Advance(5'000);
+    EXPECT_EQ(Engine().begun, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(ends, std::vector<std::string>{"second"});
+    EXPECT_FALSE(Sequence().Busy());
+}
+
 TEST_F(LoadSequenceTest, ALoadTheEngineLeftWithoutReportingItsEndEndsAfterTwoTicks) {
     Make(Fault::LosesEnds);
     Ask("page");

@@ -116,9 +116,17 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // Records the current question as left now (its operation-log row; with
-    // recordState also its session-log line and study state) and deletes it.
-    void LeaveQuestion(bool recordState);
+    // What is stored of a question left: its operation-log row and, when the
+    // learner moves on (recordState), its session-log line and study state.
+    struct LeftQuestion {
+        pages::OpTmRow row;
+        bool recordState = false;
+        CTM* tm = nullptr;
+    };
+    // Ends the current question now and deletes it; what is to be stored of
+    // it comes back, for Store.
+    LeftQuestion LeaveQuestion(bool recordState);
+    static void Store(const LeftQuestion& left);
     void SlideStep();
     std::string PageUrl() const;
 

@@ -62,6 +62,10 @@ public:
 
     // Loads now, or after the load under way.
     void Ask(Load load);
+    // The same, for a caller that runs from the event loop outside any of
+    // the engine's reports: with nothing under way the load starts at once,
+    // within the call, instead of from the event loop.
+    void AskNow(Load load);
     // The engine's reports: a load started (ours or one the page began
     // itself, a link followed), a load ended.
     void Started();
