@@ -73,8 +73,14 @@ bool PreTranslate(MSG& msg) {
 void DeliverMessage(const MSG& original) {
     MSG msg = original;
     if (!CWnd::FromHandle(msg.hwnd)) return;
+    EventLoopHandler handler;
     if (PreTranslate(msg)) return;
     if (CWnd* w = CWnd::FromHandle(msg.hwnd)) w->WindowProc(msg.message, msg.wParam, msg.lParam);
+}
+
+int& EventLoopHandler::Depth() {
+    static int depth = 0;  // the user-interface thread's
+    return depth;
 }
 
 }  // namespace plat::detail

@@ -730,9 +730,6 @@ struct BrowserState {
     // Set by the dialog that hosts the browser.
     std::function<void(const std::string&)> dialogDocumentComplete;
     std::function<void(const PageMessage&)> dialogMessage;
-    // Set while the dialog handles an event of this browser's page: that runs
-    // from the event loop, outside every report of the engine's.
-    int handlingPageEvent = 0;
     // The writes the hosting dialog has for the next document (a bridge
     // command, empty for none), asked for as its load starts; and the
     // command the bridge script of the next documents carries, as JSON.
@@ -860,16 +857,14 @@ void DocumentComplete(BrowserState& st) {
     MakeStandbySoon(st);
     std::string url = st.url;
     std::shared_ptr<bool> alive = st.alive;
-    // This is heard inside the engine's report of the load's end, also when
-    // a page event's handler waits in a modal loop: what is asked for here
-    // waits for the event loop.
-    const int handling = std::exchange(st.handlingPageEvent, 0);
+    // Heard inside the engine's report of the load's end: what is asked for
+    // here waits for the event loop.
+    plat::detail::EventLoopHandler::Suspend inReport;
     auto forDialog = st.dialogDocumentComplete;
     if (forDialog) forDialog(url);
     if (!*alive) return;
     auto forCaller = st.onDocumentComplete;
     if (forCaller) forCaller(url);
-    if (*alive) st.handlingPageEvent = handling;
 }
 
 PageMessage ParsePageMessage(const QString& json) {
@@ -1023,11 +1018,8 @@ void AttachPage(BrowserState& st, BrowserPage* page) {
                     return;
                 }
                 auto forDialog = s->dialogMessage;
-                if (!forDialog) return;
-                const std::shared_ptr<bool> alive = s->alive;
-                ++s->handlingPageEvent;
-                forDialog(msg);
-                if (*alive) --s->handlingPageEvent;
+                plat::detail::EventLoopHandler handler;
+                if (forDialog) forDialog(msg);
             },
             Qt::QueuedConnection);
     };
@@ -1394,10 +1386,11 @@ void CBrowserCtrl::Navigate(const std::string& urlOrPath) {
         CarryFirstWrites(*st, target, FirstWrites(*st));
         st->page->load(target);
     };
-    // A page kept ready asked for by the page's own event shows within the
-    // handler, so that the engine draws it while the handler goes on with
-    // its work (a question built, a row stored).
-    if (st->handlingPageEvent > 0 && ReadyStandby(*st, target) != st->standby.end()) {
+    // A page kept ready asked for by a handler the event loop runs shows
+    // within it, so that the engine draws it while the handler goes on with
+    // its work (a question built, a row stored, a window closed).
+    if (plat::detail::EventLoopHandler::Running() &&
+        ReadyStandby(*st, target) != st->standby.end()) {
         st->loads->AskNow(std::move(load));
     } else {
         st->loads->Ask(std::move(load));

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -125,6 +126,35 @@ CWnd* WindowOf(const QWidget* widget);  // nearest window owning the widget
 bool PreTranslate(MSG& msg);
 // Full posted-message delivery: pre-translation, then the window procedure.
 void DeliverMessage(const MSG& msg);
+
+// Marks a handler that runs straight from the event loop (a message taken
+// from the queue, a page's event), so outside every report of the browser
+// engine's: a browser may show a page kept ready within it. A report of the
+// engine's that calls the program holds a Suspend while it does, and a
+// handler that waits in a modal loop counts again only for what that loop
+// runs from the queue.
+class EventLoopHandler {
+public:
+    EventLoopHandler() { ++Depth(); }
+    ~EventLoopHandler() { --Depth(); }
+    EventLoopHandler(const EventLoopHandler&) = delete;
+    EventLoopHandler& operator=(const EventLoopHandler&) = delete;
+    static bool Running() { return Depth() > 0; }
+
+    class Suspend {
+    public:
+        Suspend() : m_saved(std::exchange(Depth(), 0)) {}
+        ~Suspend() { Depth() = m_saved; }
+        Suspend(const Suspend&) = delete;
+        Suspend& operator=(const Suspend&) = delete;
+
+    private:
+        int m_saved;
+    };
+
+private:
+    static int& Depth();
+};
 void RaiseTopLevel(HWND hwnd);
 void RemoveTopLevel(HWND hwnd);
 void InstallInputFilter();

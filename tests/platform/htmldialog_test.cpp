@@ -95,6 +95,7 @@ constexpr UINT kF5 = VK_F1 + 4;
 constexpr UINT kKeyA = 'A';
 constexpr UINT kKeyP = 'P';
 constexpr UINT kHostTemplate = 9402;
+constexpr UINT kTestMessage = WM_USER + 77;
 
 class PageDialog : public CDHtmlDialog {
 public:
@@ -109,6 +110,15 @@ public:
     void OnDocumentComplete(const std::string& url) override {
         ++documents;
         lastUrl = url;
+    }
+    // Handles kTestMessage when it is set.
+    std::function<void()> onTestMessage;
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kTestMessage && onTestMessage) {
+            onTestMessage();
+            return 0;
+        }
+        return CDHtmlDialog::OnMessage(message, wParam, lParam);
     }
     BOOL PreTranslateMessage(MSG* pMsg) override {
         if (pMsg->message == WM_KEYDOWN) keyDownsSeen.push_back(static_cast<UINT>(pMsg->wParam));
@@ -309,39 +319,58 @@ TEST_F(HtmlDialogTest, APageAskedForAgainShowsTheNewDocumentKeptReady) {
     EXPECT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
 }
 
-// A page kept ready that the page's own click asks for is shown before the
-// click's handler goes on (so the engine draws it meanwhile), and what the
-// handler writes after asking reaches the new document.
-TEST_F(HtmlDialogTest, APageKeptReadyAskedForByItsOwnClickShowsWithinTheHandler) {
+// A page kept ready that a handler run from the event loop asks for (the
+// page's own click, a message taken from the queue) is shown before the
+// handler goes on, so the engine draws it meanwhile; what the handler writes
+// after asking reaches the new document.
+TEST_F(HtmlDialogTest, APageKeptReadyAskedForByAClickOrAQueuedMessageShowsWithinTheHandler) {
     const std::string page = "file://" + WritePage("own.htm", FieldAndBlockPage());
-    std::string field = "one";
+    std::string field;
     m_dlg.BindField("f", &field);
     CBrowserCtrl& browser = *m_dlg.GetBrowser();
-    int clicks = 0;
+    bool handled = false;
     bool shownWithin = false;
-    m_dlg.OnClickId("d", [&](const std::string&) {
-        if (++clicks > 1) return;
-        field = "two";
+    const auto handler = [&](const std::string& last) {
+        if (handled) return;
+        handled = true;
+        field = "asked";
         m_dlg.UpdateData(FALSE);
         m_dlg.Navigate(page);
         shownWithin = !browser.HasPageReady(page);
-        field = "three";
+        field = last;
         m_dlg.UpdateData(FALSE);
-    });
+    };
+    m_dlg.OnClickId("d", [&](const std::string&) { handler("clicked"); });
+    m_dlg.onTestMessage = [&] { handler("posted"); };
     browser.KeepPagesReady(1);
     Load(page);
-    ASSERT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
-    Eval("document.body.setAttribute('data-old', '1'), true");
-    const int before = m_dlg.documents;
 
-    ASSERT_TRUE(SystemClickReaches(browser, 40, 75, [&] { return clicks >= 1; }));
-    EXPECT_TRUE(shownWithin);
-    ASSERT_TRUE(
-        WaitForPage("!document.body.hasAttribute('data-old') && "
-                    "document.getElementById('f').value == 'three'"));
-    // Reported as a load, as every page kept ready is.
-    EXPECT_TRUE(plat::WaitForBrowser([&] { return m_dlg.documents == before + 1; }));
-    EXPECT_FALSE(browser.IsBusy());
+    struct Trigger {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Trigger triggers[] = {
+        {"clicked",
+         [&] { ASSERT_TRUE(SystemClickReaches(browser, 40, 75, [&] { return handled; })); }},
+        {"posted", [&] { m_dlg.PostMessage(kTestMessage); }},
+    };
+    for (const Trigger& trigger : triggers) {
+        SCOPED_TRACE(trigger.what);
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return browser.HasPageReady(page); }));
+        Eval("document.body.setAttribute('data-old', '1'), true");
+        const int before = m_dlg.documents;
+        handled = false;
+        shownWithin = false;
+        trigger.act();
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return handled; }));
+        EXPECT_TRUE(shownWithin);
+        ASSERT_TRUE(WaitForPage(std::string("!document.body.hasAttribute('data-old') && "
+                                            "document.getElementById('f').value == '") +
+                                trigger.what + "'"));
+        // Reported as a load, as every page kept ready is.
+        EXPECT_TRUE(plat::WaitForBrowser([&] { return m_dlg.documents == before + 1; }));
+        EXPECT_FALSE(browser.IsBusy());
+    }
 }
 
 // A page file whose bytes changed since its page was kept ready loads anew,
