@@ -129,10 +129,9 @@ void DeliverMessage(const MSG& msg);
 
 // Marks a handler that runs straight from the event loop (a message taken
 // from the queue, a page's event), so outside every report of the browser
-// engine's: a browser may show a page kept ready within it. A report of the
-// engine's that calls the program holds a Suspend while it does, and a
-// handler that waits in a modal loop counts again only for what that loop
-// runs from the queue.
+// engine's: a browser may show a page kept ready within it. The one report of
+// the engine's that calls the program, a load's end, holds a Suspend while it
+// does, also when it comes while a handler waits in a modal loop.
 class EventLoopHandler {
 public:
     EventLoopHandler() { ++Depth(); }
@@ -155,6 +154,7 @@ public:
 private:
     static int& Depth();
 };
+
 void RaiseTopLevel(HWND hwnd);
 void RemoveTopLevel(HWND hwnd);
 void InstallInputFilter();
