@@ -12,26 +12,28 @@ LoadSequence::~LoadSequence() {
 }
 
 void LoadSequence::Ask(Load load) {
+    Queue(std::move(load), false);
+}
+
+void LoadSequence::AskNow(Load load) {
+    Queue(std::move(load), true);
+}
+
+void LoadSequence::Queue(Load load, bool now) {
     const bool busy = m_loading || m_engine.IsLoading();
     m_loading = true;
     m_next = std::move(load);
     if (!busy) {
-        PostNext();
+        if (now) {
+            StartNext();
+        } else {
+            PostNext();
+        }
     } else if (!m_watching) {
         // A load the page started itself: it, too, must end for ours to start.
         m_watching = true;
         Watch(m_started, 0, 0);
     }
-}
-
-void LoadSequence::AskNow(Load load) {
-    if (m_loading || m_engine.IsLoading()) {
-        Ask(std::move(load));
-        return;
-    }
-    m_loading = true;
-    m_next = std::move(load);
-    StartNext();
 }
 
 void LoadSequence::Started() {

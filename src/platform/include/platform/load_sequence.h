@@ -76,6 +76,9 @@ public:
     void Cancel();
 
 private:
+    // The next load: started within the call (`now`) or posted when nothing
+    // is under way, else after the load under way.
+    void Queue(Load load, bool now);
     void PostNext();
     void StartNext();
     void Finish();
