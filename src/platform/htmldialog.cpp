@@ -47,6 +47,8 @@ namespace {
 // browser gets can differ from the bytes on disk (conditional comments).
 constexpr char kLocalScheme[] = "tessaly-file";
 
+constexpr char kBlankUrl[] = "about:blank";
+
 // Name of the bridge script among a page's scripts.
 constexpr char kBridgeScriptName[] = "tessaly-bridge";
 
@@ -223,7 +225,7 @@ QUrl LoadUrlFor(const std::string& urlOrPath) {
 // The address callers see: local files as file URLs; HTML text shown as a
 // page has none of its own.
 std::string ShownUrl(QUrl url) {
-    if (url.scheme() == QLatin1String("data")) return "about:blank";
+    if (url.scheme() == QLatin1String("data")) return kBlankUrl;
     if (url.scheme() == QLatin1String(kLocalScheme)) url.setScheme(QStringLiteral("file"));
     return url.toString().toStdString();
 }
@@ -691,10 +693,21 @@ private:
 // views of the pages kept ready, which fill it too.
 class BrowserBox : public QWidget {
 public:
-    using QWidget::QWidget;
+    // Called when the box comes on the screen.
+    std::function<void()> onShow;
+
+    explicit BrowserBox(QWidget* parent) : QWidget(parent) {
+        // Until its first page has a view, it shows a blank page as the
+        // engine draws one.
+        setAutoFillBackground(true);
+        QPalette blank = palette();
+        blank.setColor(QPalette::Window, Qt::white);
+        setPalette(blank);
+    }
 
 protected:
     bool event(QEvent* e) override {
+        if (e->type() == QEvent::Show && onShow) onShow();
         return HandOnInput(this, focusProxy(), e, m_forwarding) || QWidget::event(e);
     }
     void resizeEvent(QResizeEvent* e) override {
@@ -766,6 +779,11 @@ struct BrowserState {
     // The address of the last load given to the engine (or shown from a
     // page kept ready): the page file a standby page is made of.
     QUrl target;
+    // The sequence's next start, while it waits for a shown browser's page
+    // (see WaitsForShownPage); counts the waits, so that the limit of an
+    // earlier one does not cut a later one short.
+    std::function<void()> heldStart;
+    std::uint64_t holds = 0;
 };
 
 }  // namespace plat::detail
@@ -791,16 +809,27 @@ private:
 // The engine works in real time, also while the layer's clock is virtual:
 // the load sequence's timers are the toolkit's, and they die with their
 // context when the window goes.
+bool WaitsForShownPage(const BrowserState& st);
+void HoldStart(BrowserState& st, std::function<void()> start);
+
 class ToolkitTimers : public plat::LoadTimers {
 public:
-    explicit ToolkitTimers(QObject* context) : m_context(context) {}
-    void Post(std::function<void()> fn) override { QTimer::singleShot(0, m_context, std::move(fn)); }
+    ToolkitTimers(QObject* context, BrowserState& st) : m_context(context), m_state(st) {}
+    // The sequence posts only the start of its next load.
+    void Post(std::function<void()> fn) override {
+        if (WaitsForShownPage(m_state)) {
+            HoldStart(m_state, std::move(fn));
+        } else {
+            QTimer::singleShot(0, m_context, std::move(fn));
+        }
+    }
     void After(int ms, std::function<void()> fn) override {
         QTimer::singleShot(ms, m_context, std::move(fn));
     }
 
 private:
     QObject* m_context;
+    BrowserState& m_state;
 };
 
 // The bridge script every later document of the page starts with.
@@ -844,6 +873,7 @@ struct PageAhead {
 };
 
 void MakeStandbySoon(BrowserState& st, const std::optional<PageAhead>& ahead = std::nullopt);
+void StartHeldLoads();
 
 // The end of the last load asked for: the callers hear that the document is
 // complete.
@@ -855,6 +885,7 @@ void DocumentComplete(BrowserState& st) {
         st.page->runJavaScript(BridgeScriptFor(st.hostFlags), QWebEngineScript::ApplicationWorld);
     }
     MakeStandbySoon(st);
+    StartHeldLoads();
     std::string url = st.url;
     std::shared_ptr<bool> alive = st.alive;
     // Heard inside the engine's report of the load's end: what is asked for
@@ -1025,6 +1056,20 @@ void AttachPage(BrowserState& st, BrowserPage* page) {
     };
 }
 
+// The page shown, made with its view for the first page the browser loads:
+// the first page made in the program starts the engine, which takes a while,
+// and windows shown before that (a splash) need not wait for it.
+BrowserPage* PageFor(BrowserState& st) {
+    if (st.page || !st.box) return st.page;
+    BrowserView* view = NewBrowserView(st, st.box);
+    const bool focused = st.box->hasFocus();
+    st.view = view;
+    st.box->setFocusProxy(view);
+    if (focused) view->setFocus();
+    AttachPage(st, static_cast<BrowserPage*>(view->page()));
+    return st.page;
+}
+
 // The bytes of the local page file a URL of ours serves, if it is one.
 std::optional<std::string> ServedFileBytes(const QUrl& url) {
     if (url.scheme() != QLatin1String(kLocalScheme)) return std::nullopt;
@@ -1060,6 +1105,50 @@ std::set<BrowserState*>& Browsers() {
 bool AnyLoadUnderWay() {
     return std::any_of(Browsers().begin(), Browsers().end(),
                        [](const BrowserState* b) { return b->loads && b->loads->Busy(); });
+}
+
+// Whether the browser's window shows within its top-level window (a pane
+// not hidden; a dialog about to be shown counts).
+bool Shown(const BrowserState& st) {
+    return st.box && st.box->isVisibleTo(st.box->window());
+}
+
+// The engine's one renderer works on one page at a time: a hidden browser's
+// loads (a pane's page made before it is first shown) wait while a page
+// loads in a shown browser, and go as soon as their browser shows. A shown
+// page's load ends, or counts as ended, within the sequence's watch (see
+// load_sequence.h), unless the page keeps loading for good: for that, a
+// hidden load waits kHiddenLoadWaitMs at most. On a busy machine the
+// engine's start alone can take a second.
+constexpr int kHiddenLoadWaitMs = 10'000;
+
+bool WaitsForShownPage(const BrowserState& st) {
+    if (!st.box || Shown(st)) return false;
+    return std::any_of(Browsers().begin(), Browsers().end(), [&](const BrowserState* b) {
+        return b != &st && b->loads && b->loads->Busy() && Shown(*b);
+    });
+}
+
+// Posts the held start, when it need not wait any more or `anyway`.
+void StartHeld(BrowserState& st, bool anyway) {
+    if (!st.heldStart || !st.context) return;
+    if (!anyway && WaitsForShownPage(st)) return;
+    QTimer::singleShot(0, st.context.get(), std::exchange(st.heldStart, nullptr));
+}
+
+void HoldStart(BrowserState& st, std::function<void()> start) {
+    const bool waiting = static_cast<bool>(st.heldStart);
+    st.heldStart = std::move(start);
+    if (waiting || !st.context) return;
+    BrowserState* s = &st;
+    const std::uint64_t hold = ++st.holds;
+    QTimer::singleShot(kHiddenLoadWaitMs, st.context.get(), [s, hold] {
+        if (s->holds == hold) StartHeld(*s, true);
+    });
+}
+
+void StartHeldLoads() {
+    for (BrowserState* b : Browsers()) StartHeld(*b, false);
 }
 
 // A page kept ready of the page shown, as its file is now, or of the page
@@ -1155,6 +1244,16 @@ std::vector<BrowserState::Standby>::iterator ReadyStandby(BrowserState& st, cons
     });
 }
 
+// A load that needs no work of the engine's: the sequence hears its start
+// and end from the event loop, as it would from the engine.
+void ReportLoadSoon(BrowserState& st) {
+    BrowserState* s = &st;
+    QTimer::singleShot(0, st.context.get(), [s] {
+        s->loads->Started();
+        s->loads->Ended();
+    });
+}
+
 // Shows a page kept ready for `target` in place of loading it, when its file
 // still has the bytes that page was loaded from. The browser then reports
 // the load as the engine would.
@@ -1201,10 +1300,7 @@ bool ShowStandby(BrowserState& st, const QUrl& target) {
     st.firstCommand = QStringLiteral("null");
     CarryFirstWrites(st, target, first);
 
-    QTimer::singleShot(0, st.context.get(), [s] {
-        s->loads->Started();
-        s->loads->Ended();
-    });
+    ReportLoadSoon(st);
     return true;
 }
 
@@ -1314,22 +1410,18 @@ CBrowserCtrl::~CBrowserCtrl() {
 BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle) {
     BrowserState* st = m_state.get();
     m_impl->nativeFactory = [st](QWidget* parent) -> QWidget* {
+        // The view and its page come with the first page to load (PageFor).
         auto* box = new BrowserBox(parent);
-        auto* view = NewBrowserView(*st, box);
-        auto* page = static_cast<BrowserPage*>(view->page());
-        box->setFocusProxy(view);
-
+        box->onShow = [st] { StartHeld(*st, false); };
         st->box = box;
-        st->view = view;
         st->context = std::make_unique<QObject>();
         st->alive = std::make_shared<bool>(true);
         QObject* ctx = st->context.get();
         st->engine = std::make_unique<EnginePage>(st->page);
-        st->timers = std::make_unique<ToolkitTimers>(ctx);
+        st->timers = std::make_unique<ToolkitTimers>(ctx, *st);
         st->loads = std::make_unique<plat::LoadSequence>(*st->engine, *st->timers,
                                                          [st] { DocumentComplete(*st); });
         Browsers().insert(st);
-        AttachPage(*st, page);
         return box;
     };
     // A key the learner did not aim at a page must not press its buttons.
@@ -1356,6 +1448,8 @@ void CBrowserCtrl::OnDestroy() {
     st.dialogDocumentComplete = nullptr;
     st.dialogMessage = nullptr;
     if (st.loads) st.loads->Cancel();
+    st.heldStart = nullptr;
+    StartHeldLoads();
     if (st.page) st.page->triggerAction(QWebEnginePage::Stop);
     for (BrowserState::Standby& kept : st.standby) DropStandby(kept);
     st.standby.clear();
@@ -1371,7 +1465,7 @@ void CBrowserCtrl::PostNcDestroy() {
 void CBrowserCtrl::Navigate(const std::string& urlOrPath) {
     QUrl target = LoadUrlFor(urlOrPath);
     m_state->url = ShownUrl(target);
-    if (!m_state->page) {
+    if (!m_state->loads) {
         m_state->pendingUrl = urlOrPath;
         return;
     }
@@ -1379,12 +1473,18 @@ void CBrowserCtrl::Navigate(const std::string& urlOrPath) {
     // The sequence runs no load once the window has gone.
     ++st->navigations;
     plat::LoadSequence::Load load = [st, target] {
-        if (!st->page) return;
         st->target = target;
+        // A view not made yet shows a blank page already.
+        if (!st->page && target == QUrl(QString::fromLatin1(kBlankUrl))) {
+            ReportLoadSoon(*st);
+            return;
+        }
         if (ShowStandby(*st, target)) return;
+        BrowserPage* page = PageFor(*st);
+        if (!page) return;
         Uncover(*st);
         CarryFirstWrites(*st, target, FirstWrites(*st));
-        st->page->load(target);
+        page->load(target);
     };
     // A page kept ready asked for by a handler the event loop runs shows
     // within it, so that the engine draws it while the handler goes on with
@@ -1398,15 +1498,15 @@ void CBrowserCtrl::Navigate(const std::string& urlOrPath) {
 }
 
 void CBrowserCtrl::LoadHtml(const std::string& html) {
-    m_state->url = "about:blank";
-    if (!m_state->page) return;
+    m_state->url = kBlankUrl;
+    if (!m_state->loads) return;
     QString text = QString::fromStdString(html);
     BrowserState* st = m_state.get();
     ++st->navigations;
     m_state->loads->Ask([st, text] {
         st->target = QUrl();
         Uncover(*st);
-        if (st->page) st->page->setHtml(text, QUrl());
+        if (BrowserPage* page = PageFor(*st)) page->setHtml(text, QUrl());
     });
 }
 
@@ -1743,7 +1843,7 @@ BOOL CDHtmlDialog::OnInitDialog() {
             m_impl->navigating = true;
             m_pBrowser->LoadHtml(it->second);
         } else {
-            Navigate("about:blank");
+            Navigate(kBlankUrl);
         }
     }
     return TRUE;

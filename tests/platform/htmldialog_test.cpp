@@ -96,6 +96,7 @@ constexpr UINT kKeyA = 'A';
 constexpr UINT kKeyP = 'P';
 constexpr UINT kHostTemplate = 9402;
 constexpr UINT kTestMessage = WM_USER + 77;
+constexpr UINT kPaneTemplate = 9403;
 
 class PageDialog : public CDHtmlDialog {
 public:
@@ -107,9 +108,12 @@ public:
     std::vector<HWND> pressesSeen;   // left presses that reached it, by target window
     bool consumePresses = false;     // the pre-translation handles left presses
 
+    // Called at each document complete, when it is set.
+    std::function<void()> onDocument;
     void OnDocumentComplete(const std::string& url) override {
         ++documents;
         lastUrl = url;
+        if (onDocument) onDocument();
     }
     // Handles kTestMessage when it is set.
     std::function<void()> onTestMessage;
@@ -137,6 +141,9 @@ protected:
         plat::RegisterDialogTemplate(
             kPageTemplate,
             DialogTemplate{WS_POPUP | WS_VISIBLE, 0, 320, 200, "", "MS Shell Dlg", 8, {}});
+        // A pane inside it, hidden until shown.
+        plat::RegisterDialogTemplate(
+            kPaneTemplate, DialogTemplate{WS_CHILD, 0, 320, 200, "", "MS Shell Dlg", 8, {}});
     }
 
     void SetUp() override {
@@ -371,6 +378,36 @@ TEST_F(HtmlDialogTest, APageKeptReadyAskedForByAClickOrAQueuedMessageShowsWithin
         EXPECT_TRUE(plat::WaitForBrowser([&] { return m_dlg.documents == before + 1; }));
         EXPECT_FALSE(browser.IsBusy());
     }
+}
+
+// The engine's one renderer works on one page at a time: a hidden pane's page
+// asked for while the page shown loads goes to the engine after it, and the
+// pane, shown, takes the learner's clicks.
+TEST_F(HtmlDialogTest, AHiddenPanesPageLoadsAfterTheShownPageAndTakesClicksOnceShown) {
+    PageDialog pane;
+    ASSERT_TRUE(pane.Create(kPaneTemplate, &m_dlg));
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return pane.documents >= 1; }));
+    EXPECT_EQ(pane.lastUrl, "about:blank");
+    int clicks = 0;
+    pane.OnClickId("d", [&](const std::string&) { ++clicks; });
+    std::string rows;
+    for (int row = 0; row < 3000; ++row) rows += plat::Format("<tr><td>%d</td></tr>", row);
+    const std::string shownPage =
+        "file://" + WritePage("shown.htm", "<html><body><table>" + rows + "</table></body></html>");
+    const std::string panePage = "file://" + WritePage("pane.htm", BlockPage("d"));
+    int paneDocumentsAtShownEnd = -1;
+    m_dlg.onDocument = [&] { paneDocumentsAtShownEnd = pane.documents; };
+
+    m_dlg.Navigate(shownPage);
+    pane.Navigate(panePage);
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return pane.documents == 2; }));
+    EXPECT_EQ(paneDocumentsAtShownEnd, 1);
+    EXPECT_EQ(m_dlg.lastUrl, "file://" + (m_dir / "shown.htm").string());
+
+    pane.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    EXPECT_TRUE(SystemClickReaches(*pane.GetBrowser(), 40, 75, [&] { return clicks > 0; }));
+    m_dlg.onDocument = nullptr;
+    pane.DestroyWindow();
 }
 
 // A page file whose bytes changed since its page was kept ready loads anew,

@@ -13,6 +13,12 @@
 // the page (UpdateData(TRUE)) is synchronous, writing it (UpdateData(FALSE))
 // changes the mirror at once and the page shortly after, and again each time
 // a page has finished loading. Nothing here waits for the page.
+//
+// All browsers share the engine, which starts with the first page a browser
+// loads (a browser that has loaded none shows a blank page without it), and
+// one renderer: a browser hidden in its window (a pane not shown) hands a
+// load to the engine once no shown browser's page is loading, or after a
+// second at most.
 
 #include <functional>
 #include <memory>
