@@ -806,19 +806,20 @@ private:
     const QPointer<BrowserPage>& m_page;
 };
 
+bool WaitsForShownPage(const BrowserState& st);
+void HoldLoadStart(BrowserState& st, std::function<void()> start);
+
 // The engine works in real time, also while the layer's clock is virtual:
 // the load sequence's timers are the toolkit's, and they die with their
 // context when the window goes.
-bool WaitsForShownPage(const BrowserState& st);
-void HoldStart(BrowserState& st, std::function<void()> start);
-
 class ToolkitTimers : public plat::LoadTimers {
 public:
     ToolkitTimers(QObject* context, BrowserState& st) : m_context(context), m_state(st) {}
-    // The sequence posts only the start of its next load.
+    // The sequence posts only the start of its next load, which waits while
+    // the browser is hidden and a shown one loads.
     void Post(std::function<void()> fn) override {
         if (WaitsForShownPage(m_state)) {
-            HoldStart(m_state, std::move(fn));
+            HoldLoadStart(m_state, std::move(fn));
         } else {
             QTimer::singleShot(0, m_context, std::move(fn));
         }
@@ -873,7 +874,7 @@ struct PageAhead {
 };
 
 void MakeStandbySoon(BrowserState& st, const std::optional<PageAhead>& ahead = std::nullopt);
-void StartHeldLoads();
+void ReleaseHeldStarts();
 
 // The end of the last load asked for: the callers hear that the document is
 // complete.
@@ -885,7 +886,7 @@ void DocumentComplete(BrowserState& st) {
         st.page->runJavaScript(BridgeScriptFor(st.hostFlags), QWebEngineScript::ApplicationWorld);
     }
     MakeStandbySoon(st);
-    StartHeldLoads();
+    ReleaseHeldStarts();
     std::string url = st.url;
     std::shared_ptr<bool> alive = st.alive;
     // Heard inside the engine's report of the load's end: what is asked for
@@ -1130,25 +1131,25 @@ bool WaitsForShownPage(const BrowserState& st) {
 }
 
 // Posts the held start, when it need not wait any more or `anyway`.
-void StartHeld(BrowserState& st, bool anyway) {
+void ReleaseHeldStart(BrowserState& st, bool anyway) {
     if (!st.heldStart || !st.context) return;
     if (!anyway && WaitsForShownPage(st)) return;
     QTimer::singleShot(0, st.context.get(), std::exchange(st.heldStart, nullptr));
 }
 
-void HoldStart(BrowserState& st, std::function<void()> start) {
+void HoldLoadStart(BrowserState& st, std::function<void()> start) {
     const bool waiting = static_cast<bool>(st.heldStart);
     st.heldStart = std::move(start);
     if (waiting || !st.context) return;
     BrowserState* s = &st;
     const std::uint64_t hold = ++st.holds;
     QTimer::singleShot(kHiddenLoadWaitMs, st.context.get(), [s, hold] {
-        if (s->holds == hold) StartHeld(*s, true);
+        if (s->holds == hold) ReleaseHeldStart(*s, true);
     });
 }
 
-void StartHeldLoads() {
-    for (BrowserState* b : Browsers()) StartHeld(*b, false);
+void ReleaseHeldStarts() {
+    for (BrowserState* b : Browsers()) ReleaseHeldStart(*b, false);
 }
 
 // A page kept ready of the page shown, as its file is now, or of the page
@@ -1412,7 +1413,7 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
     m_impl->nativeFactory = [st](QWidget* parent) -> QWidget* {
         // The view and its page come with the first page to load (PageFor).
         auto* box = new BrowserBox(parent);
-        box->onShow = [st] { StartHeld(*st, false); };
+        box->onShow = [st] { ReleaseHeldStart(*st, false); };
         st->box = box;
         st->context = std::make_unique<QObject>();
         st->alive = std::make_shared<bool>(true);
@@ -1449,7 +1450,7 @@ void CBrowserCtrl::OnDestroy() {
     st.dialogMessage = nullptr;
     if (st.loads) st.loads->Cancel();
     st.heldStart = nullptr;
-    StartHeldLoads();
+    ReleaseHeldStarts();
     if (st.page) st.page->triggerAction(QWebEnginePage::Stop);
     for (BrowserState::Standby& kept : st.standby) DropStandby(kept);
     st.standby.clear();
