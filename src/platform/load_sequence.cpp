@@ -54,9 +54,11 @@ void LoadSequence::Cancel() {
     m_retry = nullptr;
     m_loading = false;
     m_watching = false;
+    m_startPosted = false;
 }
 
 void LoadSequence::PostNext() {
+    m_startPosted = true;
     std::weak_ptr<bool> alive = m_alive;
     m_timers.Post([this, alive] {
         if (auto a = alive.lock(); a && *a) StartNext();
@@ -64,6 +66,7 @@ void LoadSequence::PostNext() {
 }
 
 void LoadSequence::StartNext() {
+    m_startPosted = false;
     if (!m_next) return;
     Load next = std::exchange(m_next, nullptr);
     // A load asked for again is not asked for a third time.
@@ -91,7 +94,10 @@ void LoadSequence::Watch(std::uint64_t serial, int idleTicks, int busyTicks) {
     m_timers.After(kWatchTickMs, [this, alive, serial, idleTicks, busyTicks] {
         if (auto a = alive.lock(); !a || !*a) return;
         if (m_started != serial) return;  // the newer load has its own watch
-        if (!m_loading) {
+        // Nothing under way, or the load watched has ended and the next one
+        // waits to start (the timers may hold a start back): the next gets a
+        // watch of its own when it starts.
+        if (!m_loading || m_startPosted) {
             m_watching = false;
             return;
         }

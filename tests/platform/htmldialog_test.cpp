@@ -6,6 +6,8 @@
 #include "platform/htmldialog.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -407,6 +409,58 @@ TEST_F(HtmlDialogTest, AHiddenPanesPageLoadsAfterTheShownPageAndTakesClicksOnceS
     pane.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     EXPECT_TRUE(SystemClickReaches(*pane.GetBrowser(), 40, 75, [&] { return clicks > 0; }));
     m_dlg.onDocument = nullptr;
+    pane.DestroyWindow();
+}
+
+// A loopback server that takes connections and never answers, until it goes:
+// a page with a picture from it keeps loading until then.
+class StalledServer {
+public:
+    StalledServer() {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
+            ::listen(m_listen, 8) != 0 ||
+            ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+            return;
+        }
+        m_port = ntohs(addr.sin_port);
+    }
+    ~StalledServer() { ::close(m_listen); }
+    StalledServer(const StalledServer&) = delete;
+    StalledServer& operator=(const StalledServer&) = delete;
+    int Port() const { return m_port; }
+
+private:
+    int m_listen = -1;
+    int m_port = 0;
+};
+
+// A hidden pane's load that waits for a shown page goes as soon as the pane
+// shows, while the shown page is still loading.
+TEST_F(HtmlDialogTest, AHiddenPanesPageWaitingForTheShownPageLoadsOnceThePaneShows) {
+    auto server = std::make_unique<StalledServer>();
+    ASSERT_NE(server->Port(), 0);
+    PageDialog pane;
+    ASSERT_TRUE(pane.Create(kPaneTemplate, &m_dlg));
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return pane.documents >= 1; }));
+    const int shownBefore = m_dlg.documents;
+    m_dlg.GetBrowser()->LoadHtml(plat::Format(
+        "<html><body><img src=\"http://127.0.0.1:%d/p.png\"></body></html>", server->Port()));
+    pane.Navigate("file://" + WritePage("pane.htm", BlockPage("d")));
+    ASSERT_TRUE(WaitForPage("document.readyState == 'interactive'"));
+    EXPECT_EQ(pane.documents, 1);
+
+    // Well within the longest a held load waits (ten seconds).
+    pane.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return pane.documents == 2; }, 5'000));
+    EXPECT_EQ(m_dlg.documents, shownBefore);
+    EXPECT_TRUE(m_dlg.GetBrowser()->IsBusy());
+    server.reset();
+    EXPECT_TRUE(plat::WaitForBrowser([&] { return m_dlg.documents > shownBefore; }));
     pane.DestroyWindow();
 }
 

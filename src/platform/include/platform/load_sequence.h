@@ -37,7 +37,8 @@ public:
 class LoadTimers {
 public:
     virtual ~LoadTimers() = default;
-    // Runs fn from the event loop, as soon as the current work is done.
+    // Runs fn from the event loop, as soon as the current work is done (or
+    // later: the owner may hold a load's start back a while).
     virtual void Post(std::function<void()> fn) = 0;
     // Runs fn once, ms milliseconds from now.
     virtual void After(int ms, std::function<void()> fn) = 0;
@@ -95,6 +96,7 @@ private:
     std::uint64_t m_started = 0;   // loads started by us; tells a watch which load it watches
     bool m_engineStarted = false;  // the engine reported our last load's start
     bool m_watching = false;       // a watch runs for the load under way
+    bool m_startPosted = false;    // the next load's start is posted, not run yet
     // Our load under way, while it may still be asked for once more.
     Load m_retry;
     bool m_retrying = false;  // the next load is that second asking
