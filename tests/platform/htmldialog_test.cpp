@@ -6,8 +6,6 @@
 #include "platform/htmldialog.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include <functional>
 
 #include "harness.h"
+#include "held_port.h"
 #include "page_driver.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -412,38 +411,13 @@ TEST_F(HtmlDialogTest, AHiddenPanesPageLoadsAfterTheShownPageAndTakesClicksOnceS
     pane.DestroyWindow();
 }
 
-// A loopback server that takes connections and never answers, until it goes:
-// a page with a picture from it keeps loading until then.
-class StalledServer {
-public:
-    StalledServer() {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        if (::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
-            ::listen(m_listen, 8) != 0 ||
-            ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-            return;
-        }
-        m_port = ntohs(addr.sin_port);
-    }
-    ~StalledServer() { ::close(m_listen); }
-    StalledServer(const StalledServer&) = delete;
-    StalledServer& operator=(const StalledServer&) = delete;
-    int Port() const { return m_port; }
-
-private:
-    int m_listen = -1;
-    int m_port = 0;
-};
-
 // A hidden pane's load that waits for a shown page goes as soon as the pane
 // shows, while the shown page is still loading.
 TEST_F(HtmlDialogTest, AHiddenPanesPageWaitingForTheShownPageLoadsOnceThePaneShows) {
-    auto server = std::make_unique<StalledServer>();
-    ASSERT_NE(server->Port(), 0);
+    // A picture from a port that never answers: the shown page keeps loading.
+    auto server = std::make_unique<testing_support::HeldPort>(
+        1, 0, testing_support::HeldPort::Mode::Listening);
+    ASSERT_TRUE(server->Held());
     PageDialog pane;
     ASSERT_TRUE(pane.Create(kPaneTemplate, &m_dlg));
     ASSERT_TRUE(plat::WaitForBrowser([&] { return pane.documents >= 1; }));

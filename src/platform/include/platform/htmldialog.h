@@ -17,8 +17,8 @@
 // All browsers share the engine, which starts with the first page a browser
 // loads (a browser that has loaded none shows a blank page without it), and
 // one renderer: a browser hidden in its window (a pane not shown) hands a
-// load to the engine once no shown browser's page is loading, or after a
-// second at most.
+// load to the engine once no shown browser's page is loading or it shows,
+// or after ten seconds at most.
 
 #include <functional>
 #include <memory>
