@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 
 #include "data/globals.h"
 #include "data/pack.h"
@@ -84,6 +85,17 @@ HBITMAP CKM::GetImage(std::string_view key) {
 
 void CKM::FreeDecodedImages() {
     m_arrDecodedImage.clear();
+}
+
+std::vector<std::vector<unsigned char>> CKM::DecodedImageBytes() const {
+    std::vector<std::vector<unsigned char>> bytes;
+    std::unordered_set<std::string> seen;
+    for (const auto& decoded : m_arrDecodedImage) {
+        if (!seen.insert(decoded->m_strKey).second) continue;
+        const auto it = m_mapImage.find(decoded->m_strKey);
+        if (it != m_mapImage.end()) bytes.push_back(it->second->m_hRaw);
+    }
+    return bytes;
 }
 
 Reports CKM::LoadCommonImages() {

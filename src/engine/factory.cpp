@@ -1,8 +1,12 @@
 #include "engine/factory.h"
 
+#include <iterator>
 #include <map>
+#include <vector>
 
+#include "data/globals.h"
 #include "data/pack.h"
+#include "data/records.h"
 #include "platform/picture.h"
 
 namespace engine {
@@ -41,5 +45,14 @@ CFrameMgr* CreateQuestion(CWnd* pHost, int x, int y, BOOL bShowHelpButton, int i
 
 void ReadQuestionAhead(int id) {
     if (!engine::HasQuestionClass(id)) return;
-    plat::DecodeAhead([pack = QuestionPackPath(id)] { return CExtractFiles(pack).ReadPictures(); });
+    // The shared pictures the question on screen has shown so far (its menu
+    // bar, mostly): the next question most likely starts with them too.
+    std::vector<std::vector<unsigned char>> shared;
+    if (g_pCurKM) shared = g_pCurKM->DecodedImageBytes();
+    plat::DecodeAhead([pack = QuestionPackPath(id), shared = std::move(shared)]() mutable {
+        std::vector<std::vector<unsigned char>> pictures = CExtractFiles(pack).ReadPictures();
+        pictures.insert(pictures.end(), std::make_move_iterator(shared.begin()),
+                        std::make_move_iterator(shared.end()));
+        return pictures;
+    });
 }

@@ -75,8 +75,9 @@ TEST_F(PracticeEndToEnd, ChapterOneIsPractisedRecordedAndShownAfterARestart) {
         EXPECT_EQ(g_pCurQuestion->m_nId, 1002);
         EXPECT_EQ(g_pCurQuestion->m_nCurFrame, 1);
         EXPECT_EQ(player.m_nCurrent, 2);
+        // Its frames, and the finish banner the first question showed too.
         EXPECT_EQ(plat::PicturesTakenAhead() - takenAhead,
-                  static_cast<std::size_t>(g_pCurQuestion->m_nFrameCount));
+                  static_cast<std::size_t>(g_pCurQuestion->m_nFrameCount) + 1);
         EXPECT_TRUE(WaitForPage(player,
                                 "document.getElementById('tmno').value == '2' && "
                                 "document.getElementById('autonext').checked"));

@@ -233,6 +233,9 @@ public:
     HBITMAP GetImage(std::string_view key);
     // Releases every bitmap GetImage handed out.
     void FreeDecodedImages();
+    // The stored bytes of the pictures GetImage handed out since the last
+    // FreeDecodedImages, each picture once, in the order first asked for.
+    std::vector<std::vector<unsigned char>> DecodedImageBytes() const;
     // Stores a raw record under its lower-cased key; a later record with the
     // same key replaces the earlier one.
     void AddRawImage(std::unique_ptr<CDBImage> image);
