@@ -1,8 +1,6 @@
 #include "pages/exer_play.h"
 
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include "data/app_identity.h"
 #include "data/globals.h"
@@ -29,8 +27,6 @@ constexpr int kMsPerSecond = 1000;
 // Posted to the player itself each time it leaves a question, behind any
 // completion that question posted.
 constexpr UINT WM_QUESTION_LEFT = WM_USER + 1102;
-// Posted to the player when a question left waits to be stored.
-constexpr UINT WM_STORE_LEFT = WM_USER + 1103;
 
 // Quoted as a text value of a statement: single quotes doubled.
 std::string Quoted(const std::string& text) {
@@ -199,10 +195,6 @@ LRESULT CExerPlayDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (m_nLeftMarksPending > 0) --m_nLeftMarksPending;
         return 0;
     }
-    if (message == pages::WM_STORE_LEFT) {
-        StoreLeft();
-        return 0;
-    }
     return CDHtmlDialog::OnMessage(message, wParam, lParam);
 }
 
@@ -230,21 +222,6 @@ void CExerPlayDlg::Store(const LeftQuestion& left) {
     if (left.recordState) Globals::AppendLog(left.row.LogText());
 }
 
-void CExerPlayDlg::StoreSoon(LeftQuestion left) {
-    m_arrLeftToStore.push_back(std::move(left));
-    if (m_arrLeftToStore.size() == 1 && !PostMessage(pages::WM_STORE_LEFT)) StoreLeft();
-}
-
-void CExerPlayDlg::StoreLeft() {
-    std::vector<LeftQuestion> waiting = std::exchange(m_arrLeftToStore, {});
-    for (const LeftQuestion& left : waiting) Store(left);
-}
-
-void CExerPlayDlg::OnDestroy() {
-    StoreLeft();
-    CDHtmlDialog::OnDestroy();
-}
-
 void CExerPlayDlg::GotoQuestion(int n) {
     if (n < 1 || n > static_cast<int>(m_arrTM.size())) return;
     m_nCurrent = n;
@@ -252,10 +229,8 @@ void CExerPlayDlg::GotoQuestion(int n) {
     pages::KillAutoAdvanceTimer();
 
     // The page goes to the browser engine first, with its fields: the engine
-    // takes longer to show it than the program takes to build the question,
-    // which therefore happens while the engine works. The question left is
-    // stored after that, once the event loop is free (its transaction waits
-    // for the disk).
+    // takes longer to show it than the program takes to build the question
+    // and store the one left, which therefore happen while the engine works.
     m_strTmDesc = plat::Format("%s.%s", m_pCurTM->m_strCode.c_str(),
                                pages::WithLineEnds(m_pCurTM->m_strTmDesc).c_str());
     m_strTmNo = plat::Format("%d", n);
@@ -278,7 +253,7 @@ void CExerPlayDlg::GotoQuestion(int n) {
         question->Restart();
     }
     ++m_nQuestionSerial;
-    if (left) StoreSoon(std::move(*left));
+    if (left) Store(*left);
     // The learner most likely goes on to the next question: its pictures are
     // read and decoded while they work on this one.
     if (n < static_cast<int>(m_arrTM.size())) ReadQuestionAhead(m_arrTM[n]->m_nTmId);
@@ -328,7 +303,6 @@ void CExerPlayDlg::OnButtonGoto() {
 void CExerPlayDlg::OnButtonStop() {
     pages::KillAutoAdvanceTimer();
     // Only the attempt is logged here; the study state is saved at exit.
-    StoreLeft();
     if (g_pCurQuestion) Store(LeaveQuestion(false));
     g_pCurQuestion = nullptr;
     g_pCurFrameWnd = nullptr;

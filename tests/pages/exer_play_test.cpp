@@ -54,9 +54,6 @@ TEST_F(PlayerTest, ChangingQuestionRecordsTheQuestionLeftFromItsOwnRecord) {
     AdvanceMs(65'000);
     m_player->OnButtonNext();
     ASSERT_EQ(CurrentId(), 1015);
-    // The question left is stored once the next one is built.
-    EXPECT_TRUE(Rows(kOpTmColumns).empty());
-    Pump();
 
     EXPECT_EQ(
         Rows(kOpTmColumns),
@@ -73,7 +70,6 @@ TEST_F(PlayerTest, ChangingQuestionRecordsTheQuestionLeftFromItsOwnRecord) {
                   "09:31:05',1,-1)");
     // The record is stored now: leaving it again updates its row.
     m_player->OnButtonPrev();
-    Pump();
     EXPECT_EQ(Rows(kStTmColumns), (std::vector<Row>{{"default", "1", "1", "1", "1001", "-1"},
                                                     {"default", "1", "2", "4", "1015", "-1"}}));
 }
@@ -85,7 +81,6 @@ TEST_F(PlayerTest, AQuestionWithoutItsKnowledgePointIsRecordedWithItsOwnPointId)
     Play({1001, 1002});
     m_player->GotoQuestion(1);
     m_player->OnButtonNext();
-    Pump();
     EXPECT_EQ(Rows("SELECT f_id, f_zsdid FROM tb_op_tm"), (std::vector<Row>{{"1001", "77"}}));
     EXPECT_EQ(Rows("SELECT f_id, f_zsdid FROM tb_st_tm"), (std::vector<Row>{{"1001", "77"}}));
 }
@@ -100,7 +95,6 @@ TEST_F(PlayerTest, RedoRecordsTheAbandonedAttemptAndStartsAfresh) {
     EXPECT_EQ(CurrentFrame(), 1);
     AdvanceMs(7'000);
     m_player->OnButtonRedo();
-    Pump();
     // Each attempt has its own start, and with it its own operation id.
     EXPECT_EQ(Rows("SELECT f_opid, f_start, f_end, f_result FROM tb_op_tm ORDER BY rowid"),
               (std::vector<Row>{
@@ -128,7 +122,6 @@ TEST_F(PlayerTest, AStoredUnchangedRecordWritesNoStudyState) {
     Play({1001, 1002});
     m_player->GotoQuestion(1);
     m_player->OnButtonNext();
-    Pump();
     EXPECT_EQ(Rows("SELECT f_id, f_status FROM tb_st_tm"), (std::vector<Row>{{"1001", "1"}}));
     EXPECT_EQ(Rows("SELECT f_id, f_result FROM tb_op_tm"), (std::vector<Row>{{"1001", "2"}}));
 }
@@ -310,30 +303,6 @@ TEST_F(PlayerTest, ACompletionArrivingAfterTheStopIsIgnored) {
     EXPECT_EQ(g_pCurQuestion, nullptr);
     EXPECT_EQ(m_player->m_nCurrent, 1);
     EXPECT_EQ(Rows("SELECT f_id FROM tb_op_tm"), (std::vector<Row>{{"1001"}}));
-}
-
-TEST_F(PlayerTest, AStopRightAfterMovingOnStoresBothAttemptsInTheOrderTheyWereLeft) {
-    Play({1001, 1002});
-    m_player->GotoQuestion(1);
-    AdvanceMs(4'000);
-    m_player->OnButtonNext();
-    // The stop comes before the event loop has stored the first question.
-    m_player->OnButtonStop();
-    EXPECT_EQ(Rows("SELECT f_id, f_start, f_end FROM tb_op_tm ORDER BY rowid"),
-              (std::vector<Row>{{"1001", "2026-03-02 09:30:00", "2026-03-02 09:30:04"},
-                                {"1002", "2026-03-02 09:30:04", "2026-03-02 09:30:04"}}));
-    EXPECT_EQ(Rows("SELECT f_id, f_status FROM tb_st_tm"), (std::vector<Row>{{"1001", "-1"}}));
-    Pump();
-    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_op_tm"), (std::vector<Row>{{"2"}}));
-}
-
-TEST_F(PlayerTest, AQuestionLeftIsStoredWhenThePlayerGoesBeforeTheEventLoopRuns) {
-    Play({1001, 1002});
-    m_player->GotoQuestion(1);
-    m_player->OnButtonNext();
-    m_player->DestroyWindow();
-    EXPECT_EQ(Rows("SELECT f_id FROM tb_op_tm"), (std::vector<Row>{{"1001"}}));
-    EXPECT_EQ(Rows("SELECT f_id FROM tb_st_tm"), (std::vector<Row>{{"1001"}}));
 }
 
 TEST_F(PlayerTest, TheNextQuestionStartsWithPicturesDecodedWhileTheLearnerWorked) {
@@ -563,7 +532,6 @@ TEST_F(PlayerTest, AQuestionWithoutItsPackShowsTheEngineMessageAndPracticeGoesOn
     m_player->OnButtonNext();
     EXPECT_EQ(CurrentId(), 1003);
     EXPECT_EQ(CurrentFrame(), 1);
-    Pump();
     EXPECT_EQ(Rows("SELECT f_id, f_result FROM tb_op_tm ORDER BY rowid"),
               (std::vector<Row>{{"1002", "0"}}));
 }

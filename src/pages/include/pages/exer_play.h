@@ -114,7 +114,6 @@ public:
 protected:
     void OnTimer(UINT_PTR nIDEvent) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void OnDestroy() override;
 
 private:
     // What is stored of a question left: its operation-log row and, when the
@@ -128,10 +127,6 @@ private:
     // it comes back, for Store.
     LeftQuestion LeaveQuestion(bool recordState);
     static void Store(const LeftQuestion& left);
-    // Stores a question left once the next one is on its way to the screen;
-    // StoreLeft stores whatever still waits, in the order it was left.
-    void StoreSoon(LeftQuestion left);
-    void StoreLeft();
     void SlideStep();
     std::string PageUrl() const;
 
@@ -145,5 +140,4 @@ private:
     // completion arriving before them was posted by a question no longer
     // current.
     int m_nLeftMarksPending = 0;
-    std::vector<LeftQuestion> m_arrLeftToStore;
 };
