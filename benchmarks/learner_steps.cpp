@@ -13,6 +13,9 @@
 // practice, handing in and going back to a list at most 1.2x, the next
 // question (by its button, by itself at the end of one, by a jump) at most
 // 1.0x (the bare load of the practice page), the cold start at most 1.1x.
+// Handing in opens the result window: its line is followed by one against
+// the bare view's load of the same file in a view made for it in a new
+// window, the engine's own time for a page in a window just made.
 //
 // The cold start is timed from starting a process to the last change of any
 // of its windows before they stayed still for 1.5 s: the program to its
@@ -73,6 +76,8 @@ namespace {
 constexpr std::int64_t kQuietNs = 400'000'000;
 constexpr int kStepTimeoutMs = 30'000;
 constexpr int kDefaultRuns = 7;
+// Beside a step that opens a window: the bare load of its page in a new window.
+constexpr char kInNewWindow[] = " (bare view in a new window)";
 
 double Ms(std::int64_t ns) {
     return static_cast<double>(ns) / 1e6;
@@ -166,19 +171,29 @@ public:
         return true;
     }
 
-    // The bare view's load of the file, from a blank page, at that size.
-    bool TimeBare(const std::string& name, const std::string& file, int cx, int cy) {
+    // The bare view's load of the file, from a blank page, at that size; or,
+    // for a step that opens a window, in a view made for it in a new window.
+    bool TimeBare(const std::string& name, const std::string& file, int cx, int cy,
+                  bool newWindow = false) {
         m_watch.Clear();
-        m_watch.Watch(m_bare);
         m_bare.Resize(cx, cy);
-        m_bare.Load("about:blank");
-        if (!plat::WaitForBrowser([&] { return m_bare.Loaded(); }, kStepTimeoutMs)) {
-            Fail(name + ": the bare view loads no blank page");
-            return false;
+        if (newWindow) {
+            m_bare.CloseWindow();
+        } else {
+            m_watch.Watch(m_bare);
+            m_bare.Load("about:blank");
+            if (!plat::WaitForBrowser([&] { return m_bare.Loaded(); }, kStepTimeoutMs)) {
+                Fail(name + ": the bare view loads no blank page");
+                return false;
+            }
         }
         Settle();
         m_watch.Restart();
         const std::int64_t start = plat::SteadyNowNs();
+        if (newWindow) {
+            m_bare.OpenWindow();
+            m_watch.Watch(m_bare);
+        }
         m_bare.Load(file);
         const bool ok = plat::WaitForBrowser(
             [&] {
@@ -230,7 +245,13 @@ public:
             return false;
         }
         const CRect rc = page->GetBrowser()->GetWindowRect();
-        return TimeBare(name, ShownFile(*page), rc.Width(), rc.Height());
+        const std::string file = ShownFile(*page);
+        if (!TimeBare(name, file, rc.Width(), rc.Height())) return false;
+        // The engine's own floor for a page in a window just made, beside
+        // the view already on the screen the goal is set against.
+        const std::string inNewWindow = name + kInNewWindow;
+        m_times[inNewWindow].program.push_back(m_times[name].program.back());
+        return TimeBare(inNewWindow, file, rc.Width(), rc.Height(), true);
     }
 
     // Times noted elsewhere (the cold start, measured in processes of its own).
@@ -437,7 +458,10 @@ void Examination(Bench& b) {
     CKorvelDlg& main = b.m_main;
     CHtmlDlg& left = *main.GetLeftMenu();
     CExamDlg& papers = *main.GetPaperList();
-    for (const char* n : {"hand in", "back to paper list"}) b.Order(n);
+    for (const std::string& n : {std::string("hand in"), "hand in" + std::string(kInNewWindow),
+                                 std::string("back to paper list")}) {
+        b.Order(n);
+    }
     for (int run = 0; run < b.Runs() && !b.Failed(); ++run) {
         Eval(papers, "document.body && document.body.setAttribute('data-old','1'), true");
         Click(main, "#ButtonTest");

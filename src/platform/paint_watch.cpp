@@ -27,38 +27,69 @@ std::int64_t SteadyNowNs() {
 
 struct BareBrowser::Impl {
     QWebEngineProfile* profile = nullptr;
-    QWebEngineView* view = nullptr;
+    QWebEngineView* view = nullptr;    // none while the window is closed
+    QRect geometry;                    // of the window closed
+    QWebEngineView* closed = nullptr;  // the window closed last
     bool loaded = false;
 };
+
+namespace {
+QWebEngineView* NewBareView(BareBrowser::Impl& impl, const QRect& geometry) {
+    auto* view = new QWebEngineView();
+    auto* page = new QWebEnginePage(impl.profile, view);
+    view->setPage(page);
+    view->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    view->setGeometry(geometry);
+    BareBrowser::Impl* owner = &impl;
+    QObject::connect(page, &QWebEnginePage::loadFinished, page,
+                     [owner](bool) { owner->loaded = true; });
+    view->show();
+    return view;
+}
+}  // namespace
 
 BareBrowser::BareBrowser(const CRect& screenRect) : m_impl(std::make_unique<Impl>()) {
     // A profile of its own: nothing of the program's (schemes, scripts)
     // reaches its pages.
     m_impl->profile = new QWebEngineProfile();
     m_impl->profile->settings()->setDefaultTextEncoding(QStringLiteral("GBK"));
-    m_impl->view = new QWebEngineView();
-    auto* page = new QWebEnginePage(m_impl->profile, m_impl->view);
-    m_impl->view->setPage(page);
-    m_impl->view->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    m_impl->view->setGeometry(screenRect.left, screenRect.top, screenRect.Width(),
-                              screenRect.Height());
-    Impl* impl = m_impl.get();
-    QObject::connect(page, &QWebEnginePage::loadFinished, page,
-                     [impl](bool) { impl->loaded = true; });
-    m_impl->view->show();
+    m_impl->geometry =
+        QRect(screenRect.left, screenRect.top, screenRect.Width(), screenRect.Height());
+    OpenWindow();
+}
+
+void BareBrowser::CloseWindow() {
+    if (!m_impl->view) return;
+    m_impl->geometry = m_impl->view->geometry();
+    // Its page stays until the next window closes: with no page left, the
+    // engine would end the process that draws them, and the new window
+    // would wait for a new one, unlike a window of the program.
+    delete m_impl->closed;
+    m_impl->closed = m_impl->view;
+    m_impl->closed->hide();
+    m_impl->view = nullptr;
+}
+
+void BareBrowser::OpenWindow() {
+    if (m_impl->view) return;
+    m_impl->loaded = false;
+    m_impl->view = NewBareView(*m_impl, m_impl->geometry);
 }
 
 BareBrowser::~BareBrowser() {
     delete m_impl->view;
+    delete m_impl->closed;
     // The profile goes after its pages.
     delete m_impl->profile;
 }
 
 void BareBrowser::Resize(int cx, int cy) {
-    m_impl->view->resize(cx, cy);
+    m_impl->geometry.setSize(QSize(cx, cy));
+    if (m_impl->view) m_impl->view->resize(cx, cy);
 }
 
 void BareBrowser::Load(const std::string& pathOrBlank) {
+    OpenWindow();
     m_impl->loaded = false;
     const QString text = QString::fromStdString(pathOrBlank);
     m_impl->view->load(text == QLatin1String("about:blank") ? QUrl(text)
@@ -172,7 +203,7 @@ void PaintWatch::Watch(const CWnd& wnd) {
 }
 
 void PaintWatch::Watch(const BareBrowser& view) {
-    m_impl->roots.emplace_back(view.m_impl->view);
+    if (view.m_impl->view) m_impl->roots.emplace_back(view.m_impl->view);
 }
 
 void PaintWatch::WatchAll() {

@@ -59,6 +59,11 @@ public:
     BareBrowser& operator=(const BareBrowser&) = delete;
 
     void Resize(int cx, int cy);
+    // The view's window goes; a new one, at the same place and size, that has
+    // loaded nothing comes with OpenWindow (watch it anew): the engine's floor
+    // for a step that opens a window.
+    void CloseWindow();
+    void OpenWindow();
     // A local file by its native path, or "about:blank".
     void Load(const std::string& pathOrBlank);
     // The engine has finished the last load asked for.
