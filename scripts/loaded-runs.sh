@@ -16,8 +16,10 @@ regex="${3:-EndToEnd|Journey}"
 export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1
 export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu" QT_MEDIA_BACKEND=gstreamer
 
+# A parameterised test's name goes on with "  # GetParam() = ...", which
+# is no regular expression: the tests go by their first word.
 mapfile -t tests < <(ctest --preset default -N -R "$regex" |
-  sed -n 's/^ *Test *#[0-9]*: \(.*\)$/\1/p')
+  sed -n 's/^ *Test *#[0-9]*: \([^ ]*\).*$/\1/p')
 [ ${#tests[@]} -gt 0 ] || { echo "no tests match $regex" >&2; exit 2; }
 mapfile -t core_list < <(python3 -c "
 import sys
@@ -49,7 +51,7 @@ worker() {
     local run="${items[$i]%%|*}" name="${items[$i]#*|}"
     local start end verdict
     start=$(date +%s.%N)
-    if taskset -c "$core" ctest --preset default -R "^${name//./\\.}\$" \
+    if taskset -c "$core" ctest --preset default -R "^${name//./\\.}( |\$)" \
         --output-on-failure >"$out/run-$i.log" 2>&1; then
       verdict=pass
     else
