@@ -66,6 +66,7 @@ void BareBrowser::CloseWindow() {
     // would wait for a new one, unlike a window of the program.
     delete m_impl->closed;
     m_impl->closed = m_impl->view;
+    m_impl->closed->page()->disconnect();  // its loads are no longer ours
     m_impl->closed->hide();
     m_impl->view = nullptr;
 }
