@@ -76,8 +76,11 @@ namespace {
 constexpr std::int64_t kQuietNs = 400'000'000;
 constexpr int kStepTimeoutMs = 30'000;
 constexpr int kDefaultRuns = 7;
-// Beside a step that opens a window: the bare load of its page in a new window.
-constexpr char kInNewWindow[] = " (bare view in a new window)";
+// The line beside a step that opens a window: the bare load of its page in a
+// new window.
+std::string InNewWindow(const std::string& step) {
+    return step + " (bare view in a new window)";
+}
 
 double Ms(std::int64_t ns) {
     return static_cast<double>(ns) / 1e6;
@@ -249,7 +252,7 @@ public:
         if (!TimeBare(name, file, rc.Width(), rc.Height())) return false;
         // The engine's own floor for a page in a window just made, beside
         // the view already on the screen the goal is set against.
-        const std::string inNewWindow = name + kInNewWindow;
+        const std::string inNewWindow = InNewWindow(name);
         m_times[inNewWindow].program.push_back(m_times[name].program.back());
         return TimeBare(inNewWindow, file, rc.Width(), rc.Height(), true);
     }
@@ -458,10 +461,9 @@ void Examination(Bench& b) {
     CKorvelDlg& main = b.m_main;
     CHtmlDlg& left = *main.GetLeftMenu();
     CExamDlg& papers = *main.GetPaperList();
-    for (const std::string& n : {std::string("hand in"), "hand in" + std::string(kInNewWindow),
-                                 std::string("back to paper list")}) {
-        b.Order(n);
-    }
+    b.Order("hand in");
+    b.Order(InNewWindow("hand in"));
+    b.Order("back to paper list");
     for (int run = 0; run < b.Runs() && !b.Failed(); ++run) {
         Eval(papers, "document.body && document.body.setAttribute('data-old','1'), true");
         Click(main, "#ButtonTest");
