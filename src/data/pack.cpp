@@ -251,9 +251,10 @@ bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix
             // text-mode stream: every LF byte gains a CR, even one after a CR.
             const std::string_view script(reinterpret_cast<const char*>(bytes.data()),
                                           bytes.size());
-            // Made again from the pack for every question: never waited for on disk.
+            // Made again from the pack for every question, and read at once.
             if (!plat::WriteFileBytes(Globals::SkinPath(".course.dat"),
-                                      plat::TextModeBytes(script), plat::FileUse::Scratch)) {
+                                      plat::TextModeBytes(script),
+                                      plat::FileUse::WrittenBeforeEachRead)) {
                 m_arrReports.push_back("创建course.dat失败，请与技术支持联系！");
                 return false;
             }

@@ -339,6 +339,14 @@ std::optional<std::string> ReadFileBytes(std::string_view winPath) {
 }
 
 bool WriteFileBytes(std::string_view winPath, std::string_view bytes, FileUse use) {
+    if (use == FileUse::WrittenBeforeEachRead) {
+        const int fd = ::open(NativePath(winPath).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0) return false;
+        // Written first, cut to length after: a shorter content leaves no tail.
+        const bool written =
+            WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+        return ::close(fd) == 0 && written;
+    }
     return WriteThroughTemporary(NativePath(winPath), true,
                                  [bytes](int fd) { return WriteAll(fd, bytes); },
                                  use == FileUse::Kept);

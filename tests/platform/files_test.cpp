@@ -357,6 +357,22 @@ TEST_F(FilesTest, WriteFileBytesReplacesTheFileInOneStep) {
     EXPECT_FALSE(fs::exists(Native("missing")));
 }
 
+// A file written again before each reading keeps none of a longer earlier
+// content, and is made when missing; a missing folder still fails.
+TEST_F(FilesTest, AFileWrittenBeforeEachReadHoldsExactlyTheNewBytes) {
+    constexpr auto use = plat::FileUse::WrittenBeforeEachRead;
+    ASSERT_TRUE(plat::WriteFileBytes(Win(".course.dat"), "[Course]\r\nbackG_1=a.jpg\r\n", use));
+    EXPECT_EQ(ReadRaw(Native(".course.dat")), "[Course]\r\nbackG_1=a.jpg\r\n");
+    ASSERT_TRUE(plat::WriteFileBytes(Win(".course.dat"), std::string("n\0w", 3), use));
+    EXPECT_EQ(ReadRaw(Native(".course.dat")), std::string("n\0w", 3));
+    ASSERT_TRUE(plat::WriteFileBytes(Win(".course.dat"), "", use));
+    EXPECT_EQ(ReadRaw(Native(".course.dat")), "");
+    EXPECT_EQ(plat::ListDirectory(Win()), (std::vector<std::string>{".course.dat"}));
+
+    EXPECT_FALSE(plat::WriteFileBytes(Win("missing\\.course.dat"), "x", use));
+    EXPECT_FALSE(fs::exists(Native("missing")));
+}
+
 TEST_F(FilesTest, FolderAndFileOperationsFollowTheFrameworkRules) {
     EXPECT_FALSE(plat::CreateDirectory(Win("a\\b")));  // one level only
     EXPECT_TRUE(plat::CreateDirectory(Win("a")));

@@ -81,7 +81,11 @@ std::optional<std::string> ReadFileBytes(std::string_view winPath);
 // a rename, so a crash leaves either the old or the new content, never half.
 // A scratch file (made again from other data whenever it is needed) is not
 // waited for until it is on disk: only the whole-or-nothing holds for it.
-enum class FileUse { Kept, Scratch };
+// A file written again before every reading of it, and read only by the
+// program that wrote it (the frame script of the question on screen), is
+// overwritten in place, which costs far less than a new file renamed over
+// it: a crash may leave it half written, and nothing reads it so.
+enum class FileUse { Kept, Scratch, WrittenBeforeEachRead };
 bool WriteFileBytes(std::string_view winPath, std::string_view bytes, FileUse use = FileUse::Kept);
 // Appends to the file, creating it when missing.
 bool AppendFileBytes(std::string_view winPath, std::string_view bytes);
