@@ -252,8 +252,7 @@ bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix
             const std::string_view script(reinterpret_cast<const char*>(bytes.data()),
                                           bytes.size());
             // Made again from the pack for every question, and read at once.
-            if (!plat::WriteFileBytes(Globals::SkinPath(".course.dat"),
-                                      plat::TextModeBytes(script),
+            if (!plat::WriteFileBytes(Globals::SkinPath(".course.dat"), plat::TextModeBytes(script),
                                       plat::FileUse::WrittenBeforeEachRead)) {
                 m_arrReports.push_back("创建course.dat失败，请与技术支持联系！");
                 return false;
