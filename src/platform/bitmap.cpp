@@ -160,14 +160,25 @@ HBITMAP CreateBitmap32(int w, int h, COLORREF fill) {
 
 void plat::KeepDecodedPictures(std::size_t maxBytes) { Decoded().Limit(maxBytes); }
 
-HBITMAP DecodePicture(const void* data, std::size_t len) {
+HBITMAP plat::detail::TakeDecodedPicture(const void* data, std::size_t len) {
+    if (PictureFormatOf(data, len) == nullptr) return nullptr;
+    if (HBITMAP ahead = TakeDecodedAhead(data, len)) return ahead;
+    return Decoded().Find(data, len);
+}
+
+HBITMAP plat::detail::DecodePictureNotAhead(const void* data, std::size_t len) {
     const char* format = PictureFormatOf(data, len);
     if (format == nullptr) return nullptr;
-    if (HBITMAP ahead = TakeDecodedAhead(data, len)) return ahead;
     if (HBITMAP kept = Decoded().Find(data, len)) return kept;
     HBITMAP bitmap = DecodeFresh(data, len, format);
     if (bitmap != nullptr) Decoded().Keep(data, len, *bitmap);
     return bitmap;
+}
+
+HBITMAP DecodePicture(const void* data, std::size_t len) {
+    if (PictureFormatOf(data, len) == nullptr) return nullptr;
+    if (HBITMAP ahead = TakeDecodedAhead(data, len)) return ahead;
+    return DecodePictureNotAhead(data, len);
 }
 
 HBITMAP plat::DecodePictureWithGeneralReader(const void* data, std::size_t len) {

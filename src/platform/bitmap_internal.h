@@ -70,6 +70,15 @@ HBITMAP DecodeJpeg(const unsigned char* data, std::size_t len);
 // caller; nullptr when there is none.
 HBITMAP TakeDecodedAhead(const void* data, std::size_t len);
 
+// The picture of exactly these bytes that is decoded already (ahead, or kept
+// from an earlier decoding), handed over as DecodePicture hands it over;
+// nullptr when it would have to be decoded now.
+HBITMAP TakeDecodedPicture(const void* data, std::size_t len);
+
+// DecodePicture without taking a picture decoded ahead: what the reading
+// ahead decodes, so that the same bytes read twice are kept twice.
+HBITMAP DecodePictureNotAhead(const void* data, std::size_t len);
+
 // The reader for every other picture format (and the JPEG pictures the JPEG
 // decoder does not take), which needs the toolkit: the drawing library sets
 // it when it is linked in. Without it only JPEG pictures decode.

@@ -445,7 +445,9 @@ private:
             for (std::vector<unsigned char>& bytes : pictures) {
                 if (generation != m_generation) break;
                 lock.unlock();
-                HBITMAP bitmap = DecodePicture(bytes.data(), bytes.size());
+                // Not DecodePicture: it would take the kept picture of the
+                // same bytes read earlier, and keep one where two are wanted.
+                HBITMAP bitmap = plat::detail::DecodePictureNotAhead(bytes.data(), bytes.size());
                 lock.lock();
                 if (bitmap == nullptr) continue;
                 if (generation != m_generation) {
@@ -537,6 +539,14 @@ PictureBatch::~PictureBatch() {
 }
 
 std::size_t PictureBatch::Add(std::vector<unsigned char> bytes) {
+    // A picture decoded already (the next question's, read ahead) is taken
+    // over here: handed to a worker, it would keep its taker waiting for that
+    // worker's turn on a processor the browser engine is busy with.
+    if (HBITMAP ready = detail::TakeDecodedPicture(bytes.data(), bytes.size())) {
+        std::lock_guard lock(m_state->mutex);
+        m_state->items.push_back({{}, ready, State::Stage::Done, false});
+        return m_state->items.size() - 1;
+    }
     std::size_t index = 0;
     {
         std::lock_guard lock(m_state->mutex);

@@ -198,6 +198,8 @@ TEST(PicturesDecodedAhead, AreTakenOnceByABatchOfTheSameBytesAndDroppedByTheNext
     {
         plat::PictureBatch batch;
         batch.Add(screen);
+        // Taken over as it is added, not when a worker comes to it.
+        EXPECT_EQ(plat::PicturesTakenAhead() - takenBefore, 1u);
         batch.Add(screen);
         // One of the two is the picture decoded ahead, the other decoded now.
         HBITMAP first = batch.Take(0);
@@ -227,6 +229,35 @@ TEST(PicturesDecodedAhead, AreTakenOnceByABatchOfTheSameBytesAndDroppedByTheNext
     EXPECT_EQ(plat::PicturesTakenAhead() - takenBefore, 1u);
     DeleteBitmap(again);
     // The trim of the memory given back runs on this test's clock.
+    plat::Clock::Advance(5000);
+}
+
+// A question's frames often repeat one picture: each copy read ahead is
+// kept, so that none of them is decoded again when the question starts.
+TEST(PicturesDecodedAhead, TheSameBytesReadTwiceAreKeptTwice) {
+    using Bytes = std::vector<unsigned char>;
+    const std::string jpeg = Jpeg(ScreenPicture(400, 300), 90);
+    const Bytes screen(jpeg.begin(), jpeg.end());
+    const std::size_t takenBefore = plat::PicturesTakenAhead();
+
+    plat::DecodeAhead([&] { return std::vector<Bytes>{screen, screen}; });
+    plat::WaitForDecodeAhead();
+    EXPECT_EQ(plat::PicturesDecodedAhead(), 2u);
+    EXPECT_EQ(plat::PicturesTakenAhead(), takenBefore);
+    {
+        plat::PictureBatch batch;
+        batch.Add(screen);
+        batch.Add(screen);
+        EXPECT_EQ(plat::PicturesTakenAhead() - takenBefore, 2u);
+        HBITMAP first = batch.Take(0);
+        HBITMAP second = batch.Take(1);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_NE(first, second);
+        DeleteBitmap(first);
+        DeleteBitmap(second);
+    }
+    EXPECT_EQ(plat::PicturesDecodedAhead(), 0u);
     plat::Clock::Advance(5000);
 }
 
