@@ -3,9 +3,7 @@
 // ticks automatic moving on, plays the first question to its last frame,
 // sees the second one come up and stops. The study records hold the two
 // attempts, and after a restart of the program the list shows their status.
-// And the next question comes up while the disk still holds up the storing
-// of the question left. Every step is a click or key on the program's own
-// windows and pages.
+// Every step is a click or key on the program's own windows and pages.
 
 #include <gtest/gtest.h>
 
