@@ -100,6 +100,11 @@ plat::DbWrite OpTmRow::InsertWrite() const {
         Globals::DateTimeText(end), jifen, result);
 }
 
+void OpTmRow::Insert() const {
+    const plat::DbWrite write = InsertWrite();
+    Globals::ExecuteSQLValues(write.sql, write.values);
+}
+
 std::string OpTmRow::LogText() const {
     return plat::Format(
         "insert into tb_op_tm "

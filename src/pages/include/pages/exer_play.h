@@ -60,6 +60,8 @@ struct OpTmRow {
     static OpTmRow ExamRowOf(const CFrameMgr& question, const CTest& paper);
     // The insert with its values bound.
     plat::DbWrite InsertWrite() const;
+    // Runs the insert (nothing without a database).
+    void Insert() const;
     // The insert with its values written in, as the session log keeps it.
     std::string LogText() const;
 };
