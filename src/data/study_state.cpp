@@ -201,27 +201,19 @@ Reports Globals::loadTMMethod(int nTmId, CHintLineMarks& question) {
 
 // --- saving --------------------------------------------------------------------------------
 
-std::optional<plat::DbWrite> Globals::TMRowWrite(CTM& tm) {
-    if (!IsConnected()) return std::nullopt;
+void Globals::SaveTMRow(CTM& tm) {
+    if (!IsConnected()) return;
     if (!tm.m_bLoaded) {
-        tm.m_bLoaded = 1;
-        return plat::MakeWrite(
+        ExecuteSQL(
             "INSERT INTO tb_st_tm (f_userid, f_kmid, f_zjid, f_zsdid, f_id, f_status) VALUES (?, "
             "?, ?, ?, ?, ?)",
             study_ids::UserId(), tm.m_nKmId, tm.m_nZjId, tm.m_nZsdId, tm.m_nTmId, tm.m_nStatus);
-    }
-    if (tm.m_bDirty) {
-        tm.m_bDirty = 0;
-        return plat::MakeWrite(
+        tm.m_bLoaded = 1;
+    } else if (tm.m_bDirty) {
+        ExecuteSQL(
             "UPDATE tb_st_tm SET f_status = ? WHERE f_userid = ? AND f_kmid = ? AND f_id = ?",
             tm.m_nStatus, study_ids::UserId(), tm.m_nKmId, tm.m_nTmId);
-    }
-    return std::nullopt;
-}
-
-void Globals::SaveTMRow(CTM& tm) {
-    if (std::optional<plat::DbWrite> write = TMRowWrite(tm)) {
-        ExecuteSQLValues(write->sql, write->values);
+        tm.m_bDirty = 0;
     }
 }
 

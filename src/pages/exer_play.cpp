@@ -92,17 +92,12 @@ OpTmRow OpTmRow::ExamRowOf(const CFrameMgr& question, const CTest& paper) {
     return row;
 }
 
-plat::DbWrite OpTmRow::InsertWrite() const {
-    return plat::MakeWrite(
+void OpTmRow::Insert() const {
+    Globals::ExecuteSQL(
         "INSERT INTO tb_op_tm (f_userid, f_sessionid, f_opid, f_kmid, f_zjid, f_zsdid, f_id, "
         "f_start, f_end, f_jifen, f_result) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         userId, sessionId, opId, kmId, zjId, zsdId, id, Globals::DateTimeText(start),
         Globals::DateTimeText(end), jifen, result);
-}
-
-void OpTmRow::Insert() const {
-    const plat::DbWrite write = InsertWrite();
-    Globals::ExecuteSQLValues(write.sql, write.values);
 }
 
 std::string OpTmRow::LogText() const {
@@ -220,15 +215,10 @@ CExerPlayDlg::LeftQuestion CExerPlayDlg::LeaveQuestion(bool recordState) {
 
 void CExerPlayDlg::Store(const LeftQuestion& left) {
     // The attempt and the state it left the question in are stored together.
-    // The commit waits for the disk, and the learner waits for the next
-    // question: the connection's writer stores them.
-    std::vector<plat::DbWrite> writes{left.row.InsertWrite()};
-    if (left.tm) {
-        if (std::optional<plat::DbWrite> state = Globals::TMRowWrite(*left.tm)) {
-            writes.push_back(std::move(*state));
-        }
-    }
-    Globals::ExecuteTogetherSoon(std::move(writes));
+    Globals::ExecuteTogether([&left] {
+        left.row.Insert();
+        if (left.tm) Globals::SaveTMRow(*left.tm);
+    });
     if (left.recordState) Globals::AppendLog(left.row.LogText());
 }
 

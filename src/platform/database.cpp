@@ -4,11 +4,7 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <condition_variable>
-#include <deque>
 #include <mutex>
-#include <thread>
 
 #include "platform/files.h"
 #include "platform/text.h"
@@ -90,49 +86,6 @@ struct Database::Impl {
     // and the user-interface thread's never interleave their error texts.
     mutable std::recursive_mutex lock;
     mutable std::string lastError;
-
-    // The writes of WriteSoon, and the thread that runs them (started at the
-    // first). `writing` holds while a batch taken from the queue runs.
-    mutable std::mutex queueLock;
-    mutable std::condition_variable queueChanged;
-    std::deque<std::vector<DbWrite>> queue;
-    bool writing = false;
-    bool stopping = false;
-    std::thread writer;
-
-    // The connections this thread is inside a call of (the writer thread is
-    // always inside its own): a call nested in another, or the writer's own
-    // statements, must not wait for the queue, which waits for them.
-    static thread_local std::vector<const Impl*> t_inside;
-    bool Inside() const { return std::ranges::find(t_inside, this) != t_inside.end(); }
-
-    void WaitForQueue() const {
-        if (Inside()) return;
-        std::unique_lock<std::mutex> q(queueLock);
-        queueChanged.wait(q, [this] { return queue.empty() && !writing; });
-    }
-};
-
-thread_local std::vector<const Database::Impl*> Database::Impl::t_inside;
-
-// Held by every call that uses the connection: the writes queued before come
-// first, then the call holds the lock.
-class Database::Held {
-public:
-    explicit Held(const Impl& impl) : m_impl(impl) {
-        m_impl.WaitForQueue();
-        m_impl.lock.lock();
-        Impl::t_inside.push_back(&m_impl);
-    }
-    ~Held() {
-        Impl::t_inside.pop_back();
-        m_impl.lock.unlock();
-    }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-
-private:
-    const Impl& m_impl;
 };
 
 struct Statement::StmtHandle {
@@ -143,44 +96,6 @@ Database::Database() : m_impl(std::make_unique<Impl>()) {}
 
 Database::~Database() {
     Close();
-    {
-        std::lock_guard<std::mutex> q(m_impl->queueLock);
-        m_impl->stopping = true;
-    }
-    m_impl->queueChanged.notify_all();
-    if (m_impl->writer.joinable()) m_impl->writer.join();
-}
-
-void Database::WriteSoon(std::vector<DbWrite> writes) {
-    {
-        std::lock_guard<std::mutex> q(m_impl->queueLock);
-        m_impl->queue.push_back(std::move(writes));
-        if (!m_impl->writer.joinable()) m_impl->writer = std::thread([this] { RunWriter(); });
-    }
-    m_impl->queueChanged.notify_all();
-}
-
-void Database::FinishWrites() const {
-    m_impl->WaitForQueue();
-}
-
-void Database::RunWriter() {
-    Impl::t_inside.push_back(m_impl.get());
-    std::unique_lock<std::mutex> q(m_impl->queueLock);
-    for (;;) {
-        m_impl->queueChanged.wait(q, [this] { return m_impl->stopping || !m_impl->queue.empty(); });
-        if (m_impl->queue.empty()) return;
-        std::vector<DbWrite> batch = std::move(m_impl->queue.front());
-        m_impl->queue.pop_front();
-        m_impl->writing = true;
-        q.unlock();
-        Transaction([this, &batch] {
-            for (const DbWrite& write : batch) ExecuteValues(write.sql, write.values);
-        });
-        q.lock();
-        m_impl->writing = false;
-        m_impl->queueChanged.notify_all();
-    }
 }
 
 void Database::SetError(std::string text) const {
@@ -195,7 +110,7 @@ std::string Database::LastError() const {
 
 bool Database::Open(std::string_view path, OpenMode mode) {
     Close();
-    Held held(*m_impl);
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
     const bool memory = path == ":memory:";
     const std::string native = memory ? std::string(path) : NativePath(path);
     if (!memory && mode == OpenMode::Existing) {
@@ -232,7 +147,7 @@ bool Database::Open(std::string_view path, OpenMode mode) {
 }
 
 void Database::Close() {
-    Held held(*m_impl);
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
     if (m_impl->db) {
         // close_v2 waits for statements still alive instead of failing.
         sqlite3_close_v2(m_impl->db);
@@ -246,12 +161,12 @@ bool Database::IsOpen() const {
 }
 
 int Database::Changes() const {
-    Held held(*m_impl);
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
     return m_impl->db ? sqlite3_changes(m_impl->db) : 0;
 }
 
 Statement Database::Prepare(std::string_view sql) {
-    Held held(*m_impl);
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
     if (!m_impl->db) {
         m_impl->lastError = "the database is not open";
         return Statement();
@@ -275,14 +190,14 @@ Statement Database::Prepare(std::string_view sql) {
 }
 
 bool Database::ExecuteValues(std::string_view sql, std::span<const DbValue> values) {
-    Held held(*m_impl);
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
     Statement st = Prepare(sql);
     if (!st.IsValid() || !st.BindAll(values)) return false;
     return st.Step() != Statement::StepResult::Error;
 }
 
 bool Database::ExecuteScript(std::string_view sql) {
-    Held held(*m_impl);
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
     if (!m_impl->db) {
         m_impl->lastError = "the database is not open";
         return false;
@@ -299,7 +214,7 @@ bool Database::ExecuteScript(std::string_view sql) {
 }
 
 bool Database::Transaction(const std::function<void()>& writes) {
-    Held held(*m_impl);
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
     // IMMEDIATE takes the write lock at the start (waiting for it as any
     // statement does), so the commit cannot find another writer in the way.
     if (!ExecuteScript("BEGIN IMMEDIATE")) {
@@ -315,7 +230,7 @@ bool Database::Transaction(const std::function<void()>& writes) {
 }
 
 std::optional<DbRows> Database::QueryValues(std::string_view sql, std::span<const DbValue> values) {
-    Held held(*m_impl);
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
     Statement st = Prepare(sql);
     if (!st.IsValid() || !st.BindAll(values)) return std::nullopt;
     DbRows rows;

@@ -17,7 +17,6 @@
 #include "platform/text.h"
 #include "page_driver.h"
 #include "practice_fixture.h"
-#include "study_rows.h"
 
 namespace fs = std::filesystem;
 
@@ -146,7 +145,17 @@ void ProgramTest::RunProgram(const std::function<void(CKorvelDlg&)>& during) {
 }
 
 std::vector<ProgramTest::Row> ProgramTest::Rows(const std::string& sql) const {
-    return testing_support::StudyRows((m_dir / "oprecord.mdb").string(), sql);
+    std::vector<Row> out;
+    plat::Database db;
+    if (!db.Open((m_dir / "oprecord.mdb").string())) return out;
+    std::optional<plat::DbRows> rows = db.Query(sql);
+    if (!rows) return out;
+    for (const auto& row : *rows) {
+        Row values;
+        for (const auto& v : row.values) values.push_back(v.AsText().value_or("NULL"));
+        out.push_back(values);
+    }
+    return out;
 }
 
 }  // namespace programtest
