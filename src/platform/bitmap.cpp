@@ -160,8 +160,8 @@ HBITMAP CreateBitmap32(int w, int h, COLORREF fill) {
 
 void plat::KeepDecodedPictures(std::size_t maxBytes) { Decoded().Limit(maxBytes); }
 
+// Only bytes that decoded are ever kept, so no format check is needed first.
 HBITMAP plat::detail::TakeDecodedPicture(const void* data, std::size_t len) {
-    if (PictureFormatOf(data, len) == nullptr) return nullptr;
     if (HBITMAP ahead = TakeDecodedAhead(data, len)) return ahead;
     return Decoded().Find(data, len);
 }
@@ -176,7 +176,6 @@ HBITMAP plat::detail::DecodePictureNotAhead(const void* data, std::size_t len) {
 }
 
 HBITMAP DecodePicture(const void* data, std::size_t len) {
-    if (PictureFormatOf(data, len) == nullptr) return nullptr;
     if (HBITMAP ahead = TakeDecodedAhead(data, len)) return ahead;
     return DecodePictureNotAhead(data, len);
 }
