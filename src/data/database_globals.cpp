@@ -38,6 +38,10 @@ void Globals::ExecuteTogether(const std::function<void()>& writes) {
     }
 }
 
+void Globals::ExecuteTogetherSoon(std::vector<plat::DbWrite> writes) {
+    if (g_pConnection) g_pConnection->WriteSoon(std::move(writes));
+}
+
 std::string Globals::OperationId(std::int64_t tStart) {
     return "op" + DateTimeText(tStart);
 }

@@ -201,19 +201,27 @@ Reports Globals::loadTMMethod(int nTmId, CHintLineMarks& question) {
 
 // --- saving --------------------------------------------------------------------------------
 
-void Globals::SaveTMRow(CTM& tm) {
-    if (!IsConnected()) return;
+std::optional<plat::DbWrite> Globals::TMRowWrite(CTM& tm) {
+    if (!IsConnected()) return std::nullopt;
     if (!tm.m_bLoaded) {
-        ExecuteSQL(
+        tm.m_bLoaded = 1;
+        return plat::MakeWrite(
             "INSERT INTO tb_st_tm (f_userid, f_kmid, f_zjid, f_zsdid, f_id, f_status) VALUES (?, "
             "?, ?, ?, ?, ?)",
             study_ids::UserId(), tm.m_nKmId, tm.m_nZjId, tm.m_nZsdId, tm.m_nTmId, tm.m_nStatus);
-        tm.m_bLoaded = 1;
-    } else if (tm.m_bDirty) {
-        ExecuteSQL(
+    }
+    if (tm.m_bDirty) {
+        tm.m_bDirty = 0;
+        return plat::MakeWrite(
             "UPDATE tb_st_tm SET f_status = ? WHERE f_userid = ? AND f_kmid = ? AND f_id = ?",
             tm.m_nStatus, study_ids::UserId(), tm.m_nKmId, tm.m_nTmId);
-        tm.m_bDirty = 0;
+    }
+    return std::nullopt;
+}
+
+void Globals::SaveTMRow(CTM& tm) {
+    if (std::optional<plat::DbWrite> write = TMRowWrite(tm)) {
+        ExecuteSQLValues(write->sql, write->values);
     }
 }
 

@@ -51,7 +51,11 @@ void CTestPlayDlg::ShowQuestion(int n) {
     pages::KillAutoAdvanceTimer();
     if (CFrameMgr* question = g_pCurQuestion) {
         question->m_tEnd = plat::Clock::NowSeconds();
-        if (m_pTest) pages::OpTmRow::ExamRowOf(*question, *m_pTest).Insert();
+        // Stored by the connection's writer: the next question need not wait for the disk.
+        if (m_pTest) {
+            Globals::ExecuteTogetherSoon(
+                {pages::OpTmRow::ExamRowOf(*question, *m_pTest).InsertWrite()});
+        }
         delete question;
     }
     g_pCurQuestion = nullptr;

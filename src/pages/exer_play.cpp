@@ -92,8 +92,8 @@ OpTmRow OpTmRow::ExamRowOf(const CFrameMgr& question, const CTest& paper) {
     return row;
 }
 
-void OpTmRow::Insert() const {
-    Globals::ExecuteSQL(
+plat::DbWrite OpTmRow::InsertWrite() const {
+    return plat::MakeWrite(
         "INSERT INTO tb_op_tm (f_userid, f_sessionid, f_opid, f_kmid, f_zjid, f_zsdid, f_id, "
         "f_start, f_end, f_jifen, f_result) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         userId, sessionId, opId, kmId, zjId, zsdId, id, Globals::DateTimeText(start),
@@ -215,10 +215,15 @@ CExerPlayDlg::LeftQuestion CExerPlayDlg::LeaveQuestion(bool recordState) {
 
 void CExerPlayDlg::Store(const LeftQuestion& left) {
     // The attempt and the state it left the question in are stored together.
-    Globals::ExecuteTogether([&left] {
-        left.row.Insert();
-        if (left.tm) Globals::SaveTMRow(*left.tm);
-    });
+    // The commit waits for the disk, and the learner waits for the next
+    // question: the connection's writer stores them.
+    std::vector<plat::DbWrite> writes{left.row.InsertWrite()};
+    if (left.tm) {
+        if (std::optional<plat::DbWrite> state = Globals::TMRowWrite(*left.tm)) {
+            writes.push_back(std::move(*state));
+        }
+    }
+    Globals::ExecuteTogetherSoon(std::move(writes));
     if (left.recordState) Globals::AppendLog(left.row.LogText());
 }
 

@@ -4,7 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <thread>
 
 #include "platform/files.h"
 #include "platform/text.h"
@@ -86,6 +90,55 @@ struct Database::Impl {
     // and the user-interface thread's never interleave their error texts.
     mutable std::recursive_mutex lock;
     mutable std::string lastError;
+
+    // The writes of WriteSoon, and the thread that runs them (started at the
+    // first). `writing` holds while a batch taken from the queue runs.
+    mutable std::mutex queueLock;
+    mutable std::condition_variable queueChanged;
+    std::deque<std::vector<DbWrite>> queue;
+    bool writing = false;
+    bool stopping = false;
+    std::thread writer;
+
+    // The thread inside a call of this connection (the lock's holder, and
+    // how deep its calls nest), and the writer thread, which is always
+    // inside: a call nested in another, or the writer's own statements, must
+    // not wait for the queue, which waits for them. Kept on the connection,
+    // not in a thread-local list: the connection is closed as the program
+    // ends, after the ending thread's thread-locals are gone.
+    mutable std::atomic<std::thread::id> holder{};
+    mutable int depth = 0;
+    std::atomic<std::thread::id> writerId{};
+    bool Inside() const {
+        const std::thread::id me = std::this_thread::get_id();
+        return holder.load() == me || writerId.load() == me;
+    }
+
+    void WaitForQueue() const {
+        if (Inside()) return;
+        std::unique_lock<std::mutex> q(queueLock);
+        queueChanged.wait(q, [this] { return queue.empty() && !writing; });
+    }
+};
+
+// Held by every call that uses the connection: the writes queued before come
+// first, then the call holds the lock.
+class Database::Held {
+public:
+    explicit Held(const Impl& impl) : m_impl(impl) {
+        m_impl.WaitForQueue();
+        m_impl.lock.lock();
+        if (m_impl.depth++ == 0) m_impl.holder.store(std::this_thread::get_id());
+    }
+    ~Held() {
+        if (--m_impl.depth == 0) m_impl.holder.store(std::thread::id());
+        m_impl.lock.unlock();
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+private:
+    const Impl& m_impl;
 };
 
 struct Statement::StmtHandle {
@@ -96,6 +149,51 @@ Database::Database() : m_impl(std::make_unique<Impl>()) {}
 
 Database::~Database() {
     Close();
+    {
+        std::lock_guard<std::mutex> q(m_impl->queueLock);
+        m_impl->stopping = true;
+    }
+    m_impl->queueChanged.notify_all();
+    if (m_impl->writer.joinable()) m_impl->writer.join();
+}
+
+void Database::WriteSoon(std::vector<DbWrite> writes) {
+    {
+        std::lock_guard<std::mutex> q(m_impl->queueLock);
+        m_impl->queue.push_back(std::move(writes));
+        if (!m_impl->writer.joinable()) m_impl->writer = std::thread([this] { RunWriter(); });
+    }
+    m_impl->queueChanged.notify_all();
+}
+
+void Database::FinishWrites() const {
+    m_impl->WaitForQueue();
+}
+
+void Database::RunWriter() {
+    m_impl->writerId.store(std::this_thread::get_id());
+    std::unique_lock<std::mutex> q(m_impl->queueLock);
+    for (;;) {
+        m_impl->queueChanged.wait(q, [this] { return m_impl->stopping || !m_impl->queue.empty(); });
+        if (m_impl->queue.empty()) return;
+        std::vector<DbWrite> batch = std::move(m_impl->queue.front());
+        m_impl->queue.pop_front();
+        m_impl->writing = true;
+        q.unlock();
+        Transaction([this, &batch] {
+            for (const DbWrite& write : batch) ExecuteValues(write.sql, write.values);
+        });
+        q.lock();
+        m_impl->writing = false;
+        m_impl->queueChanged.notify_all();
+    }
+}
+
+// The connection's error text lives only until its next call, which the
+// writer thread may make: it is copied under the lock the writer holds.
+void Database::SetConnectionError() const {
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    m_impl->lastError = m_impl->db ? sqlite3_errmsg(m_impl->db) : "the database is not open";
 }
 
 void Database::SetError(std::string text) const {
@@ -110,7 +208,7 @@ std::string Database::LastError() const {
 
 bool Database::Open(std::string_view path, OpenMode mode) {
     Close();
-    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    Held held(*m_impl);
     const bool memory = path == ":memory:";
     const std::string native = memory ? std::string(path) : NativePath(path);
     if (!memory && mode == OpenMode::Existing) {
@@ -147,7 +245,7 @@ bool Database::Open(std::string_view path, OpenMode mode) {
 }
 
 void Database::Close() {
-    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    Held held(*m_impl);
     if (m_impl->db) {
         // close_v2 waits for statements still alive instead of failing.
         sqlite3_close_v2(m_impl->db);
@@ -161,12 +259,12 @@ bool Database::IsOpen() const {
 }
 
 int Database::Changes() const {
-    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    Held held(*m_impl);
     return m_impl->db ? sqlite3_changes(m_impl->db) : 0;
 }
 
 Statement Database::Prepare(std::string_view sql) {
-    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    Held held(*m_impl);
     if (!m_impl->db) {
         m_impl->lastError = "the database is not open";
         return Statement();
@@ -190,14 +288,14 @@ Statement Database::Prepare(std::string_view sql) {
 }
 
 bool Database::ExecuteValues(std::string_view sql, std::span<const DbValue> values) {
-    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    Held held(*m_impl);
     Statement st = Prepare(sql);
     if (!st.IsValid() || !st.BindAll(values)) return false;
     return st.Step() != Statement::StepResult::Error;
 }
 
 bool Database::ExecuteScript(std::string_view sql) {
-    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    Held held(*m_impl);
     if (!m_impl->db) {
         m_impl->lastError = "the database is not open";
         return false;
@@ -214,7 +312,7 @@ bool Database::ExecuteScript(std::string_view sql) {
 }
 
 bool Database::Transaction(const std::function<void()>& writes) {
-    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    Held held(*m_impl);
     // IMMEDIATE takes the write lock at the start (waiting for it as any
     // statement does), so the commit cannot find another writer in the way.
     if (!ExecuteScript("BEGIN IMMEDIATE")) {
@@ -230,7 +328,7 @@ bool Database::Transaction(const std::function<void()>& writes) {
 }
 
 std::optional<DbRows> Database::QueryValues(std::string_view sql, std::span<const DbValue> values) {
-    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    Held held(*m_impl);
     Statement st = Prepare(sql);
     if (!st.IsValid() || !st.BindAll(values)) return std::nullopt;
     DbRows rows;
@@ -284,10 +382,9 @@ void Statement::Finalize() {
 }
 
 namespace {
-bool BindResult(Database* db, sqlite3_stmt* stmt, int rc,
-                void (Database::*setError)(std::string) const) {
+bool BindResult(Database* db, int rc, void (Database::*setError)() const) {
     if (rc == SQLITE_OK) return true;
-    if (db) (db->*setError)(sqlite3_errmsg(sqlite3_db_handle(stmt)));
+    if (db) (db->*setError)();
     return false;
 }
 }  // namespace
@@ -298,36 +395,35 @@ bool Statement::Bind(int index, int value) {
 
 bool Statement::Bind(int index, std::int64_t value) {
     if (!m_stmt) return false;
-    return BindResult(m_db, m_stmt->stmt, sqlite3_bind_int64(m_stmt->stmt, index, value),
-                      &Database::SetError);
+    return BindResult(m_db, sqlite3_bind_int64(m_stmt->stmt, index, value),
+                      &Database::SetConnectionError);
 }
 
 bool Statement::Bind(int index, double value) {
     if (!m_stmt) return false;
-    return BindResult(m_db, m_stmt->stmt, sqlite3_bind_double(m_stmt->stmt, index, value),
-                      &Database::SetError);
+    return BindResult(m_db, sqlite3_bind_double(m_stmt->stmt, index, value),
+                      &Database::SetConnectionError);
 }
 
 bool Statement::Bind(int index, std::string_view text) {
     if (!m_stmt) return false;
-    return BindResult(m_db, m_stmt->stmt,
+    return BindResult(m_db,
                       sqlite3_bind_text64(m_stmt->stmt, index, text.data(), text.size(),
                                           SQLITE_TRANSIENT, SQLITE_UTF8),
-                      &Database::SetError);
+                      &Database::SetConnectionError);
 }
 
 bool Statement::BindBlob(int index, std::string_view bytes) {
     if (!m_stmt) return false;
     return BindResult(
-        m_db, m_stmt->stmt,
+        m_db,
         sqlite3_bind_blob64(m_stmt->stmt, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT),
-        &Database::SetError);
+        &Database::SetConnectionError);
 }
 
 bool Statement::BindNull(int index) {
     if (!m_stmt) return false;
-    return BindResult(m_db, m_stmt->stmt, sqlite3_bind_null(m_stmt->stmt, index),
-                      &Database::SetError);
+    return BindResult(m_db, sqlite3_bind_null(m_stmt->stmt, index), &Database::SetConnectionError);
 }
 
 bool Statement::Bind(int index, const DbValue& value) {
@@ -356,7 +452,7 @@ Statement::StepResult Statement::Step() {
     const int rc = sqlite3_step(m_stmt->stmt);
     if (rc == SQLITE_ROW) return StepResult::Row;
     if (rc == SQLITE_DONE) return StepResult::Done;
-    if (m_db) m_db->SetError(sqlite3_errmsg(sqlite3_db_handle(m_stmt->stmt)));
+    if (m_db) m_db->SetConnectionError();
     return StepResult::Error;
 }
 

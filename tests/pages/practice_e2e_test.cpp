@@ -3,7 +3,9 @@
 // ticks automatic moving on, plays the first question to its last frame,
 // sees the second one come up and stops. The study records hold the two
 // attempts, and after a restart of the program the list shows their status.
-// Every step is a click or key on the program's own windows and pages.
+// And the next question comes up while the disk still holds up the storing
+// of the question left. Every step is a click or key on the program's own
+// windows and pages.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "pages/exer_play.h"
 #include "pages/htmldlg.h"
 #include "pages/shell.h"
+#include "platform/database.h"
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "practice_fixture.h"
@@ -123,6 +126,31 @@ TEST_F(PracticeEndToEnd, ChapterOneIsPractisedRecordedAndShownAfterARestart) {
     EXPECT_EQ(statuses[2], 0);
     EXPECT_EQ(pictures, "img/img_hr.png,img/img_w.png,-");
     EXPECT_TRUE(m_boxes && (**m_boxes).shown.empty()) << (**m_boxes).shown.front().text;
+}
+
+// Storing the question left waits for the disk (here for another program
+// that holds the study records' write lock); the learner does not: the next
+// question comes up at once, and the attempt is stored once the lock is free.
+TEST_F(PracticeEndToEnd, TheNextQuestionComesUpWhileTheQuestionLeftWaitsToBeStored) {
+    plat::Database other;
+    RunProgram([&](CKorvelDlg& main) {
+        OpenChapterOne(main);
+        Click(*main.GetExerList(), "#btnStart");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
+        CExerPlayDlg& player = *main.GetPracticePlayer();
+        ASSERT_TRUE(WaitForPage(player, "document.getElementById('tmno').value == '1'"));
+
+        ASSERT_TRUE(other.Open((m_dir / "oprecord.mdb").string()));
+        ASSERT_TRUE(other.ExecuteScript("BEGIN IMMEDIATE"));
+        Click(player, "#ButtonNext");
+        ASSERT_TRUE(plat::WaitForBrowser(
+            [&] { return g_pCurQuestion != nullptr && g_pCurQuestion->m_nId == 1002; }));
+        EXPECT_TRUE(WaitForPage(player, "document.getElementById('tmno').value == '2'"));
+        EXPECT_EQ(other.Query("SELECT COUNT(*) AS n FROM tb_op_tm")->Get(0, "n").AsInt64(), 0);
+
+        ASSERT_TRUE(other.ExecuteScript("COMMIT"));
+        EXPECT_EQ(Rows("SELECT f_id FROM tb_op_tm"), (std::vector<Row>{{"1001"}}));
+    });
 }
 
 }  // namespace

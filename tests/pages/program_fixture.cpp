@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "page_driver.h"
 #include "practice_fixture.h"
+#include "study_rows.h"
 
 namespace fs = std::filesystem;
 
@@ -145,17 +146,7 @@ void ProgramTest::RunProgram(const std::function<void(CKorvelDlg&)>& during) {
 }
 
 std::vector<ProgramTest::Row> ProgramTest::Rows(const std::string& sql) const {
-    std::vector<Row> out;
-    plat::Database db;
-    if (!db.Open((m_dir / "oprecord.mdb").string())) return out;
-    std::optional<plat::DbRows> rows = db.Query(sql);
-    if (!rows) return out;
-    for (const auto& row : *rows) {
-        Row values;
-        for (const auto& v : row.values) values.push_back(v.AsText().value_or("NULL"));
-        out.push_back(values);
-    }
-    return out;
+    return testing_support::StudyRows((m_dir / "oprecord.mdb").string(), sql);
 }
 
 }  // namespace programtest

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -226,6 +227,71 @@ TEST_F(DatabaseTest, TwoThreadsShareTheConnection) {
     ASSERT_EQ(rows->size(), 2u);
     EXPECT_EQ(rows->Get(0, "n").AsInt64(), 200);
     EXPECT_EQ(rows->Get(1, "n").AsInt64(), 200);
+}
+
+std::vector<std::string> Texts(Database& db, const char* sql) {
+    std::vector<std::string> out;
+    auto rows = db.Query(sql);
+    if (!rows) return {"query failed: " + db.LastError()};
+    for (const auto& row : *rows) out.push_back(row.values.at(0).AsText().value_or("NULL"));
+    return out;
+}
+
+// Writes handed to the connection's writer: the caller goes on at once, even
+// while another program holds the file's write lock; once it is free they are
+// stored in the order queued, each batch whole, and found by the next reader
+// of the connection, and by another connection after FinishWrites.
+TEST_F(DatabaseTest, QueuedWritesReturnAtOnceAndTheNextReaderFindsThem) {
+    Database db;
+    ASSERT_TRUE(db.Open(Path("queued.mdb"), Database::OpenMode::Create));
+    ASSERT_TRUE(db.Execute("create table t (v)"));
+    Database other;
+    ASSERT_TRUE(other.Open(Path("queued.mdb")));
+    ASSERT_TRUE(other.ExecuteScript("BEGIN IMMEDIATE"));
+
+    db.WriteSoon({plat::MakeWrite("insert into t (v) values (?)", "one"),
+                  plat::MakeWrite("insert into t (v) values (?)", "two")});
+    db.WriteSoon({plat::MakeWrite("insert into t (v) values (?)", "three")});
+    EXPECT_EQ(Texts(other, "select count(*) from t"), std::vector<std::string>{"0"});
+    ASSERT_TRUE(other.ExecuteScript("COMMIT"));
+
+    db.FinishWrites();
+    EXPECT_EQ(Texts(other, "select v from t order by rowid"),
+              (std::vector<std::string>{"one", "two", "three"}));
+    db.WriteSoon({plat::MakeWrite("insert into t (v) values (?)", "four")});
+    EXPECT_EQ(Texts(db, "select count(*) from t"), std::vector<std::string>{"4"});
+}
+
+TEST_F(DatabaseTest, QueuedWritesAreStoredBeforeTheConnectionGoes) {
+    {
+        Database db;
+        ASSERT_TRUE(db.Open(Path("closing.mdb"), Database::OpenMode::Create));
+        ASSERT_TRUE(db.Execute("create table t (v)"));
+        db.WriteSoon({plat::MakeWrite("insert into t (v) values (?)", "kept")});
+    }
+    Database db;
+    ASSERT_TRUE(db.Open(Path("closing.mdb")));
+    EXPECT_EQ(Texts(db, "select v from t"), std::vector<std::string>{"kept"});
+}
+
+// The program's connection goes as the program ends, after the ending
+// thread's own thread-locals are gone: closed then, it still stores what was
+// queued and touches nothing of that thread's that is freed (the address
+// sanitizer's run of this test watches the second).
+TEST_F(DatabaseTest, AConnectionThatGoesAfterItsThreadsLocalsStillStoresWhatWasQueued) {
+    const std::string path = Path("ending.mdb");
+    std::thread([path] {
+        // Made before the connection's first call, so it goes after
+        // anything that call makes for this thread.
+        thread_local std::unique_ptr<Database> ending;
+        ending = std::make_unique<Database>();
+        ASSERT_TRUE(ending->Open(path, Database::OpenMode::Create));
+        ASSERT_TRUE(ending->Execute("create table t (v)"));
+        ending->WriteSoon({plat::MakeWrite("insert into t (v) values (?)", "kept")});
+    }).join();
+    Database db;
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_EQ(Texts(db, "select v from t"), std::vector<std::string>{"kept"});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -91,6 +92,11 @@ public:
     // all of them or none, even when the program dies half-way; without a
     // connection they simply run.
     static void ExecuteTogether(const std::function<void()>& writes);
+    // Queues statements to be stored together, as ExecuteTogether stores
+    // them, by the connection's writer thread, and returns without waiting
+    // for the disk; whoever uses the connection next finds them stored.
+    // Nothing without a connection.
+    static void ExecuteTogetherSoon(std::vector<plat::DbWrite> writes);
 
     // "YYYY-MM-DD hh:mm:ss" of a time in local time: the form every date-time
     // column and operation id holds.
@@ -123,6 +129,9 @@ public:
     // has none yet (then marked stored), else updated when its status changed
     // (then marked clean). The practice player uses it when it leaves a question.
     static void SaveTMRow(CTM& tm);
+    // The statement SaveTMRow runs for the record, the record marked as
+    // SaveTMRow marks it; nothing when there is nothing to store.
+    static std::optional<plat::DbWrite> TMRowWrite(CTM& tm);
 
     // --- method rows -------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/database.h"
 #include "platform/htmldialog.h"
 
 class CTM;
@@ -57,8 +58,8 @@ struct OpTmRow {
     // The examination row of a question left on the stage: "test_<paper
     // id>_<paper start>_<question id>", and whether it was solved.
     static OpTmRow ExamRowOf(const CFrameMgr& question, const CTest& paper);
-    // Runs the insert with its values bound (nothing without a database).
-    void Insert() const;
+    // The insert with its values bound.
+    plat::DbWrite InsertWrite() const;
     // The insert with its values written in, as the session log keeps it.
     std::string LogText() const;
 };

@@ -92,6 +92,17 @@ private:
 
 // The rows of one query, columns addressed by name (ignoring ASCII case, as
 // SQL does) or by index.
+// One statement that returns no rows, with its values, kept to run later.
+struct DbWrite {
+    std::string sql;
+    std::vector<DbValue> values;
+};
+
+template <class... Values>
+DbWrite MakeWrite(std::string sql, const Values&... values) {
+    return DbWrite{std::move(sql), {DbValue(values)...}};
+}
+
 class DbRows {
 public:
     struct Row {
@@ -237,13 +248,28 @@ public:
     // one) or committed (then nothing of it is stored).
     bool Transaction(const std::function<void()>& writes);
 
+    // Queues statements to run as one transaction, as Transaction runs them,
+    // on the connection's own writer thread after those queued before, and
+    // returns at once: a commit waits for the disk, and the caller need not.
+    // Every other use of the connection first waits until the queued writes
+    // are done, so that whoever reads next finds them; so do Close and the
+    // destructor. Their failures are dropped, as a caller that does not wait
+    // could not be told of them.
+    void WriteSoon(std::vector<DbWrite> writes);
+    // Waits until the writes queued with WriteSoon are done: for a reader
+    // on another connection to the same file.
+    void FinishWrites() const;
+
     // Rows changed by the last insert, update or delete on this connection.
     int Changes() const;
 
 private:
     friend class Statement;
     struct Impl;
+    class Held;
+    void RunWriter();
     void SetError(std::string text) const;
+    void SetConnectionError() const;
     std::unique_ptr<Impl> m_impl;
 };
 
