@@ -98,10 +98,14 @@ bool DecodeInto(tjhandle tj, const unsigned char* data, std::size_t len, const J
 // screen-sized picture takes longer than decoding it. Pixel memory of large
 // pictures is therefore kept when their bitmap goes and handed to the next
 // picture of the same size: a question's frames take over the memory of the
-// question deleted before it. What the new question does not take is freed
-// once its pictures are decoded, so the peak is never raised, and all of it
-// is freed once no picture has come for it a while: the learner has left the
-// questions, and the program's footprint goes back to what it was.
+// question deleted before it. What the new question does not take (its
+// pictures were most often decoded ahead) waits for the question after it,
+// whose pictures the reading ahead decodes next, and what that leaves is
+// freed there, on the reading's own thread: the peak is never raised, and
+// the learner's next question never waits for memory going back to the
+// system. All of it is freed once no picture has come for it a while: the
+// learner has left the questions, and the program's footprint goes back to
+// what it was.
 constexpr std::int64_t kKeepIdleMs = 2000;
 constexpr std::size_t kRecycleFromBytes = 256 * 1024;
 constexpr std::size_t kCacheLine = 64;
@@ -457,8 +461,14 @@ private:
                 m_kept.push_back({std::move(bytes), bitmap});
             }
             if (!m_request) {
-                m_busy = false;
-                m_idle.notify_all();
+                // What the question left had and these pictures did not take.
+                lock.unlock();
+                Pixels().Trim();
+                lock.lock();
+                if (!m_request) {
+                    m_busy = false;
+                    m_idle.notify_all();
+                }
             }
         }
     }
@@ -534,8 +544,6 @@ PictureBatch::~PictureBatch() {
         if (!item.taken && item.bitmap) DeleteBitmap(item.bitmap);
         item.bitmap = nullptr;
     }
-    lock.unlock();
-    Pixels().Trim();
 }
 
 std::size_t PictureBatch::Add(std::vector<unsigned char> bytes) {

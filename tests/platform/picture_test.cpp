@@ -217,7 +217,8 @@ TEST(PicturesDecodedAhead, AreTakenOnceByABatchOfTheSameBytesAndDroppedByTheNext
             }
         }
         EXPECT_EQ(differing, 0);
-        // Released while the batch lives: its end frees the memory they leave.
+        // Released while the batch lives: the memory they leave waits for the
+        // next pictures.
         DeleteBitmap(first);
         DeleteBitmap(second);
     }
@@ -289,6 +290,44 @@ TEST(PictureMemory, KeptForTheNextPicturesAndFreedWhenNoneComes) {
     plat::Clock::Advance(1500);
     EXPECT_EQ(plat::KeptPictureMemory(), kPixelBytes);
     plat::Clock::Advance(4000);
+    EXPECT_EQ(plat::KeptPictureMemory(), 0u);
+}
+
+// The memory of the question left that the next one does not take (its
+// pictures were decoded ahead) is not freed as that question starts: the
+// pictures read ahead for the question after it take it, and the reading
+// ahead frees what they leave.
+TEST(PictureMemory, WhatANewQuestionLeavesIsTakenByThePicturesReadAheadAndTheRestFreedThere) {
+    using Bytes = std::vector<unsigned char>;
+    const std::string jpeg = Jpeg(ScreenPicture(400, 300), 90);
+    const Bytes screen(jpeg.begin(), jpeg.end());
+    constexpr std::size_t kPixelBytes = 400 * 300 * 4;
+    auto decodeAll = [&screen](int count) {
+        plat::PictureBatch batch;
+        for (int i = 0; i < count; ++i) batch.Add(screen);
+        std::vector<HBITMAP> bitmaps;
+        for (int i = 0; i < count; ++i) bitmaps.push_back(batch.Take(static_cast<std::size_t>(i)));
+        return bitmaps;
+    };
+    // The question left had three pictures.
+    for (HBITMAP b : decodeAll(3)) DeleteBitmap(b);
+    ASSERT_EQ(plat::KeptPictureMemory(), 3 * kPixelBytes);
+
+    // The new question decodes one: the other two stay for what comes next.
+    const std::vector<HBITMAP> shown = decodeAll(1);
+    EXPECT_EQ(plat::KeptPictureMemory(), 2 * kPixelBytes);
+
+    // The question after it has one picture, read ahead: it takes one of
+    // them, and the other goes back to the system.
+    plat::DecodeAhead([&] { return std::vector<Bytes>{screen}; });
+    plat::WaitForDecodeAhead();
+    EXPECT_EQ(plat::PicturesDecodedAhead(), 1u);
+    EXPECT_EQ(plat::KeptPictureMemory(), 0u);
+
+    plat::DecodeAhead([] { return std::vector<Bytes>{}; });
+    plat::WaitForDecodeAhead();
+    for (HBITMAP b : shown) DeleteBitmap(b);
+    plat::Clock::Advance(5000);
     EXPECT_EQ(plat::KeptPictureMemory(), 0u);
 }
 
