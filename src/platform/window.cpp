@@ -242,6 +242,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const std::string& text, DWORD dwStyle, con
     impl.exStyle = dwExStyle;
     impl.id = nID;
     impl.text = text;
+    impl.parentGoing = false;
     bool child = (dwStyle & WS_CHILD) != 0;
     if (child && (!pParentWnd || !pParentWnd->m_hWnd)) return FALSE;
 
@@ -309,7 +310,10 @@ BOOL CWnd::DestroyWindow() {
     // Children go after their parent got WM_DESTROY; owned top-level windows too.
     std::vector<HWND> kids = m_impl->children;
     for (HWND h : kids) {
-        if (CWnd* c = FromHandle(h)) c->DestroyWindow();
+        if (CWnd* c = FromHandle(h)) {
+            c->m_impl->parentGoing = true;
+            c->DestroyWindow();
+        }
     }
     std::vector<HWND> owned;
     for (HWND h : st.topLevels) {
@@ -335,8 +339,11 @@ BOOL CWnd::DestroyWindow() {
         w->setProperty("plat_hwnd", QVariant());
         w->hide();
         // The widget may be on the toolkit's call stack (we may be inside one of
-        // its events): let the toolkit delete it when control returns.
-        w->setParent(nullptr);
+        // its events): let the toolkit delete it when control returns. A child
+        // whose parent goes too stays in the parent's widget and goes with it:
+        // taking each child out first made the toolkit walk the whole window's
+        // focus chain once per child, most of the time deleting a question took.
+        if (!m_impl->parentGoing) w->setParent(nullptr);
         w->deleteLater();
     }
     m_impl->surface = QImage();

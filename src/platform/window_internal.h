@@ -56,6 +56,8 @@ public:
     CFont* font = nullptr;
     HWND parent = 0;  // child windows: the parent; top-level windows: the owner
     std::vector<HWND> children;  // creation order
+    // Destroyed with its parent: its widget goes with the parent's.
+    bool parentGoing = false;
 
     // Painting.
     QImage surface;
