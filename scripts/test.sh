@@ -29,7 +29,7 @@ ctest --preset default -j "$jobs"
 
 stage "the question engine and the tests without windows under the address, leak and undefined-behaviour sanitizers"
 cmake --preset asan >/dev/null
-asan_tests=(engine/engine_tests data/data_tests platform/platform_load_tests platform/platform_text_tests)
+asan_tests=(engine/engine_tests data/data_tests platform/platform_load_tests platform/platform_text_tests platform/platform_db_tests)
 cmake --build --preset asan -j "$jobs" --target "${asan_tests[@]##*/}"
 (
   eval "$(sanitizer_options asan)"
