@@ -295,9 +295,9 @@ TEST(PictureMemory, KeptForTheNextPicturesAndFreedWhenNoneComes) {
 
 // The memory of the question left that the next one does not take (its
 // pictures were decoded ahead) is not freed as that question starts: the
-// pictures read ahead for the question after it take it, and the reading
-// ahead frees what they leave.
-TEST(PictureMemory, WhatANewQuestionLeavesIsTakenByThePicturesReadAheadAndTheRestFreedThere) {
+// pictures read ahead for the question after it take it, and what they leave
+// is freed once no picture has come for it a while.
+TEST(PictureMemory, WhatANewQuestionLeavesIsTakenByThePicturesReadAheadAndTheRestFreedLater) {
     using Bytes = std::vector<unsigned char>;
     const std::string jpeg = Jpeg(ScreenPicture(400, 300), 90);
     const Bytes screen(jpeg.begin(), jpeg.end());
@@ -317,18 +317,20 @@ TEST(PictureMemory, WhatANewQuestionLeavesIsTakenByThePicturesReadAheadAndTheRes
     const std::vector<HBITMAP> shown = decodeAll(1);
     EXPECT_EQ(plat::KeptPictureMemory(), 2 * kPixelBytes);
 
-    // The question after it has one picture, read ahead: it takes one of
-    // them, and the other goes back to the system.
+    // The question after it has one picture, read ahead: it takes one of them.
     plat::DecodeAhead([&] { return std::vector<Bytes>{screen}; });
     plat::WaitForDecodeAhead();
     EXPECT_EQ(plat::PicturesDecodedAhead(), 1u);
+    EXPECT_EQ(plat::KeptPictureMemory(), kPixelBytes);
+
+    // The learner works on the question: the last goes back to the system.
+    plat::Clock::Advance(5000);
     EXPECT_EQ(plat::KeptPictureMemory(), 0u);
 
     plat::DecodeAhead([] { return std::vector<Bytes>{}; });
     plat::WaitForDecodeAhead();
     for (HBITMAP b : shown) DeleteBitmap(b);
     plat::Clock::Advance(5000);
-    EXPECT_EQ(plat::KeptPictureMemory(), 0u);
 }
 
 // Kept pictures are shared until written into: the next question decoded from
