@@ -381,13 +381,11 @@ void Statement::Finalize() {
     }
 }
 
-namespace {
-bool BindResult(Database* db, int rc, void (Database::*setError)() const) {
+bool Statement::Bound(int rc) const {
     if (rc == SQLITE_OK) return true;
-    if (db) (db->*setError)();
+    if (m_db) m_db->SetConnectionError();
     return false;
 }
-}  // namespace
 
 bool Statement::Bind(int index, int value) {
     return Bind(index, static_cast<std::int64_t>(value));
@@ -395,35 +393,29 @@ bool Statement::Bind(int index, int value) {
 
 bool Statement::Bind(int index, std::int64_t value) {
     if (!m_stmt) return false;
-    return BindResult(m_db, sqlite3_bind_int64(m_stmt->stmt, index, value),
-                      &Database::SetConnectionError);
+    return Bound(sqlite3_bind_int64(m_stmt->stmt, index, value));
 }
 
 bool Statement::Bind(int index, double value) {
     if (!m_stmt) return false;
-    return BindResult(m_db, sqlite3_bind_double(m_stmt->stmt, index, value),
-                      &Database::SetConnectionError);
+    return Bound(sqlite3_bind_double(m_stmt->stmt, index, value));
 }
 
 bool Statement::Bind(int index, std::string_view text) {
     if (!m_stmt) return false;
-    return BindResult(m_db,
-                      sqlite3_bind_text64(m_stmt->stmt, index, text.data(), text.size(),
-                                          SQLITE_TRANSIENT, SQLITE_UTF8),
-                      &Database::SetConnectionError);
+    return Bound(sqlite3_bind_text64(m_stmt->stmt, index, text.data(), text.size(),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 bool Statement::BindBlob(int index, std::string_view bytes) {
     if (!m_stmt) return false;
-    return BindResult(
-        m_db,
-        sqlite3_bind_blob64(m_stmt->stmt, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT),
-        &Database::SetConnectionError);
+    return Bound(
+        sqlite3_bind_blob64(m_stmt->stmt, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT));
 }
 
 bool Statement::BindNull(int index) {
     if (!m_stmt) return false;
-    return BindResult(m_db, sqlite3_bind_null(m_stmt->stmt, index), &Database::SetConnectionError);
+    return Bound(sqlite3_bind_null(m_stmt->stmt, index));
 }
 
 bool Statement::Bind(int index, const DbValue& value) {

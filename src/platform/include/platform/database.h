@@ -192,6 +192,8 @@ private:
     struct StmtHandle;
     Statement(Database* db, StmtHandle* stmt) : m_db(db), m_stmt(stmt) {}
     void Finalize();
+    // Whether a bind succeeded; the connection's error text when not.
+    bool Bound(int rc) const;
 
     Database* m_db = nullptr;
     StmtHandle* m_stmt = nullptr;
