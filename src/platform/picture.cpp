@@ -100,13 +100,11 @@ bool DecodeInto(tjhandle tj, const unsigned char* data, std::size_t len, const J
 // picture of the same size: a question's frames take over the memory of the
 // question deleted before it. What the new question does not take (its
 // pictures were most often decoded ahead) waits for the question after it,
-// whose pictures the reading ahead decodes next; so the peak is never raised.
-// What is left is freed once no picture has come for it a while, on the
-// user-interface thread while the learner works on the question, or has left
-// the questions; the program's footprint goes back to what it was. Memory is
-// never mapped or unmapped as a question starts, nor by the reading ahead
-// when the question left had enough: the reading runs at a low priority, and
-// whoever needs the process's memory map while it holds it waits for it.
+// whose pictures the reading ahead decodes next; so the peak is never raised,
+// and nothing is unmapped as a question starts. What is left is freed once no
+// picture has come for it a while: while the learner works on the question,
+// or after they have left the questions, when the program's footprint goes
+// back to what it was.
 constexpr std::int64_t kKeepIdleMs = 2000;
 constexpr std::size_t kRecycleFromBytes = 256 * 1024;
 constexpr std::size_t kCacheLine = 64;
@@ -164,8 +162,8 @@ public:
     }
 
 private:
-    // Timers live on the user-interface thread; memory given back elsewhere
-    // waits for the next given back there, whose timer frees it too.
+    // Timers live on the user-interface thread; memory given back on another
+    // thread is freed by the timer the next block given back here starts.
     void ScheduleIdleTrim() {
         if (m_idleTimer != 0 || !plat::detail::OnTimerThread()) return;
         m_idleTimer = plat::Clock::Start(kKeepIdleMs, true, [this] { TrimIfIdle(); });
