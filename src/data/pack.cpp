@@ -56,8 +56,20 @@ public:
     // Number of bytes read from pos (fewer near the end, none outside the file).
     std::size_t ReadAt(std::int64_t pos, void* buffer, std::size_t n) {
         if (pos < 0 || pos >= m_size || n == 0) return 0;
-        if (::fseeko(m_file, pos, SEEK_SET) != 0) return 0;
-        return std::fread(buffer, 1, n, m_file);
+        if (n > BLOCK_BYTES) return ReadFromFile(pos, buffer, n);
+        const std::int64_t end = std::min(pos + static_cast<std::int64_t>(n), m_size);
+        if (pos < m_blockStart || end > BlockEnd()) {
+            // Tables are read backwards a field at a time, and the stream's
+            // own buffer only reaches forwards: one read of the block that
+            // ends with the wanted bytes serves the fields before them too.
+            m_blockStart = std::max<std::int64_t>(0, end - BLOCK_BYTES);
+            m_block.resize(static_cast<std::size_t>(end - m_blockStart));
+            m_block.resize(ReadFromFile(m_blockStart, m_block.data(), m_block.size()));
+        }
+        if (pos >= BlockEnd()) return 0;
+        const std::size_t got = static_cast<std::size_t>(std::min(end, BlockEnd()) - pos);
+        std::memcpy(buffer, m_block.data() + (pos - m_blockStart), got);
+        return got;
     }
 
     // Reads the n bytes that end at pos and moves pos to their start.
@@ -97,8 +109,21 @@ public:
     std::int64_t nestedBudget = 0;
 
 private:
+    static constexpr std::size_t BLOCK_BYTES = 16 * 1024;
+
+    std::size_t ReadFromFile(std::int64_t pos, void* buffer, std::size_t n) {
+        if (::fseeko(m_file, pos, SEEK_SET) != 0) return 0;
+        return std::fread(buffer, 1, n, m_file);
+    }
+    std::int64_t BlockEnd() const {
+        return m_blockStart + static_cast<std::int64_t>(m_block.size());
+    }
+
     std::FILE* m_file = nullptr;
     std::int64_t m_size = 0;
+    // The bytes last read from the file at m_blockStart.
+    std::vector<unsigned char> m_block;
+    std::int64_t m_blockStart = 0;
 };
 
 // What the walk through the table hands over, in table order. Reading the

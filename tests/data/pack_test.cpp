@@ -150,6 +150,36 @@ TEST_F(PackTest, TableOrderStartsDirectlyBeforeTheBaseAndOffsetsBecomeAbsolute) 
     EXPECT_FALSE(table[0].IsDirectory());
 }
 
+// A table far longer than the reader takes from the file at once: entries of
+// every name length fall across the places where one read ends and the next
+// begins, and a small member lies in the last bytes before the table.
+TEST_F(PackTest, ALongTableListsEveryEntryWhereverItsFieldsFall) {
+    std::vector<Member> members;
+    for (int i = 0; i < 600; ++i) {
+        const std::string name =
+            std::to_string(i) + "_" + std::string(static_cast<std::size_t>(i % 250), 'n') + ".txt";
+        members.push_back(Member::File(
+            name, std::string(static_cast<std::size_t>(i % 7), static_cast<char>('a' + i % 26))));
+    }
+    members.push_back(Member::File("course.ini", "[Course]\nbackG_1=x.jpg\n"));
+    const std::string bytes = BuildPack(members);
+    ASSERT_GT(bytes.size(), 64u * 1024u);
+    CExtractFiles pack(Pack(bytes));
+    std::vector<FileInfo> table;
+    ASSERT_TRUE(pack.ReadFileList(table));
+    ASSERT_EQ(table.size(), members.size());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        SCOPED_TRACE(members[i].name);
+        EXPECT_EQ(table[i].m_strName, members[i].name);
+        ASSERT_EQ(table[i].m_nSize, static_cast<int>(members[i].data.size()));
+        EXPECT_EQ(
+            bytes.substr(static_cast<std::size_t>(table[i].m_nOffset), members[i].data.size()),
+            members[i].data);
+    }
+    ASSERT_TRUE(Extract(Pack(bytes)));
+    EXPECT_EQ(ReadFile("pf_blue/.course.dat"), "[Course]\r\nbackG_1=x.jpg\r\n");
+}
+
 TEST_F(PackTest, NestedDirectoriesListAndExtractUnderTheMembersOwnNames) {
     const std::string red = testpack::SolidJpeg(8, 8, RGB(255, 0, 0));
     const std::string blue = testpack::SolidJpeg(8, 8, RGB(0, 0, 255));
