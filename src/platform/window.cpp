@@ -327,23 +327,31 @@ BOOL CWnd::DestroyWindow() {
     m_impl->timers.clear();
     if (m_impl->hoverTimer) plat::Clock::Stop(m_impl->hoverTimer);
     m_impl->hoverTimer = 0;
-    if (WindowImpl* p = ImplOf(m_impl->parent)) std::erase(p->children, self);
+    WindowImpl* parent = ImplOf(m_impl->parent);
+    if (parent) std::erase(parent->children, self);
     ForgetWindow(self);
     st.windows.erase(self);
     m_hWnd = 0;
 
     QPointer<QWidget> w = m_impl->widget;
     m_impl->widget = nullptr;
+    // A child whose parent goes too stays in the parent's widget: it is unseen
+    // once the parent is hidden, and deleted with it. Hiding, taking out and
+    // deleting each child on its own cost the toolkit a walk of the whole
+    // window's focus chain and a hide event per child, most of the time
+    // deleting a question took. Its handle is never given out again, so the
+    // one it still carries leads nowhere.
+    const bool goesWithParent =
+        m_impl->parentGoing && w && parent && parent->widget && w->parentWidget() == parent->widget;
     if (w) {
         if (auto* ww = dynamic_cast<WndWidget*>(w.data())) ww->impl = nullptr;
+    }
+    if (w && !goesWithParent) {
         w->setProperty("plat_hwnd", QVariant());
         w->hide();
-        // The widget may be on the toolkit's call stack (we may be inside one of
-        // its events): let the toolkit delete it when control returns. A child
-        // whose parent goes too stays in the parent's widget and goes with it:
-        // taking each child out first made the toolkit walk the whole window's
-        // focus chain once per child, most of the time deleting a question took.
-        if (!m_impl->parentGoing) w->setParent(nullptr);
+        w->setParent(nullptr);
+        // The widget may be on the toolkit's call stack (we may be inside one
+        // of its events): the toolkit deletes it when control returns.
         w->deleteLater();
     }
     m_impl->surface = QImage();

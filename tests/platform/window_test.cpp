@@ -268,6 +268,54 @@ TEST(WindowLifetime, DestroyingAParentDestroysItsChildrenAndFreesTheirHandles) {
     EXPECT_EQ(CWnd::FromHandle(h), nullptr);
 }
 
+class Pressed : public Painted {
+public:
+    int presses = 0;
+    int keys = 0;
+
+protected:
+    void OnLButtonDown(UINT, CPoint) override { ++presses; }
+    void OnKeyDown(UINT, UINT, UINT) override { ++keys; }
+};
+
+// A window destroyed inside one that stays (a question's frame on the
+// practice page) takes its children with it: nothing of them is left to see,
+// click or type into, and the window that stays is drawn and clicked as if
+// they had never been.
+TEST(WindowLifetime, AWindowDestroyedInsideALiveOneLeavesNothingToSeeClickOrTypeInto) {
+    Pressed host;
+    host.fill = RGB(0, 0, 255);
+    host.CreateEx(0, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 200), nullptr, 0);
+    Painted frame;
+    frame.fill = RGB(0, 255, 0);
+    frame.CreateEx(0, "", WS_CHILD | WS_VISIBLE, CRect(20, 20, 180, 180), &host, 1);
+    Pressed button;
+    button.fill = RGB(255, 255, 0);
+    button.CreateEx(0, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 60, 60), &frame, 2);
+    Pressed typed;
+    typed.fill = RGB(255, 0, 255);
+    typed.CreateEx(0, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 80, 150, 100), &frame, 3);
+    typed.SetFocus();
+    plat::input::KeyPress('A', "a");
+    ASSERT_EQ(typed.keys, 1);
+    ASSERT_EQ(PixelOf(host, 50, 50), RGB(255, 255, 0));
+    ASSERT_EQ(PixelOf(host, 30, 150), RGB(0, 255, 0));
+
+    frame.DestroyWindow();
+    EXPECT_EQ(button.m_hWnd, 0u);
+    EXPECT_EQ(typed.m_hWnd, 0u);
+    EXPECT_EQ(PixelOf(host, 50, 50), RGB(0, 0, 255));
+    EXPECT_EQ(PixelOf(host, 30, 150), RGB(0, 0, 255));
+    EXPECT_NE(CWnd::GetFocus(), &typed);
+    plat::input::KeyPress('A', "a");
+    EXPECT_EQ(typed.keys, 1);
+    CPoint at(50, 50);
+    host.ClientToScreen(&at);
+    plat::input::SystemClick(plat::input::Button::Left, at);
+    EXPECT_EQ(host.presses, 1);
+    EXPECT_EQ(button.presses, 0);
+}
+
 }  // namespace
 
 namespace {
