@@ -349,7 +349,10 @@ BOOL CWnd::DestroyWindow() {
     if (w && !goesWithParent) {
         w->setProperty("plat_hwnd", QVariant());
         w->hide();
-        w->setParent(nullptr);
+        // A hidden child stays in its parent's widget until it is deleted: it
+        // is drawn, clicked and focused no more, and taking it out would cost
+        // another walk of the window's focus chain. A window leaves its owner.
+        if (w->isWindow()) w->setParent(nullptr);
         // The widget may be on the toolkit's call stack (we may be inside one
         // of its events): the toolkit deletes it when control returns.
         w->deleteLater();
