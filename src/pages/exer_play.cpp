@@ -236,12 +236,13 @@ void CExerPlayDlg::GotoQuestion(int n) {
     // The page goes to the browser engine first, with its fields: the engine
     // takes longer to show it than the program takes to build the question
     // and store the one left, which therefore happen while the engine works.
+    // The navigation carries the members into the new document, so they are
+    // not written into the one it replaces first.
     m_strTmDesc = plat::Format("%s.%s", m_pCurTM->m_strCode.c_str(),
                                pages::WithLineEnds(m_pCurTM->m_strTmDesc).c_str());
     m_strTmNo = plat::Format("%d", n);
     m_strTmTotal = plat::Format("%d", static_cast<int>(m_arrTM.size()));
     m_strTmGoto.clear();
-    UpdateData(FALSE);
     Navigate(PageUrl());
 
     std::optional<LeftQuestion> left;
