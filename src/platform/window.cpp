@@ -335,17 +335,14 @@ BOOL CWnd::DestroyWindow() {
 
     QPointer<QWidget> w = m_impl->widget;
     m_impl->widget = nullptr;
-    // A child whose parent goes too stays in the parent's widget: it is unseen
-    // once the parent is hidden, and deleted with it. Hiding, taking out and
-    // deleting each child on its own cost the toolkit a walk of the whole
-    // window's focus chain and a hide event per child, most of the time
-    // deleting a question took. Its handle is never given out again, so the
-    // one it still carries leads nowhere.
+    // A child whose parent goes too stays in the parent's widget as it is: it
+    // is unseen once the parent is hidden, and deleted with it. Hiding and
+    // deleting each child on its own cost a hide event and a posted deletion
+    // per child of the question left. Its handle is never given out again, so
+    // the one it still carries leads nowhere.
     const bool goesWithParent =
         m_impl->parentGoing && w && parent && parent->widget && w->parentWidget() == parent->widget;
-    if (w) {
-        if (auto* ww = dynamic_cast<WndWidget*>(w.data())) ww->impl = nullptr;
-    }
+    if (auto* ww = dynamic_cast<WndWidget*>(w.data())) ww->impl = nullptr;
     if (w && !goesWithParent) {
         w->setProperty("plat_hwnd", QVariant());
         w->hide();
