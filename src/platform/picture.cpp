@@ -149,18 +149,6 @@ public:
         return m_keptBytes;
     }
 
-    // Frees what no picture took: kept memory only serves the pictures of
-    // the next batch, never anything else the program allocates.
-    void Trim() {
-        std::vector<std::pair<std::size_t, void*>> kept;
-        {
-            std::lock_guard lock(m_mutex);
-            kept.swap(m_kept);
-            m_keptBytes = 0;
-        }
-        for (const auto& block : kept) std::free(block.second);
-    }
-
 private:
     // Timers live on the user-interface thread; memory given back on another
     // thread is freed by the timer the next block given back here starts.
@@ -177,6 +165,18 @@ private:
             m_idleTimer = 0;
         }
         Trim();
+    }
+
+    // Frees what no picture took: kept memory only serves the pictures of
+    // the questions to come, never anything else the program allocates.
+    void Trim() {
+        std::vector<std::pair<std::size_t, void*>> kept;
+        {
+            std::lock_guard lock(m_mutex);
+            kept.swap(m_kept);
+            m_keptBytes = 0;
+        }
+        for (const auto& block : kept) std::free(block.second);
     }
 
     std::mutex m_mutex;
