@@ -3,9 +3,14 @@
 
 #include "data/pack.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 #include "data/globals.h"
 #include "platform/files.h"
@@ -30,6 +35,45 @@ int AddBase(int offset, int base) {
     return static_cast<int>(static_cast<std::uint32_t>(offset) + static_cast<std::uint32_t>(base));
 }
 
+// A pack the reading ahead read whole, so that the extraction of the same
+// question, which most likely follows on the user-interface thread, reads no
+// file. It serves only the same file, unchanged since it was read.
+struct KeptPack {
+    std::string path;
+    plat::FileStamp stamp;
+    std::shared_ptr<const std::string> bytes;
+};
+// A question pack is a few hundred kilobytes; anything far larger is read
+// from the file as it is needed.
+constexpr std::int64_t KEPT_PACK_MAX_BYTES = 16 * 1024 * 1024;
+std::mutex g_keptMutex;
+KeptPack g_kept;  // guarded by g_keptMutex
+
+void KeepPack(const std::string& winPath) {
+    std::optional<plat::FileStamp> stamp = plat::StampOf(winPath);
+    std::optional<std::string> bytes;
+    if (stamp && stamp->size <= KEPT_PACK_MAX_BYTES) bytes = plat::ReadFileBytes(winPath);
+    // Bytes read while the file was being changed are none of its versions.
+    if (bytes && plat::StampOf(winPath) != stamp) bytes.reset();
+    KeptPack kept;
+    if (bytes) kept = {winPath, *stamp, std::make_shared<const std::string>(std::move(*bytes))};
+    std::lock_guard lock(g_keptMutex);
+    std::swap(g_kept, kept);
+}
+
+std::shared_ptr<const std::string> KeptPackOf(const std::string& winPath,
+                                              const plat::FileStamp& stamp) {
+    std::lock_guard lock(g_keptMutex);
+    if (g_kept.path != winPath || g_kept.stamp != stamp) return nullptr;
+    return g_kept.bytes;
+}
+
+void ForgetKeptPack(const std::string& winPath) {
+    KeptPack gone;
+    std::lock_guard lock(g_keptMutex);
+    if (g_kept.path == winPath) std::swap(g_kept, gone);
+}
+
 }  // namespace
 
 // The open pack file, read at explicit positions.
@@ -44,7 +88,13 @@ public:
 
     bool Open(const std::string& winPath) {
         // A folder opens as a file on this system; it is no pack.
-        if (!plat::FileExists(winPath)) return false;
+        const std::optional<plat::FileStamp> stamp = plat::StampOf(winPath);
+        if (!stamp) return false;
+        m_kept = KeptPackOf(winPath, *stamp);
+        if (m_kept) {
+            m_size = static_cast<std::int64_t>(m_kept->size());
+            return true;
+        }
         m_file = std::fopen(plat::NativePath(winPath).c_str(), "rb");
         if (m_file == nullptr) return false;
         if (::fseeko(m_file, 0, SEEK_END) != 0) return false;
@@ -52,10 +102,18 @@ public:
         return m_size >= 0;
     }
     std::int64_t Size() const { return m_size; }
+    // Whether the pack is read from the bytes the reading ahead kept.
+    bool FromKept() const { return m_kept != nullptr; }
 
     // Number of bytes read from pos (fewer near the end, none outside the file).
     std::size_t ReadAt(std::int64_t pos, void* buffer, std::size_t n) {
         if (pos < 0 || pos >= m_size || n == 0) return 0;
+        if (m_kept) {
+            const std::size_t got =
+                static_cast<std::size_t>(std::min(static_cast<std::int64_t>(n), m_size - pos));
+            std::memcpy(buffer, m_kept->data() + pos, got);
+            return got;
+        }
         if (n > BLOCK_BYTES) return ReadFromFile(pos, buffer, n);
         const std::int64_t end = std::min(pos + static_cast<std::int64_t>(n), m_size);
         if (pos < m_blockStart || end > BlockEnd()) {
@@ -120,6 +178,7 @@ private:
     }
 
     std::FILE* m_file = nullptr;
+    std::shared_ptr<const std::string> m_kept;
     std::int64_t m_size = 0;
     // The bytes last read from the file at m_blockStart.
     std::vector<unsigned char> m_block;
@@ -207,6 +266,11 @@ BOOL CExtractFiles::ReadFileList(std::vector<FileInfo>& table) {
     return TRUE;
 }
 
+bool PackKeptInMemory(const std::string& winPath) {
+    const std::optional<plat::FileStamp> stamp = plat::StampOf(winPath);
+    return stamp && KeptPackOf(winPath, *stamp) != nullptr;
+}
+
 BOOL CExtractFiles::ReadDirectory(const FileInfo& dir, std::vector<FileInfo>& table) {
     table.clear();
     PackStream pack;
@@ -226,10 +290,14 @@ BOOL CExtractFiles::ExtractFiles(const std::vector<FileInfo>& table, const std::
     pack.nestedBudget = pack.Size() / MIN_ENTRY_BYTES;
     Deliveries out;
     const bool walked = ExtractEntries(table, prefix, pack, 0, out);
+    // The question has its pictures and script now: the pack's bytes have
+    // served their purpose.
+    if (pack.FromKept()) ForgetKeptPack(m_strPackFile);
     return out.HandOver() && walked ? TRUE : FALSE;
 }
 
 std::vector<std::vector<unsigned char>> CExtractFiles::ReadPictures() {
+    KeepPack(m_strPackFile);
     std::vector<std::vector<unsigned char>> pictures;
     std::vector<FileInfo> table;
     PackStream pack;

@@ -306,6 +306,16 @@ std::optional<std::int64_t> FileSize(std::string_view winPath) {
     return static_cast<std::int64_t>(st.st_size);
 }
 
+std::optional<FileStamp> StampOf(std::string_view winPath) {
+    struct stat st;
+    if (!StatOf(winPath, st) || S_ISDIR(st.st_mode)) return std::nullopt;
+    const auto ns = [](const struct timespec& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    return FileStamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                     static_cast<std::int64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
 std::vector<std::string> ListDirectory(std::string_view winPath) {
     std::vector<std::string> names;
     DIR* dir = ::opendir(NativePath(winPath).c_str());

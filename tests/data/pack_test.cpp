@@ -150,10 +150,24 @@ TEST_F(PackTest, TableOrderStartsDirectlyBeforeTheBaseAndOffsetsBecomeAbsolute) 
     EXPECT_FALSE(table[0].IsDirectory());
 }
 
+// Whether the pack is read from its file or from the bytes reading it ahead
+// kept in memory, the reader must find the same entries and members.
+class PackSource : public PackTest, public testing::WithParamInterface<bool> {
+protected:
+    static bool ReadAheadFirst() { return GetParam(); }
+    std::string ReadAheadIfAsked(const std::string& path) {
+        if (ReadAheadFirst()) {
+            CExtractFiles(path).ReadPictures();
+            EXPECT_TRUE(PackKeptInMemory(path));
+        }
+        return path;
+    }
+};
+
 // A table far longer than the reader takes from the file at once: entries of
 // every name length fall across the places where one read ends and the next
 // begins, and a small member lies in the last bytes before the table.
-TEST_F(PackTest, ALongTableListsEveryEntryWhereverItsFieldsFall) {
+TEST_P(PackSource, ALongTableListsEveryEntryWhereverItsFieldsFall) {
     std::vector<Member> members;
     for (int i = 0; i < 600; ++i) {
         const std::string name =
@@ -164,7 +178,8 @@ TEST_F(PackTest, ALongTableListsEveryEntryWhereverItsFieldsFall) {
     members.push_back(Member::File("course.ini", "[Course]\nbackG_1=x.jpg\n"));
     const std::string bytes = BuildPack(members);
     ASSERT_GT(bytes.size(), 64u * 1024u);
-    CExtractFiles pack(Pack(bytes));
+    const std::string path = ReadAheadIfAsked(Pack(bytes));
+    CExtractFiles pack(path);
     std::vector<FileInfo> table;
     ASSERT_TRUE(pack.ReadFileList(table));
     ASSERT_EQ(table.size(), members.size());
@@ -176,9 +191,69 @@ TEST_F(PackTest, ALongTableListsEveryEntryWhereverItsFieldsFall) {
             bytes.substr(static_cast<std::size_t>(table[i].m_nOffset), members[i].data.size()),
             members[i].data);
     }
-    ASSERT_TRUE(Extract(Pack(bytes)));
+    ASSERT_TRUE(Extract(path));
     EXPECT_EQ(ReadFile("pf_blue/.course.dat"), "[Course]\r\nbackG_1=x.jpg\r\n");
+    // The question has what it needs from the pack: its bytes are let go.
+    EXPECT_FALSE(PackKeptInMemory(path));
 }
+
+// The member claims more bytes than the pack holds: the frame script is
+// read as far as the file goes and reported cut short.
+TEST_P(PackSource, FrameScriptCutShortIsReported) {
+    std::string bytes = "[Course]\n";
+    std::string pack = "HEAD" + bytes;
+    pack += U32(0) + U32(500) + '\0' + std::string("course.ini") + U32(10);
+    pack += U32(4) + U32(1) + "This is a file list ." + U32(21);
+    EXPECT_FALSE(Extract(ReadAheadIfAsked(Pack(pack))));
+    EXPECT_EQ(Shown(), std::vector<std::string>{"读取course.ini失败，请与技术支持联系！"});
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadFrom, PackSource, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "BytesKeptAhead" : "TheFile");
+});
+
+// A pack that changed after it was read ahead is read again from its file:
+// the question shows what the file holds now, never the bytes kept before.
+struct ChangeCase {
+    const char* name;
+    bool sameSize;  // the new pack is put in the old one's place by a rename
+};
+
+class PackChangedAfterReadingAhead : public PackTest,
+                                     public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(PackChangedAfterReadingAhead, IsReadAgainFromTheFile) {
+    const std::string red = testpack::SolidJpeg(8, 8, RGB(255, 0, 0));
+    const std::string blue = testpack::SolidJpeg(8, 8, RGB(0, 0, 255));
+    const auto packOf = [](const std::string& picture, const std::string& script) {
+        return BuildPack({Member::File("course.ini", script), Member::File("top.jpg", picture)});
+    };
+    const std::string before = packOf(red, "[Course]\nbackG_1=old\n");
+    const std::string path = Pack(before);
+    CExtractFiles(path).ReadPictures();
+    ASSERT_TRUE(PackKeptInMemory(path));
+
+    const std::string script = GetParam().sameSize ? "backG_1=new" : "backG_1=newer";
+    const std::string after = packOf(blue, "[Course]\n" + script + "\n");
+    if (GetParam().sameSize) {
+        // Only the file's identity tells the two apart.
+        ASSERT_EQ(after.size(), before.size());
+        WriteFile("dat/tmdb/new.dat", after);
+        fs::rename(Native("dat/tmdb/new.dat"), Native("dat/tmdb/1001.dat"));
+    } else {
+        ASSERT_NE(after.size(), before.size());
+        WriteFile("dat/tmdb/1001.dat", after);
+    }
+    EXPECT_FALSE(PackKeptInMemory(path));
+    ASSERT_TRUE(Extract(path));
+    EXPECT_TRUE(IsBlue(CentreOf("1001\\top.jpg")));
+    EXPECT_EQ(ReadFile("pf_blue/.course.dat"), "[Course]\r\n" + script + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, PackChangedAfterReadingAhead,
+                         testing::Values(ChangeCase{"WrittenOverWithAnotherSize", false},
+                                         ChangeCase{"ReplacedByOneOfTheSameSize", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PackTest, NestedDirectoriesListAndExtractUnderTheMembersOwnNames) {
     const std::string red = testpack::SolidJpeg(8, 8, RGB(255, 0, 0));
@@ -340,16 +415,6 @@ TEST_F(PackTest, LaterPictureWithTheSameKeyReplacesTheMapEntryAndBothStayOwned) 
     EXPECT_EQ(m_list.size(), 2u);
     ASSERT_EQ(m_map.size(), 1u);
     EXPECT_TRUE(IsBlue(CentreOf("1001\\x.jpg")));
-}
-
-TEST_F(PackTest, FrameScriptCutShortIsReported) {
-    // The member claims more bytes than the pack holds.
-    std::string bytes = "[Course]\n";
-    std::string pack = "HEAD" + bytes;
-    pack += U32(0) + U32(500) + '\0' + std::string("course.ini") + U32(10);
-    pack += U32(4) + U32(1) + "This is a file list ." + U32(21);
-    EXPECT_FALSE(Extract(Pack(pack)));
-    EXPECT_EQ(Shown(), std::vector<std::string>{"读取course.ini失败，请与技术支持联系！"});
 }
 
 TEST_F(PackTest, FrameScriptThatCannotBeCreatedIsReported) {

@@ -55,7 +55,11 @@ public:
 
     // The bytes of every picture ExtractFiles would decode, in its order, with
     // nothing written, decoded or shown: for reading a question ahead. Empty
-    // when the pack cannot be read; short when it fails part way.
+    // when the pack cannot be read; short when it fails part way. The pack is
+    // read whole and kept in memory (one pack, the last one read ahead), so
+    // that the reading and extraction of the same file that follow, on any
+    // thread, read no file as long as it has not changed since; its
+    // extraction releases it.
     std::vector<std::vector<unsigned char>> ReadPictures();
 
     // The nested table of a directory entry, offsets made absolute (for
@@ -101,3 +105,7 @@ private:
     // Set while ReadPictures walks the pack: pictures go here.
     std::vector<std::vector<unsigned char>>* m_pCollected = nullptr;
 };
+
+// Whether ReadPictures kept this pack's bytes and they still are the file's:
+// its reading and extraction would read no file (tests).
+bool PackKeptInMemory(const std::string& winPath);

@@ -72,6 +72,18 @@ bool CopyFile(std::string_view from, std::string_view to, bool failIfExists);
 // systems for files.
 bool MoveFile(std::string_view from, std::string_view to);
 std::optional<std::int64_t> FileSize(std::string_view winPath);
+// What tells one version of a file from another without reading it: which
+// file the name leads to, its size and when its bytes and its entry last
+// changed (to the file system's resolution). Nullopt where FileExists is false.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> StampOf(std::string_view winPath);
 // Names of the entries of a folder (files and folders, without "." and ".."),
 // sorted by byte value; empty when the folder cannot be read.
 std::vector<std::string> ListDirectory(std::string_view winPath);
