@@ -7,8 +7,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/text.h"
@@ -84,8 +86,20 @@ const DbValue& DbRows::Get(std::size_t row, std::string_view column) const {
 
 // --- connection -----------------------------------------------------------------
 
+// Statements finished with that a connection keeps to run again.
+constexpr std::size_t kIdleStatementsMax = 64;
+
 struct Database::Impl {
     sqlite3* db = nullptr;
+    // Statements finished with, reset and without bindings, by their text:
+    // the program runs the same few statements again and again (at every
+    // question), and preparing a short query costs more than running it.
+    // Guarded by the lock.
+    std::map<std::string, sqlite3_stmt*, std::less<>> idle;
+    void DropIdle() {
+        for (auto& kept : idle) sqlite3_finalize(kept.second);
+        idle.clear();
+    }
     // Execute and Query run under this lock, so a worker thread's statement
     // and the user-interface thread's never interleave their error texts.
     mutable std::recursive_mutex lock;
@@ -143,6 +157,7 @@ private:
 
 struct Statement::StmtHandle {
     sqlite3_stmt* stmt = nullptr;
+    std::string sql;  // the text it was asked for by
 };
 
 Database::Database() : m_impl(std::make_unique<Impl>()) {}
@@ -246,6 +261,7 @@ bool Database::Open(std::string_view path, OpenMode mode) {
 
 void Database::Close() {
     Held held(*m_impl);
+    m_impl->DropIdle();
     if (m_impl->db) {
         // close_v2 waits for statements still alive instead of failing.
         sqlite3_close_v2(m_impl->db);
@@ -269,6 +285,11 @@ Statement Database::Prepare(std::string_view sql) {
         m_impl->lastError = "the database is not open";
         return Statement();
     }
+    if (auto kept = m_impl->idle.find(sql); kept != m_impl->idle.end()) {
+        sqlite3_stmt* stmt = kept->second;
+        m_impl->idle.erase(kept);
+        return Statement(this, new Statement::StmtHandle{stmt, std::string(sql)});
+    }
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
     const int rc =
@@ -284,7 +305,24 @@ Statement Database::Prepare(std::string_view sql) {
         sqlite3_finalize(stmt);
         return Statement();
     }
-    return Statement(this, new Statement::StmtHandle{stmt});
+    return Statement(this, new Statement::StmtHandle{stmt, std::string(sql)});
+}
+
+void Database::KeepForReuse(Statement::StmtHandle& handle) {
+    sqlite3_stmt* stmt = std::exchange(handle.stmt, nullptr);
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    // A statement left between two rows holds the file's read lock until it
+    // is reset; a kept one must not keep another connection from writing.
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    // A statement of a connection closed since (which lives on until its
+    // last statement goes) is never run again.
+    const bool current = m_impl->db != nullptr && sqlite3_db_handle(stmt) == m_impl->db;
+    if (current && m_impl->idle.size() < kIdleStatementsMax &&
+        m_impl->idle.try_emplace(std::move(handle.sql), stmt).second) {
+        return;
+    }
+    sqlite3_finalize(stmt);
 }
 
 bool Database::ExecuteValues(std::string_view sql, std::span<const DbValue> values) {
@@ -375,7 +413,11 @@ Statement& Statement::operator=(Statement&& other) noexcept {
 
 void Statement::Finalize() {
     if (m_stmt) {
-        sqlite3_finalize(m_stmt->stmt);
+        if (m_db) {
+            m_db->KeepForReuse(*m_stmt);
+        } else {
+            sqlite3_finalize(m_stmt->stmt);
+        }
         delete m_stmt;
         m_stmt = nullptr;
     }

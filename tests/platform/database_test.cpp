@@ -133,6 +133,58 @@ TEST(Database, StatementRunsAgainAfterResetWithNewBindings) {
     EXPECT_EQ(rows->Get(0, "g").AsText(), "x,xx,xxx");
 }
 
+// The connection hands a statement finished with out again for the same
+// text: it must act as a new one, with no value left bound and no row left
+// half read, and hold no lock while it waits.
+TEST_F(DatabaseTest, AStatementHandedOutAgainActsAsANewOne) {
+    Database db;
+    ASSERT_TRUE(db.Open(Path("a.db"), Database::OpenMode::Create));
+    ASSERT_TRUE(db.Execute("create table t (a integer)"));
+    ASSERT_TRUE(db.Execute("insert into t values (1), (2)"));
+    const std::string query = "select a, ? from t order by a";
+    {
+        Statement st = db.Prepare(query);
+        ASSERT_TRUE(st.Bind(1, "bound"));
+        ASSERT_EQ(st.Step(), Statement::StepResult::Row);
+        EXPECT_EQ(st.GetText(1), "bound");
+    }
+    {
+        // A statement left between two rows would keep this write waiting.
+        Database other;
+        ASSERT_TRUE(other.Open(Path("a.db")));
+        EXPECT_TRUE(other.Execute("insert into t values (3)")) << other.LastError();
+    }
+    Statement st = db.Prepare(query);
+    ASSERT_EQ(st.Step(), Statement::StepResult::Row);
+    EXPECT_EQ(st.GetInt(0), 1);
+    EXPECT_FALSE(st.GetText(1));
+}
+
+// Statements of a connection closed since, whether finished with before the
+// close or after it, never run on the connection opened next.
+TEST_F(DatabaseTest, StatementsOfAClosedConnectionNeverRunOnTheNextOne) {
+    for (const char* name : {"a.db", "b.db"}) {
+        Database db;
+        ASSERT_TRUE(db.Open(Path(name), Database::OpenMode::Create));
+        ASSERT_TRUE(db.Execute("create table t (a text)"));
+        ASSERT_TRUE(db.Execute("insert into t values (?)", name));
+    }
+    Database db;
+    ASSERT_TRUE(db.Open(Path("a.db")));
+    const std::string query = "select a from t";
+    Statement alive = db.Prepare(query);
+    ASSERT_TRUE(alive.IsValid());
+    db.Prepare(query);  // finished with at once: the connection keeps it
+    ASSERT_TRUE(db.Open(Path("b.db")));
+    alive = Statement();
+    Statement st = db.Prepare(query);
+    ASSERT_EQ(st.Step(), Statement::StepResult::Row);
+    EXPECT_EQ(st.GetText(0), "b.db");
+    Statement second = db.Prepare(query);
+    ASSERT_EQ(second.Step(), Statement::StepResult::Row);
+    EXPECT_EQ(second.GetText(0), "b.db");
+}
+
 TEST(Database, RefusesWhatWouldRunOnlyHalfOfTheCall) {
     Database db;
     ASSERT_TRUE(db.Open(":memory:", Database::OpenMode::Create));

@@ -23,7 +23,8 @@
 // Statement belongs to the thread that prepared it.
 //
 // Ownership: a Database owns its connection and closes it in its destructor;
-// a Statement owns its prepared statement and must not outlive its Database.
+// a Statement owns its prepared statement and must not outlive its Database,
+// which takes it back when it goes, to hand it out again for the same text.
 
 #include <cstdint>
 #include <functional>
@@ -272,6 +273,9 @@ private:
     void RunWriter();
     void SetError(std::string text) const;
     void SetConnectionError() const;
+    // A statement its owner is done with: kept to be handed out again by
+    // Prepare of the same text, or finalized.
+    void KeepForReuse(Statement::StmtHandle& handle);
     std::unique_ptr<Impl> m_impl;
 };
 
