@@ -91,14 +91,24 @@ constexpr std::size_t kIdleStatementsMax = 64;
 
 struct Database::Impl {
     sqlite3* db = nullptr;
-    // Statements finished with, reset and without bindings, by their text:
-    // the program runs the same few statements again and again (at every
-    // question), and preparing a short query costs more than running it.
-    // Guarded by the lock.
+    // Statements finished with, reset and without bindings, by their text,
+    // and the connection they belong to: the program runs the same few
+    // statements again and again (at every question), and preparing a short
+    // query costs more than running it. They have a lock of their own: a
+    // statement may go while the writer thread holds the connection's lock
+    // for a whole batch.
+    std::mutex idleLock;
+    sqlite3* idleDb = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> idle;
-    void DropIdle() {
-        for (auto& kept : idle) sqlite3_finalize(kept.second);
-        idle.clear();
+    // From now on statements are kept for `current` (none when null).
+    void KeepIdleFor(sqlite3* current) {
+        std::map<std::string, sqlite3_stmt*, std::less<>> dropped;
+        {
+            std::lock_guard<std::mutex> guard(idleLock);
+            dropped.swap(idle);
+            idleDb = current;
+        }
+        for (auto& kept : dropped) sqlite3_finalize(kept.second);
     }
     // Execute and Query run under this lock, so a worker thread's statement
     // and the user-interface thread's never interleave their error texts.
@@ -255,13 +265,14 @@ bool Database::Open(std::string_view path, OpenMode mode) {
         return false;
     }
     m_impl->db = db;
+    m_impl->KeepIdleFor(db);
     m_impl->lastError.clear();
     return true;
 }
 
 void Database::Close() {
     Held held(*m_impl);
-    m_impl->DropIdle();
+    m_impl->KeepIdleFor(nullptr);
     if (m_impl->db) {
         // close_v2 waits for statements still alive instead of failing.
         sqlite3_close_v2(m_impl->db);
@@ -285,10 +296,13 @@ Statement Database::Prepare(std::string_view sql) {
         m_impl->lastError = "the database is not open";
         return Statement();
     }
-    if (auto kept = m_impl->idle.find(sql); kept != m_impl->idle.end()) {
-        sqlite3_stmt* stmt = kept->second;
-        m_impl->idle.erase(kept);
-        return Statement(this, new Statement::StmtHandle{stmt, std::string(sql)});
+    {
+        std::lock_guard<std::mutex> guard(m_impl->idleLock);
+        if (auto kept = m_impl->idle.find(sql); kept != m_impl->idle.end()) {
+            sqlite3_stmt* stmt = kept->second;
+            m_impl->idle.erase(kept);
+            return Statement(this, new Statement::StmtHandle{stmt, std::string(sql)});
+        }
     }
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
@@ -310,17 +324,19 @@ Statement Database::Prepare(std::string_view sql) {
 
 void Database::KeepForReuse(Statement::StmtHandle& handle) {
     sqlite3_stmt* stmt = std::exchange(handle.stmt, nullptr);
-    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
     // A statement left between two rows holds the file's read lock until it
     // is reset; a kept one must not keep another connection from writing.
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    // A statement of a connection closed since (which lives on until its
-    // last statement goes) is never run again.
-    const bool current = m_impl->db != nullptr && sqlite3_db_handle(stmt) == m_impl->db;
-    if (current && m_impl->idle.size() < kIdleStatementsMax &&
-        m_impl->idle.try_emplace(std::move(handle.sql), stmt).second) {
-        return;
+    {
+        std::lock_guard<std::mutex> guard(m_impl->idleLock);
+        // A statement of a connection closed since (which lives on until its
+        // last statement goes) is never run again.
+        if (m_impl->idleDb != nullptr && sqlite3_db_handle(stmt) == m_impl->idleDb &&
+            m_impl->idle.size() < kIdleStatementsMax &&
+            m_impl->idle.try_emplace(std::move(handle.sql), stmt).second) {
+            return;
+        }
     }
     sqlite3_finalize(stmt);
 }
