@@ -10,6 +10,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "data/globals.h"
@@ -92,7 +94,9 @@ public:
         if (!stamp) return false;
         m_kept = KeptPackOf(winPath, *stamp);
         if (m_kept) {
-            m_size = static_cast<std::int64_t>(m_kept->size());
+            // The whole file is in memory: every read falls inside it.
+            m_window = *m_kept;
+            m_size = static_cast<std::int64_t>(m_window.size());
             return true;
         }
         m_file = std::fopen(plat::NativePath(winPath).c_str(), "rb");
@@ -108,25 +112,20 @@ public:
     // Number of bytes read from pos (fewer near the end, none outside the file).
     std::size_t ReadAt(std::int64_t pos, void* buffer, std::size_t n) {
         if (pos < 0 || pos >= m_size || n == 0) return 0;
-        if (m_kept) {
-            const std::size_t got =
-                static_cast<std::size_t>(std::min(static_cast<std::int64_t>(n), m_size - pos));
-            std::memcpy(buffer, m_kept->data() + pos, got);
-            return got;
-        }
-        if (n > BLOCK_BYTES) return ReadFromFile(pos, buffer, n);
         const std::int64_t end = std::min(pos + static_cast<std::int64_t>(n), m_size);
-        if (pos < m_blockStart || end > BlockEnd()) {
+        if (pos < m_windowStart || end > WindowEnd()) {
+            if (n > BLOCK_BYTES) return ReadFromFile(pos, buffer, n);
             // Tables are read backwards a field at a time, and the stream's
             // own buffer only reaches forwards: one read of the block that
             // ends with the wanted bytes serves the fields before them too.
-            m_blockStart = std::max<std::int64_t>(0, end - BLOCK_BYTES);
-            m_block.resize(static_cast<std::size_t>(end - m_blockStart));
-            m_block.resize(ReadFromFile(m_blockStart, m_block.data(), m_block.size()));
+            m_windowStart = std::max<std::int64_t>(0, end - BLOCK_BYTES);
+            m_block.resize(static_cast<std::size_t>(end - m_windowStart));
+            m_block.resize(ReadFromFile(m_windowStart, m_block.data(), m_block.size()));
+            m_window = m_block;
         }
-        if (pos >= BlockEnd()) return 0;
-        const std::size_t got = static_cast<std::size_t>(std::min(end, BlockEnd()) - pos);
-        std::memcpy(buffer, m_block.data() + (pos - m_blockStart), got);
+        if (pos >= WindowEnd()) return 0;
+        const std::size_t got = static_cast<std::size_t>(std::min(end, WindowEnd()) - pos);
+        std::memcpy(buffer, m_window.data() + (pos - m_windowStart), got);
         return got;
     }
 
@@ -173,16 +172,20 @@ private:
         if (::fseeko(m_file, pos, SEEK_SET) != 0) return 0;
         return std::fread(buffer, 1, n, m_file);
     }
-    std::int64_t BlockEnd() const {
-        return m_blockStart + static_cast<std::int64_t>(m_block.size());
+    std::int64_t WindowEnd() const {
+        return m_windowStart + static_cast<std::int64_t>(m_window.size());
     }
 
     std::FILE* m_file = nullptr;
+    // The pack's bytes the reading ahead kept, when it is read from them.
     std::shared_ptr<const std::string> m_kept;
     std::int64_t m_size = 0;
-    // The bytes last read from the file at m_blockStart.
-    std::vector<unsigned char> m_block;
-    std::int64_t m_blockStart = 0;
+    // The bytes last read from the file.
+    std::string m_block;
+    // The bytes reads are served from, and where in the pack they start:
+    // the block, or all of the kept bytes.
+    std::string_view m_window;
+    std::int64_t m_windowStart = 0;
 };
 
 // What the walk through the table hands over, in table order. Reading the
