@@ -7,6 +7,7 @@
 
 #include "engine/frame_mgr.h"
 #include "harness.h"
+#include "page_driver.h"
 #include "pages/htmldlg.h"
 #include "platform/htmldialog.h"
 #include "platform/input.h"
@@ -123,18 +124,10 @@ TEST_F(KeyRouting, HomePageHelpButtonOpensTheHelpMenuAndPages) {
                    "file://" + Native("pf_blue/help_1.htm");
         })) << dlg.GetRightPane()->GetBrowser()->GetLocationURL();
         CBrowserCtrl* left = dlg.GetLeftMenu()->GetBrowser();
-        bool done = false;
-        std::string entries;
-        ASSERT_TRUE(plat::WaitForBrowser([&] {
-            done = false;
-            left->EvaluateScript("String(document.querySelectorAll('a.btnHelp').length)",
-                                 [&](const std::string& r) {
-                                     entries = r;
-                                     done = true;
-                                 });
-            plat::WaitForBrowser([&] { return done; });
-            return entries == "6";
-        }));
+        // Asked while the menu replaces the pane's page, a question may get
+        // no answer at all: the wait asks again instead of waiting for it.
+        ASSERT_TRUE(testing_support::WaitForPageIn(
+            *left, "document.querySelectorAll('a.btnHelp').length === 6"));
         left->EvaluateScript("document.getElementById('4').click()", [](const std::string&) {});
         ASSERT_TRUE(plat::WaitForBrowser([&] {
             rightUrl = dlg.GetRightPane()->GetBrowser()->GetLocationURL();

@@ -15,6 +15,7 @@
 #include "engine/frame_mgr.h"
 #include "engine/helpdlg.h"
 #include "harness.h"
+#include "page_driver.h"
 #include "platform/database.h"
 #include "platform/msgbox.h"
 #include "platform/picture.h"
@@ -222,22 +223,14 @@ TEST_F(PlayerTest, ThePageShowsTheQuestionAndItsPlace) {
     EXPECT_EQ(m_player->m_strTmTotal, "3");
     EXPECT_EQ(m_player->m_strTmGoto, "");
 
-    std::string shown;
-    ASSERT_TRUE(plat::WaitForBrowser([&] {
-        bool done = false;
-        m_player->GetBrowser()->EvaluateScript(
-            "document.getElementById('tmno') ? document.getElementById('tmno').value + '|' + "
-            "document.getElementById('tmtotal').value + '|' + "
-            "document.getElementById('tmdesc').innerText : ''",
-            [&](const std::string& r) {
-                shown = r;
-                done = true;
-            });
-        plat::WaitForBrowser([&] { return done; });
-        // Shown as three lines.
-        return shown == "2|3|1-2.第一行\n第二行\n第三行";
-    })) << shown
-        << " " << m_player->GetBrowser()->GetLocationURL();
+    // Shown as three lines. Asked while the page loads, a question may get no
+    // answer at all: the wait asks again instead of waiting for it.
+    ASSERT_TRUE(testing_support::WaitForPageIn(
+        *m_player->GetBrowser(),
+        "!!document.getElementById('tmno') && document.getElementById('tmno').value + '|' + "
+        "document.getElementById('tmtotal').value + '|' + "
+        "document.getElementById('tmdesc').innerText === '2|3|1-2.第一行\\n第二行\\n第三行'"))
+        << m_player->GetBrowser()->GetLocationURL();
 }
 
 // ---------------------------------------------------------------------------

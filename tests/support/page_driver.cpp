@@ -12,17 +12,6 @@
 
 namespace testing_support {
 
-std::string EvalIn(CBrowserCtrl& browser, const std::string& script) {
-    bool done = false;
-    std::string result;
-    browser.EvaluateScript(script, [&](const std::string& r) {
-        result = r;
-        done = true;
-    });
-    EXPECT_TRUE(plat::WaitForBrowser([&] { return done; }));
-    return result;
-}
-
 namespace {
 
 // The answer to a script, or nothing when none came in time: the engine may
@@ -36,6 +25,13 @@ std::optional<std::string> AnswerIn(CBrowserCtrl& browser, const std::string& sc
 }
 
 }  // namespace
+
+std::string EvalIn(CBrowserCtrl& browser, const std::string& script) {
+    constexpr int kAnswerMs = 60'000;
+    std::optional<std::string> answer = AnswerIn(browser, script, kAnswerMs);
+    EXPECT_TRUE(answer.has_value()) << script;
+    return answer.value_or(std::string());
+}
 
 bool WaitForPageIn(CBrowserCtrl& browser, const std::string& condition) {
     // A page may start loading after the wait began (the click that loads it
