@@ -16,8 +16,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools gstreamer1.0-libav
-  xvfb xauth imagemagick
-  libx11-dev
+  xvfb xauth imagemagick openbox x11-utils
+  libx11-dev libxtst-dev
   clang clang-14 libclang-rt-14-dev lld
 )
 

@@ -1,0 +1,58 @@
+#pragma once
+// The program as a learner meets it on a real X server: started as a
+// process of its own on a copy of the sample course, seen only through the
+// screen's pixels and the server's windows, driven only with the mouse and
+// the keyboard. Places on its pages are given from the main window's corner,
+// as the generated sample course lays them out.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "child_process.h"
+#include "x_screen.h"
+
+namespace screentest {
+
+struct Spot {
+    int x, y;
+};
+
+class ScreenJourney : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program and waits until its main window shows its home page.
+    void Start();
+    // The main window's place on the screen now.
+    Box Main();
+    // Clicks a place of the main window.
+    void ClickMain(Spot spot);
+    // Waits until what `box` shows differs from `before` and then holds
+    // still: the learner sees the answer to the last input.
+    bool WaitForNewPicture(const Box& box, const Shot& before);
+    // Clicks a place of the main window and waits for the answer on the screen.
+    void ClickMainAndWait(Spot spot);
+    // Waits for a new top-level window (compared with `before`) and for it
+    // to show something; returns it.
+    std::optional<TopWindow> WaitForWindow(const std::vector<TopWindow>& before);
+    bool WaitUntilGone(unsigned long id);
+    // Clicks the quit button and waits for the program to end; its exit code.
+    std::optional<int> Quit();
+
+    XScreen m_screen;
+    bool m_manager = false;
+    std::filesystem::path m_root;
+    std::filesystem::path m_dir;
+    std::unique_ptr<apptest::ChildProcess> m_program;
+};
+
+// A window shows a page of the program rather than nothing: little black,
+// a fair number of colours (text is drawn smoothed).
+::testing::AssertionResult ShowsPicture(const Shot& shot);
+
+}  // namespace screentest

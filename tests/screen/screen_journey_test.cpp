@@ -1,0 +1,185 @@
+// Journeys on a real X server, read from the screen's pixels: the pop-ups of
+// the program show what they hold over the main window, close, and give the
+// program back; a message box takes its keys and nothing behind it hears
+// them. Run by on_x_server.sh without a window manager, and again with one,
+// where the manager's caption and stacking come into play.
+
+#include "screen_journey.h"
+
+#include <gtest/gtest.h>
+
+namespace screentest {
+namespace {
+
+// Places on the main window, from its corner (the sample course's layout).
+namespace toolbar {
+constexpr Spot kLessons{65, 67};
+constexpr Spot kExercises{168, 67};
+constexpr Spot kPapers{272, 67};
+constexpr Spot kReview{377, 67};
+}  // namespace toolbar
+
+struct ListHelp {
+    const char* name;
+    Spot button;
+    Spot help;  // the list's 使用说明
+};
+
+constexpr ListHelp kListHelps[] = {
+    {"lessons", toolbar::kLessons, {940, 620}},
+    {"exercises", toolbar::kExercises, {940, 624}},
+    {"papers", toolbar::kPapers, {760, 620}},
+    {"review", toolbar::kReview, {944, 620}},
+};
+
+// The exercise list's first question and its 开始.
+constexpr Spot kFirstQuestion{347, 171};
+constexpr Spot kStartPractice{845, 624};
+// The practice player's buttons.
+constexpr Spot kPrevious{841, 295};
+constexpr Spot kNext{900, 295};
+constexpr Spot kHint{834, 394};
+// The paper list's 开始, and the login page's 登录.
+constexpr Spot kStartPaper{665, 620};
+constexpr Spot kLogin{324, 347};
+// The examination panel's buttons, from the panel's corner.
+constexpr Spot kPanelChoose{224, 13};
+constexpr Spot kPanelEnd{33, 142};
+// The question grid's 返回, from the grid's corner.
+constexpr Spot kGridBack{158, 142};
+
+constexpr std::uint32_t Red(std::uint32_t p) {
+    return (p >> 16) & 0xFF;
+}
+constexpr std::uint32_t Green(std::uint32_t p) {
+    return (p >> 8) & 0xFF;
+}
+constexpr std::uint32_t Blue(std::uint32_t p) {
+    return p & 0xFF;
+}
+
+class ScreenJourneys : public ScreenJourney {
+protected:
+    // Closes a top-level window with the close box of its caption: the
+    // manager's frame where one runs, else the caption the program draws.
+    void CloseWithItsCloseBox(const TopWindow& window) {
+        if (m_manager) {
+            const int caption = window.box.y - window.frameBox.y;
+            ASSERT_GT(caption, 0) << "the manager gave " << window.title << " no caption";
+            m_screen.Click(window.frameBox.Right() - caption / 2, window.frameBox.y + caption / 2);
+        } else {
+            m_screen.Click(window.box.Right() - kOwnCloseBoxFromRight,
+                           window.box.y + kOwnCaption / 2);
+        }
+    }
+
+    // Starts practice at the exercise list's first question.
+    void StartPractice() {
+        ClickMainAndWait(toolbar::kExercises);
+        ClickMain(kFirstQuestion);
+        ClickMainAndWait(kStartPractice);
+    }
+
+    static constexpr int kOwnCaption = 24;
+    static constexpr int kOwnCloseBoxFromRight = 12;
+};
+
+TEST_F(ScreenJourneys, EachListsHelpShowsItsPageOverTheListAndClosesWithItsCloseBox) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    for (const ListHelp& list : kListHelps) {
+        SCOPED_TRACE(list.name);
+        ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(list.button));
+        const std::vector<TopWindow> before = m_screen.Windows();
+        ClickMain(list.help);
+        const std::optional<TopWindow> help = WaitForWindow(before);
+        ASSERT_TRUE(help) << "no help pop-up";
+        EXPECT_EQ(help->title, "帮助");
+        // It lies over the list (the review list's wholly over the main
+        // window), and its page shows there: a white page with dark text.
+        const Shot page = m_screen.Grab(help->box);
+        EXPECT_TRUE(ShowsPicture(page));
+        EXPECT_GT(page.Share([](std::uint32_t p) { return p == 0xFFFFFF; }), 0.5);
+        EXPECT_GT(page.Share([](std::uint32_t p) { return Red(p) + Green(p) + Blue(p) < 200; }),
+                  0.002);
+        ASSERT_NO_FATAL_FAILURE(CloseWithItsCloseBox(*help));
+        ASSERT_TRUE(WaitUntilGone(help->id)) << "the close box did not close the help";
+    }
+    // The program takes clicks again: the exercise list opens.
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(toolbar::kExercises));
+    EXPECT_EQ(Quit(), 0);
+}
+
+TEST_F(ScreenJourneys, TheHintPanelShowsItsTextOverTheQuestion) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(StartPractice());
+    const std::vector<TopWindow> before = m_screen.Windows();
+    ClickMain(kHint);
+    const std::optional<TopWindow> hint = WaitForWindow(before);
+    ASSERT_TRUE(hint) << "no hint panel";
+    const Shot panel = m_screen.Grab(hint->box);
+    EXPECT_TRUE(ShowsPicture(panel));
+    // White, with the hint line in red.
+    EXPECT_GT(panel.Share([](std::uint32_t p) { return p == 0xFFFFFF; }), 0.5);
+    EXPECT_GT(
+        panel.Share([](std::uint32_t p) { return Red(p) > 180 && Green(p) < 90 && Blue(p) < 90; }),
+        0.005);
+    EXPECT_EQ(Quit(), 0);
+}
+
+TEST_F(ScreenJourneys, AMessageBoxTakesEnterEscAndSpaceAndNothingBehindItHearsThem) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(StartPractice());
+    for (const char* key : {"Return", "Escape", "space"}) {
+        SCOPED_TRACE(key);
+        const std::vector<TopWindow> before = m_screen.Windows();
+        // 上一题 on the first question: 已到第一题!
+        ClickMain(kPrevious);
+        const std::optional<TopWindow> box = WaitForWindow(before);
+        ASSERT_TRUE(box) << "no message box";
+        EXPECT_EQ(box->title, "重要提示");
+        EXPECT_TRUE(ShowsPicture(m_screen.Grab(box->box)));
+        m_screen.Key(key);
+        ASSERT_TRUE(WaitUntilGone(box->id)) << "the box did not take the key";
+    }
+    // Had a key reached the page's button behind the box, another box would
+    // stand over the player now and take the click on 下一题.
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kNext));
+    EXPECT_EQ(Titled(m_screen.Windows(), "重要提示"), nullptr);
+    EXPECT_EQ(Quit(), 0);
+}
+
+TEST_F(ScreenJourneys, TheExaminationPanelItsQuestionGridAndItsBoxesShowAndStayOnTop) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(toolbar::kPapers));
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kStartPaper));
+    std::vector<TopWindow> before = m_screen.Windows();
+    ClickMain(kLogin);
+    const std::optional<TopWindow> panel = WaitForWindow(before);
+    ASSERT_TRUE(panel) << "no examination panel";
+    EXPECT_TRUE(ShowsPicture(m_screen.Grab(panel->box)));
+    // A click on the question leaves the panel above it: its 选题 still
+    // answers where the learner sees it.
+    const Box stage = Main();
+    m_screen.Click(stage.x + stage.width / 3, stage.y + stage.height / 2);
+    before = m_screen.Windows();
+    m_screen.Click(panel->box.x + kPanelChoose.x, panel->box.y + kPanelChoose.y);
+    const std::optional<TopWindow> grid = WaitForWindow(before);
+    ASSERT_TRUE(grid) << "no question grid";
+    const Shot cells = m_screen.Grab(grid->box);
+    EXPECT_TRUE(ShowsPicture(cells));
+    // The grid's first cell, the question shown, is green.
+    EXPECT_GT(
+        cells.Share([](std::uint32_t p) { return Green(p) > 100 && Red(p) < 60 && Blue(p) < 60; }),
+        0.005);
+    m_screen.Click(grid->box.x + kGridBack.x, grid->box.y + kGridBack.y);
+    ASSERT_TRUE(WaitUntilGone(grid->id));
+    // 结束考试's first confirmation lies inside the panel and shows.
+    before = m_screen.Windows();
+    m_screen.Click(panel->box.x + kPanelEnd.x, panel->box.y + kPanelEnd.y);
+    const std::optional<TopWindow> confirm = WaitForWindow(before);
+    ASSERT_TRUE(confirm) << "no confirmation";
+    EXPECT_TRUE(ShowsPicture(m_screen.Grab(confirm->box)));
+}
+
+}  // namespace
+}  // namespace screentest
