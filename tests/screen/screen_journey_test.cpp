@@ -45,6 +45,7 @@ constexpr Spot kLogin{324, 347};
 // The examination panel's buttons, from the panel's corner.
 constexpr Spot kPanelChoose{224, 13};
 constexpr Spot kPanelEnd{33, 142};
+constexpr Spot kPanelInputMethods{217, 166};
 // The question grid's 返回, from the grid's corner.
 constexpr Spot kGridBack{158, 142};
 
@@ -173,6 +174,14 @@ TEST_F(ScreenJourneys, TheExaminationPanelItsQuestionGridAndItsBoxesShowAndStayO
         0.005);
     m_screen.Click(grid->box.x + kGridBack.x, grid->box.y + kGridBack.y);
     ASSERT_TRUE(WaitUntilGone(grid->id));
+    // The 输入法 menu shows its layouts and goes with Esc.
+    before = m_screen.Windows();
+    m_screen.Click(panel->box.x + kPanelInputMethods.x, panel->box.y + kPanelInputMethods.y);
+    const std::optional<TopWindow> layouts = WaitForWindow(before);
+    ASSERT_TRUE(layouts) << "no 输入法 menu";
+    EXPECT_TRUE(ShowsPicture(m_screen.Grab(layouts->box)));
+    m_screen.Key("Escape");
+    ASSERT_TRUE(WaitUntilGone(layouts->id));
     // 结束考试's first confirmation lies inside the panel and shows.
     before = m_screen.Windows();
     m_screen.Click(panel->box.x + kPanelEnd.x, panel->box.y + kPanelEnd.y);
