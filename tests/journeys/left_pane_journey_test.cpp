@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/korvel_dlg.h"
+#include "data/globals.h"
 #include "data/records.h"
 #include "journey.h"
 #include "pages/exam_list.h"
@@ -16,6 +17,7 @@
 #include "pages/htmldlg.h"
 #include "pages/review_page.h"
 #include "platform/htmldialog.h"
+#include "platform/input.h"
 #include "practice_fixture.h"
 #include "video/lesson_list.h"
 
@@ -129,6 +131,30 @@ TEST_F(LeftPaneJourney, EveryMenuWorksAfterEveryOther) {
         ASSERT_NO_FATAL_FAILURE(PickExerciseChapter(main, 1, "1.软件基本操作"));
     });
     EXPECT_EQ(Rows("SELECT COUNT(*) > 0 FROM tb_randomtest"), (std::vector<Row>{{"1"}}));
+}
+
+// A keyword typed into the exercise list and not searched for, then 全部章节:
+// the list starts over with every question, and the field is empty.
+TEST_F(LeftPaneJourney, AllChaptersAfterATypedKeywordListsEveryQuestion) {
+    RunProgram([&](CKorvelDlg& main) {
+        CExerDlg& list = *main.GetExerList();
+        ASSERT_NO_FATAL_FAILURE(PickExerciseChapter(main, 5, "5.基本绘图命令"));
+        ASSERT_NO_FATAL_FAILURE(Click(list, "#match"));
+        ASSERT_TRUE(WaitForPage(list, "document.activeElement.id == 'match'"));
+        plat::input::TypeText("zzz");
+        ASSERT_TRUE(WaitForPage(list, "document.getElementById('match').value == 'zzz'"));
+
+        ASSERT_TRUE(WaitForPage(list, "(document.body.setAttribute('data-old','1'), true)"));
+        ASSERT_NO_FATAL_FAILURE(ClickText(*main.GetLeftMenu(), "全部章节"));
+        const std::string rows = std::to_string(g_arrTM.size() + 1);
+        EXPECT_TRUE(WaitForPage(list,
+                                "!document.body.hasAttribute('data-old') && "
+                                "document.querySelectorAll('#tmtable tr').length == " +
+                                    rows + " && document.getElementById('match').value == ''"))
+            << Eval(list, "document.getElementById('match').value") << " with "
+            << Eval(list, "String(document.querySelectorAll('#tmtable tr').length)") << " rows";
+        EXPECT_EQ(list.m_arrShown.size(), g_arrTM.size());
+    });
 }
 
 // Back from practice to the list it was started from: the menu beside it,
