@@ -130,11 +130,14 @@ BOOL CKorvelDlg::OnInitDialog() {
     SetIcon(m_hIcon, FALSE);
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    // Sized before the warning: the box, laid over the window, makes the
+    // window system's window of it at the size the window has then, and that
+    // window's size would come back over a size set after the box.
+    const int height = screenHeight <= kMainLowHeight ? kMainLowHeight : kMainHeight;
+    SetWindowPos(nullptr, 0, 0, kMainWidth, height, SWP_NOMOVE | SWP_NOZORDER);
     if (screenWidth < kMinScreenWidth || screenHeight < kMinScreenHeight) {
         AfxMessageBox(kLowResolutionText, MB_OK);
     }
-    const int height = screenHeight <= kMainLowHeight ? kMainLowHeight : kMainHeight;
-    SetWindowPos(nullptr, 0, 0, kMainWidth, height, SWP_NOMOVE | SWP_NOZORDER);
     m_rcWindow = GetWindowRect();
     LayoutBrowser();
     // No theming of a system frame to switch off: the window paints its own.

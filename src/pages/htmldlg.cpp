@@ -92,6 +92,10 @@ void CHtmlDlg::OnBtnVideo(int n) {
 void CHtmlDlg::OnBtnExer(int n) {
     CExerDlg* list = m_hosts.practice ? m_hosts.practice->GetExerList() : nullptr;
     if (!list) return;
+    // What the learner typed and did not search for yet is taken in first: a
+    // write of the members keeps the learner's values the members have not
+    // taken in, and these three are replaced.
+    list->UpdateData(TRUE);
     list->m_strMatch.clear();
     // GCC 12 inlines this short string copy and reports an overlap of impossible
     // size, a known false positive of its -Wrestrict on std::string.

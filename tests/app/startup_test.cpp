@@ -13,7 +13,9 @@
 #include "pages/htmldlg.h"
 #include "pages/info_panes.h"
 #include "pages/review_page.h"
+#include "platform/input.h"
 #include "platform/instance.h"
+#include "platform/msgbox.h"
 #include "platform/text.h"
 #include "shell_fixture.h"
 #include "video/lesson_list.h"
@@ -162,6 +164,47 @@ INSTANTIATE_TEST_SUITE_P(
                     {kLowResolutionText, kNotChineseText},
                     600}),
     [](const ::testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
+
+// Answers the toolkit's own message box with its first button, once one is
+// open: the learner reads the warning, then clicks.
+class BoxAnswerer : public CWnd {
+public:
+    static constexpr UINT kLook = WM_USER + 1;
+    int answered = 0;
+
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kLook) return CWnd::OnMessage(message, wParam, lParam);
+        std::optional<plat::OpenBox> box = plat::OpenMessageBox();
+        if (!box || box->buttons.empty()) {
+            PostMessage(kLook);
+            return 0;
+        }
+        ++answered;
+        plat::input::SystemClick(plat::input::Button::Left,
+                                 box->buttons.front().rect.CenterPoint());
+        return 0;
+    }
+};
+
+// The warning is the toolkit's own box, laid over the main window: the window
+// is still low on a low screen. (On an X server the window system's own
+// window of the main window takes the size it had when the box opened.)
+TEST_F(ShellTest, OnALowScreenTheWindowIsLowAfterTheWarningBox) {
+    plat::SetScreenSizeOverride({800, 600});
+    setenv("LC_ALL", "zh_CN.UTF-8", 1);
+    plat::SetMessageBoxService(nullptr);
+    BoxAnswerer answerer;
+    answerer.CreateEx(0, "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
+    answerer.PostMessage(BoxAnswerer::kLook);
+    CRect window;
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
+        testing_support::Pump();
+        window = dlg.GetWindowRect();
+    }));
+    EXPECT_EQ(answerer.answered, 1);
+    EXPECT_EQ(window, CRect(CPoint((800 - 1017) / 2, 0), CSize(1017, 600)));
+}
 
 struct SubjectCase {
     const char* name;

@@ -7,15 +7,19 @@
 #include <gtest/gtest.h>
 
 #include "app/korvel_dlg.h"
+#include "data/globals.h"
 #include "data/records.h"
-#include "journey.h"
-#include "pages/exam_list.h"
 #include "engine/frame_mgr.h"
+#include "journey.h"
+#include "page_driver.h"
+#include "pages/exam_list.h"
 #include "pages/exer_list.h"
 #include "pages/exer_play.h"
 #include "pages/htmldlg.h"
 #include "pages/review_page.h"
 #include "platform/htmldialog.h"
+#include "platform/input.h"
+#include "platform/text.h"
 #include "practice_fixture.h"
 #include "video/lesson_list.h"
 
@@ -130,6 +134,70 @@ TEST_F(LeftPaneJourney, EveryMenuWorksAfterEveryOther) {
     });
     EXPECT_EQ(Rows("SELECT COUNT(*) > 0 FROM tb_randomtest"), (std::vector<Row>{{"1"}}));
 }
+
+// A keyword typed into the exercise list and not searched for, then 全部章节:
+// the list starts over with every question, and the field is empty.
+TEST_F(LeftPaneJourney, AllChaptersAfterATypedKeywordListsEveryQuestion) {
+    RunProgram([&](CKorvelDlg& main) {
+        CExerDlg& list = *main.GetExerList();
+        ASSERT_NO_FATAL_FAILURE(PickExerciseChapter(main, 5, "5.基本绘图命令"));
+        ASSERT_NO_FATAL_FAILURE(Click(list, "#match"));
+        ASSERT_TRUE(WaitForPage(list, "document.activeElement.id == 'match'"));
+        plat::input::TypeText("zzz");
+        ASSERT_TRUE(WaitForPage(list, "document.getElementById('match').value == 'zzz'"));
+
+        ASSERT_TRUE(WaitForPage(list, "(document.body.setAttribute('data-old','1'), true)"));
+        ASSERT_NO_FATAL_FAILURE(ClickText(*main.GetLeftMenu(), "全部章节"));
+        const std::string rows = std::to_string(g_arrTM.size() + 1);
+        EXPECT_TRUE(WaitForPage(list,
+                                "!document.body.hasAttribute('data-old') && "
+                                "document.querySelectorAll('#tmtable tr').length == " +
+                                    rows + " && document.getElementById('match').value == ''"))
+            << Eval(list, "document.getElementById('match').value") << " with "
+            << Eval(list, "String(document.querySelectorAll('#tmtable tr').length)") << " rows";
+        EXPECT_EQ(list.m_arrShown.size(), g_arrTM.size());
+    });
+}
+
+class ReportOnScreen : public LeftPaneJourney, public testing::WithParamInterface<int> {};
+
+// The time report's last row, 合计, is brought into sight with one turn of
+// the wheel over the table, on the 688-high window and on the 600-high one,
+// where the right pane reaches below the window.
+TEST_P(ReportOnScreen, TheTimeReportsTotalsRowCanBeScrolledIntoSight) {
+    plat::SetScreenSizeOverride({1024, GetParam()});
+    RunProgram([&](CKorvelDlg& main) {
+        ASSERT_NO_FATAL_FAILURE(ShowReport(main, "用时统计", "!!document.getElementById('table')"));
+        CHtmlDlg& right = *main.GetRightPane();
+        ASSERT_TRUE(journey::Painted(right));
+        // What of the pane the window shows, in the page's coordinates.
+        CRect window = main.GetClientRect();
+        main.ClientToScreen(&window);
+        const CRect pane = right.GetWindowRect();
+        CRect seen(std::max(window.left, pane.left), std::max(window.top, pane.top),
+                   std::min(window.right, pane.right), std::min(window.bottom, pane.bottom));
+        seen.OffsetRect(-pane.left, -pane.top);
+        const std::string inSight = plat::Format(
+            "(function(){var c=document.getElementById('table').rows;"
+            "var r=c[c.length-1].getBoundingClientRect();"
+            "return c[c.length-1].innerText.indexOf('合计')==0&&r.top>=%d&&r.bottom<=%d;})()",
+            seen.top, seen.bottom);
+
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(testing_support::AimAt(*right.GetBrowser(), "#table tr", x, y));
+        CPoint at(x, y);
+        right.GetBrowser()->ClientToScreen(&at);
+        plat::input::SystemWheel(at, -120 * 20);
+        EXPECT_TRUE(WaitForPage(right, inSight))
+            << "seen " << seen.top << ".." << seen.bottom << ", row at "
+            << Eval(right,
+                    "(function(){var c=document.getElementById('table').rows;"
+                    "var r=c[c.length-1].getBoundingClientRect();return r.top+'..'+r.bottom;})()");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowHeights, ReportOnScreen, testing::Values(768, 600));
 
 // Back from practice to the list it was started from: the menu beside it,
 // the same page and untouched since it loaded, stays as it was and works;

@@ -40,6 +40,7 @@ struct PaperTime {
 struct TimeReport {
     SessionSummary summary;
     bool lessons = true;  // the program folder has lessons: lesson and total columns
+    bool lowWindow = false;  // the main window is 600 high: a shorter table area
     std::vector<ChapterTime> chapters;
     std::vector<PaperTime> papers;
 };
