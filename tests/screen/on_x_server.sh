@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Runs a command on an X server of its own, as a learner's screen without a
-# compositing manager: Xvfb at 1280x1024, the display number it picks itself
-# (so runs side by side do not meet), with --manager a window manager
-# (openbox) too. Both end with the command; the command's exit code is kept.
+# compositing manager: Xvfb at 1280x1024 (--size WxH for another), the
+# display number it picks itself (so runs side by side do not meet), with
+# --manager a window manager (openbox) too. Both end with the command; the
+# command's exit code is kept.
 set -euo pipefail
 manager=0
-if [ "${1:-}" = "--manager" ]; then manager=1; shift; fi
-[ "${1:-}" = "--" ] && shift
+size=1280x1024
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --manager) manager=1; shift ;;
+    --size) size="$2"; shift 2 ;;
+    --) shift; break ;;
+    *) break ;;
+  esac
+done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessaly-x-XXXXXX")
 pids=()
@@ -20,7 +28,7 @@ trap cleanup EXIT
 # Xvfb writes the display number it chose to the descriptor once it accepts
 # connections.
 exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 for _ in $(seq 100); do

@@ -7,6 +7,7 @@ namespace fs = std::filesystem;
 namespace screentest {
 namespace {
 
+constexpr char kTitle[] = "Tessaly";
 // The main window's quit button, from its corner.
 constexpr Spot kQuit{990, 20};
 // A learner gives the program this long to answer before calling it stuck.
@@ -62,7 +63,7 @@ void ScreenJourney::TearDown() {
     fs::remove_all(m_root, ec);
 }
 
-void ScreenJourney::Start() {
+void ScreenJourney::Launch() {
     // What it prints goes with the test's own output: a pipe nobody reads
     // would stop it once full.
     m_program = std::make_unique<apptest::ChildProcess>(
@@ -71,10 +72,18 @@ void ScreenJourney::Start() {
                                  "XDG_RUNTIME_DIR=" + (m_root / "run").string(),
                                  "QTWEBENGINE_DISABLE_SANDBOX=1",
                                  "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu"});
+}
+
+void ScreenJourney::Start() {
+    Launch();
+    WaitForHomePage();
+}
+
+void ScreenJourney::WaitForHomePage() {
     ASSERT_TRUE(m_screen.WaitFor(
         [&] {
-            const TopWindow* main = Titled(m_screen.Windows(), "Tessaly");
-            return main && main->box.width > 0 && ShowsPicture(m_screen.Grab(main->box));
+            const Box main = Main();
+            return main.width > 0 && ShowsPicture(m_screen.Grab(main));
         },
         kPatience))
         << "the main window never showed";
@@ -84,9 +93,13 @@ void ScreenJourney::Start() {
 }
 
 Box ScreenJourney::Main() {
-    const std::vector<TopWindow> windows = m_screen.Windows();
-    const TopWindow* main = Titled(windows, "Tessaly");
-    return main ? main->box : Box{};
+    Box main;
+    for (const TopWindow& w : m_screen.Windows()) {
+        if (w.title == kTitle && w.box.width * w.box.height > main.width * main.height) {
+            main = w.box;
+        }
+    }
+    return main;
 }
 
 void ScreenJourney::ClickMain(Spot spot) {

@@ -26,9 +26,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Starts the program.
+    void Launch();
     // Starts the program and waits until its main window shows its home page.
     void Start();
-    // The main window's place on the screen now.
+    // Waits until the main window shows its home page.
+    void WaitForHomePage();
+    // The main window's place on the screen now: the largest window of the
+    // program's title (its message boxes carry the title too).
     Box Main();
     // Clicks a place of the main window.
     void ClickMain(Spot spot);

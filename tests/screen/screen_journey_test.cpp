@@ -81,6 +81,9 @@ protected:
         ClickMainAndWait(kStartPractice);
     }
 
+    // A message box's only button, from the box's lower right corner.
+    static constexpr int kBoxButtonFromRight = 51;
+    static constexpr int kBoxButtonFromBottom = 25;
     static constexpr int kOwnCaption = 24;
     static constexpr int kOwnCloseBoxFromRight = 12;
 };
@@ -188,6 +191,24 @@ TEST_F(ScreenJourneys, TheExaminationPanelItsQuestionGridAndItsBoxesShowAndStayO
     const std::optional<TopWindow> confirm = WaitForWindow(before);
     ASSERT_TRUE(confirm) << "no confirmation";
     EXPECT_TRUE(ShowsPicture(m_screen.Grab(confirm->box)));
+}
+
+// Run on a screen 800x600 (on_x_server.sh --size): the program warns that the
+// screen is too small, and then fits its window to the screen's height (its
+// width stays, the quit button beyond the screen's edge).
+TEST_F(ScreenJourneys, LowScreenTheWindowFitsTheScreenAfterTheWarning) {
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    const std::optional<TopWindow> warning = WaitForWindow({});
+    ASSERT_TRUE(warning) << "no warning";
+    // Its one button, 确定, in its lower right corner.
+    m_screen.Click(warning->box.Right() - kBoxButtonFromRight,
+                   warning->box.Bottom() - kBoxButtonFromBottom);
+    ASSERT_TRUE(WaitUntilGone(warning->id));
+    ASSERT_NO_FATAL_FAILURE(WaitForHomePage());
+    const Box main = Main();
+    EXPECT_EQ(main.width, 1017);
+    EXPECT_EQ(main.height, 600);
+    EXPECT_EQ(main.y, 0);
 }
 
 }  // namespace

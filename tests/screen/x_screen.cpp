@@ -128,8 +128,16 @@ bool XScreen::ManagerRunning() {
     return running;
 }
 
-Shot XScreen::Grab(const Box& box) {
+Shot XScreen::Grab(const Box& asked) {
     Shot shot;
+    // Only what lies on the screen can be read (a window may reach past it).
+    const int screen = DefaultScreen(m_display);
+    Box box = asked;
+    box.x = std::max(asked.x, 0);
+    box.y = std::max(asked.y, 0);
+    box.width = std::min(asked.Right(), DisplayWidth(m_display, screen)) - box.x;
+    box.height = std::min(asked.Bottom(), DisplayHeight(m_display, screen)) - box.y;
+    if (box.width <= 0 || box.height <= 0) return shot;
     XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), box.x, box.y,
                               static_cast<unsigned>(box.width), static_cast<unsigned>(box.height),
                               AllPlanes, ZPixmap);

@@ -68,6 +68,7 @@ public:
     // Whether a window manager runs (it announces itself on the root window).
     bool ManagerRunning();
 
+    // The part of `box` that lies on the screen.
     Shot Grab(const Box& box);
     // The viewable top-level windows that carry a title (frames of a window
     // manager are looked through), topmost first.
