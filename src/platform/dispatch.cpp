@@ -102,7 +102,14 @@ CWnd* WindowFromPoint(CPoint screen) {
         if (!top || !top->widget || !(top->style & WS_VISIBLE) || !top->widget->isVisible()) continue;
         QPoint origin = top->ScreenOrigin();
         QPoint local(screen.x - origin.x(), screen.y - origin.y());
-        if (!top->widget->rect().contains(local)) continue;
+        if (!top->widget->rect().contains(local)) {
+            // The caption and border the layer draws take their own input:
+            // no window's client area gets it, nor any window below.
+            if (top->frame && top->frame->geometry().contains(QPoint(screen.x, screen.y))) {
+                return nullptr;
+            }
+            continue;
+        }
         if (top->hitTransparent || (top->exStyle & WS_EX_TRANSPARENT)) continue;
         QWidget* hit = top->widget->childAt(local);
         CWnd* wnd = hit ? WindowOf(hit) : top->wnd;
@@ -448,6 +455,17 @@ bool PreTranslateToolkitPress(QWindow* window, QMouseEvent* me) {
     return false;
 }
 
+// Where the layer draws a window's frame it stands in for the window manager,
+// whose key Alt+F4 asks the active window to close; the windows never see
+// the key. True when it did.
+bool CloseOnManagerKey(QWindow* window, const QKeyEvent* ke) {
+    if (ke->key() != Qt::Key_F4 || !(ke->modifiers() & Qt::AltModifier)) return false;
+    LayerFrame* frame = LayerFrame::Of(WidgetOfWindow(window));
+    if (!frame || !frame->isEnabled()) return false;
+    frame->close();
+    return true;
+}
+
 // The object an event of the toolkit is for as a T, or null. Events for the
 // browser engine's own objects pass through here too, and the engine builds
 // its classes without run-time type information, which the undefined-behaviour
@@ -479,10 +497,19 @@ public:
                 auto* w = EventTarget<QWidget>(obj);
                 if (!w || !w->isWindow()) return false;  // seen once, at the window
                 auto* me = static_cast<QMouseEvent*>(e);
-                CWnd* owner = WindowOf(w->childAt(w->mapFromGlobal(me->globalPosition().toPoint())));
+                const QPoint local = w->mapFromGlobal(me->globalPosition().toPoint());
+                CPoint screen(me->globalPosition().toPoint().x(),
+                              me->globalPosition().toPoint().y());
+                if (LayerFrame* frame = LayerFrame::Of(w);
+                    frame && !CWnd::GetCapture() && frame->TakesMouse(local)) {
+                    // The frame's own input; the windows hear only that the
+                    // cursor has left them.
+                    if (e->type() == QEvent::MouseMove) RouteMouse(MouseKind::Move, -1, screen);
+                    return false;
+                }
+                CWnd* owner = WindowOf(w->childAt(local));
                 if (!owner) owner = WindowOf(w);
                 if (!owner) return false;
-                CPoint screen(me->globalPosition().toPoint().x(), me->globalPosition().toPoint().y());
                 bool toToolkit = owner->Impl()->native && !CWnd::GetCapture();
                 if (toToolkit && e->type() != QEvent::MouseMove) {
                     st.cursor = screen;
@@ -501,6 +528,10 @@ public:
             }
             case QEvent::KeyPress:
             case QEvent::KeyRelease: {
+                if (auto* window = EventTarget<QWindow>(obj)) {
+                    return e->type() == QEvent::KeyPress &&
+                           CloseOnManagerKey(window, static_cast<QKeyEvent*>(e));
+                }
                 auto* w = EventTarget<QWidget>(obj);
                 if (!w || QApplication::focusWidget() != w) return false;  // once, at the focus
                 // A toolkit popup of no window (a popup menu) keeps its own keys.
@@ -624,8 +655,9 @@ QWindow* ToolkitWindowAt(CPoint screen) {
     auto& st = State();
     for (auto it = st.topLevels.rbegin(); it != st.topLevels.rend() && !top; ++it) {
         WindowImpl* impl = ImplOf(*it);
-        if (!impl || !impl->widget || !impl->widget->isVisible()) continue;
-        if (impl->widget->frameGeometry().contains(QPoint(screen.x, screen.y))) top = impl->widget;
+        QWidget* shown = impl ? impl->TopWidget() : nullptr;
+        if (!shown || !shown->isVisible()) continue;
+        if (shown->frameGeometry().contains(QPoint(screen.x, screen.y))) top = shown;
     }
     return top ? top->windowHandle() : nullptr;
 }
@@ -656,23 +688,45 @@ void SystemWheel(CPoint screen, int delta) {
 
 void CloseRequest(const CWnd& window) {
     WindowImpl* impl = ImplOf(window.m_hWnd);
-    QWindow* handle = impl && impl->widget ? impl->widget->windowHandle() : nullptr;
+    QWindow* handle = impl && impl->widget ? impl->TopWidget()->windowHandle() : nullptr;
     if (!handle) return;
     QCloseEvent close;
     QCoreApplication::sendEvent(handle, &close);
 }
 
-void SystemKey(UINT vk, const std::string& text) {
-    // The window the toolkit's keyboard focus is in (the active one).
+namespace {
+// The window the toolkit's keyboard focus is in (the active one).
+QWindow* KeyboardWindow() {
     QWidget* focus = QApplication::focusWidget();
     if (!focus) focus = QApplication::activeWindow();
-    QWindow* window = focus ? focus->window()->windowHandle() : QGuiApplication::focusWindow();
+    return focus ? focus->window()->windowHandle() : QGuiApplication::focusWindow();
+}
+
+void SendSystemKey(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+                   const QString& typed = QString()) {
+    QKeyEvent event(type, key, modifiers, typed);
+    QCoreApplication::sendEvent(window, &event);
+}
+}  // namespace
+
+void SystemKey(UINT vk, const std::string& text) {
+    QWindow* window = KeyboardWindow();
     if (!window) return;
     const QString typed = QString::fromStdString(text);
-    QKeyEvent press(QEvent::KeyPress, ToolkitKeyOf(vk), Qt::NoModifier, typed);
-    QCoreApplication::sendEvent(window, &press);
-    QKeyEvent release(QEvent::KeyRelease, ToolkitKeyOf(vk), Qt::NoModifier, typed);
-    QCoreApplication::sendEvent(window, &release);
+    SendSystemKey(window, QEvent::KeyPress, ToolkitKeyOf(vk), Qt::NoModifier, typed);
+    SendSystemKey(window, QEvent::KeyRelease, ToolkitKeyOf(vk), Qt::NoModifier, typed);
+}
+
+void SystemAltKey(UINT vk) {
+    QWindow* window = KeyboardWindow();
+    if (!window) return;
+    SendSystemKey(window, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    SendSystemKey(window, QEvent::KeyPress, ToolkitKeyOf(vk), Qt::AltModifier);
+    // The key may have closed the window the keys went to.
+    if ((window = KeyboardWindow())) {
+        SendSystemKey(window, QEvent::KeyRelease, ToolkitKeyOf(vk), Qt::AltModifier);
+        SendSystemKey(window, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    }
 }
 
 void KeyDown(UINT vk, const std::string& text) {

@@ -27,7 +27,7 @@ std::map<UINT, std::unique_ptr<Icon>>& Registry() {
 // Both icons of a window in one toolkit icon: the window system picks the
 // size each place needs.
 void ShowIcons(plat::detail::WindowImpl& impl) {
-    QWidget* w = impl.widget;
+    QWidget* w = impl.TopWidget();
     if (!w || !w->isWindow()) return;
     QIcon icon;
     for (HICON h : {impl.bigIcon, impl.smallIcon}) {

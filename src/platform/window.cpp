@@ -2,15 +2,16 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QScreen>
-#include <QTimer>
-#include <QElapsedTimer>
-#include <QThread>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
 
 #include "gdi_internal.h"
 #include "platform/gdi.h"
@@ -59,12 +60,16 @@ void WndWidget::paintEvent(QPaintEvent* e) {
     }
 }
 
-void WndWidget::closeEvent(QCloseEvent* e) {
+void RequestSystemClose(WindowImpl& impl) {
     // The window manager's close arrives as the system command it is on the
     // framework; the default handling turns it into WM_CLOSE, and a window
     // that must not close on it says so in its WM_SYSCOMMAND handler.
+    impl.wnd->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void WndWidget::closeEvent(QCloseEvent* e) {
     e->ignore();
-    if (impl) impl->wnd->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (impl) RequestSystemClose(*impl);
 }
 
 void WndWidget::moveEvent(QMoveEvent*) {
@@ -81,36 +86,37 @@ void WndWidget::showEvent(QShowEvent*) {
     if (impl) impl->FitPendingFrame();
 }
 
-namespace {
-
-// How far the window system's frame reaches beyond the client area; zero
-// until the window is shown in a frame.
-QMargins FrameMarginsOf(const QWidget* w) {
-    const QRect frame = w->frameGeometry();
-    const QRect client = w->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
+QMargins WindowImpl::FrameMargins() const {
+    if (frame) return LayerFrame::Margins();
+    if (!widget) return {};
+    const QRect outer = widget->frameGeometry();
+    const QRect client = widget->geometry();
+    return {client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom()};
 }
 
-}  // namespace
-
-void WindowImpl::PlaceFrame(const QRect& frame) {
+void WindowImpl::PlaceFrame(const QRect& outer) {
     if (!widget) return;
-    const QMargins m = FrameMarginsOf(widget);
+    if (LayerFrame* own = frame) {
+        own->setGeometry(outer);
+        own->FitClient();
+        return;
+    }
+    const QMargins m = FrameMargins();
     // A top-level window's position is its frame's (the toolkit keeps that
     // even before the frame exists); its size is the client area's.
-    widget->move(frame.topLeft());
-    widget->resize(std::max(0, frame.width() - m.left() - m.right()),
-                   std::max(0, frame.height() - m.top() - m.bottom()));
+    widget->move(outer.topLeft());
+    widget->resize(std::max(0, outer.width() - m.left() - m.right()),
+                   std::max(0, outer.height() - m.top() - m.bottom()));
     pendingFrame.reset();
-    if (m.isNull()) pendingFrame = frame;
+    if (m.isNull()) pendingFrame = outer;
 }
 
 void WindowImpl::FitPendingFrame() {
-    if (!pendingFrame || !widget || FrameMarginsOf(widget).isNull()) return;
-    const QRect frame = *pendingFrame;
+    if (!pendingFrame || !widget || FrameMargins().isNull()) return;
+    const QRect outer = *pendingFrame;
     pendingFrame.reset();
-    PlaceFrame(frame);
+    PlaceFrame(outer);
 }
 
 QImage& WindowImpl::EnsureSurface() {
@@ -206,7 +212,7 @@ void RaiseTopLevel(HWND hwnd) {
         if (h != hwnd && i && i->parent == hwnd) owned.push_back(h);
     }
     for (HWND h : owned) RaiseTopLevel(h);
-    if (impl && impl->widget) impl->widget->raise();
+    if (impl && impl->TopWidget()) impl->TopWidget()->raise();
 }
 
 void RemoveTopLevel(HWND hwnd) { std::erase(State().topLevels, hwnd); }
@@ -248,6 +254,8 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const std::string& text, DWORD dwStyle, con
 
     QWidget* parentWidget = nullptr;
     Qt::WindowFlags flags;
+    // A captioned window the layer frames itself (see window_frame.cpp).
+    bool layerFrame = false;
     if (child) {
         parentWidget = pParentWnd->m_impl->widget;
     } else {
@@ -259,6 +267,8 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const std::string& text, DWORD dwStyle, con
         }
         if (dwExStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
         if (dwExStyle & WS_EX_TOOLWINDOW) flags |= Qt::Tool;
+        layerFrame = (dwStyle & WS_CAPTION) == WS_CAPTION && !impl.nativeFactory &&
+                     !WindowManagerDecorates();
     }
 
     HWND hwnd = st.nextHandle++;
@@ -267,6 +277,10 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const std::string& text, DWORD dwStyle, con
         w = impl.nativeFactory(parentWidget);
         impl.native = true;
         if (!child) w->setWindowFlags(flags);
+    } else if (layerFrame) {
+        impl.frame = new LayerFrame(&impl, parentWidget, flags);
+        impl.frame->setProperty("plat_hwnd", QVariant::fromValue<uint>(hwnd));
+        w = new WndWidget(&impl, impl.frame, Qt::Widget);
     } else {
         w = new WndWidget(&impl, parentWidget, flags);
     }
@@ -278,8 +292,17 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const std::string& text, DWORD dwStyle, con
     st.windows[hwnd] = this;
     if (pParentWnd && child) pParentWnd->m_impl->children.push_back(hwnd);
 
-    w->setGeometry(rect.left, rect.top, std::max(0, rect.Width()), std::max(0, rect.Height()));
-    if (!text.empty()) w->setWindowTitle(QString::fromStdString(text));
+    const QRect asked(rect.left, rect.top, std::max(0, rect.Width()), std::max(0, rect.Height()));
+    if (impl.frame) {
+        // The client area where it was asked for, as a window manager leaves
+        // it; the frame around it.
+        impl.frame->setGeometry(asked.marginsAdded(LayerFrame::Margins()));
+        impl.frame->FitClient();
+        w->show();
+    } else {
+        w->setGeometry(asked);
+    }
+    if (!text.empty()) impl.TopWidget()->setWindowTitle(QString::fromStdString(text));
     if (child) {
         // New child windows go to the bottom of their siblings.
         w->lower();
@@ -335,6 +358,14 @@ BOOL CWnd::DestroyWindow() {
 
     QPointer<QWidget> w = m_impl->widget;
     m_impl->widget = nullptr;
+    if (QPointer<LayerFrame> frame = std::exchange(m_impl->frame, nullptr)) {
+        // The client widget goes with its frame.
+        frame->impl = nullptr;
+        frame->setProperty("plat_hwnd", QVariant());
+        frame->hide();
+        frame->setParent(nullptr);
+        frame->deleteLater();
+    }
     // A child whose parent goes too stays in the parent's widget as it is: it
     // is unseen once the parent is hidden, and deleted with it. Hiding and
     // deleting each child on its own cost a hide event and a posted deletion
@@ -512,6 +543,11 @@ void CWnd::GetWindowRect(CRect* pRect) const {
     if (!m_impl->widget) { *pRect = {}; return; }
     QWidget* w = m_impl->widget;
     QPoint o = m_impl->ScreenOrigin();
+    if (const LayerFrame* frame = m_impl->frame) {
+        const QRect f = frame->geometry();
+        *pRect = CRect(f.left(), f.top(), f.left() + f.width(), f.top() + f.height());
+        return;
+    }
     if (w->isWindow()) {
         // Placed before its frame was known: where it was asked to be.
         if (m_impl->pendingFrame) {
@@ -571,7 +607,7 @@ BOOL CWnd::SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT fl
                 m_impl->InvalidateAll(true);
             }
         } else if (!(flags & SWP_NOMOVE)) {
-            w->move(at);
+            m_impl->TopWidget()->move(at);
             if (m_impl->pendingFrame) m_impl->pendingFrame->moveTopLeft(at);
         }
     } else {
@@ -631,7 +667,7 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
 // ---- visibility and state ---------------------------------------------------
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
-    QWidget* w = m_impl->widget;
+    QWidget* w = m_impl->TopWidget();
     if (!w) return FALSE;
     BOOL wasVisible = (m_impl->style & WS_VISIBLE) != 0;
     if (nCmdShow == SW_HIDE) {
@@ -639,7 +675,14 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
         m_impl->style &= ~WS_VISIBLE;
         SendMessage(WM_SHOWWINDOW, FALSE, 0);
         if (!m_hWnd) return wasVisible;
+        // The keyboard goes back to the owner of a window the layer frames,
+        // as the window manager the layer stands in for would give it.
+        WindowImpl* owner =
+            m_impl->frame && m_impl->frame->isActiveWindow() ? ImplOf(m_impl->parent) : nullptr;
         w->hide();
+        if (owner && owner->TopWidget() && owner->TopWidget()->windowHandle()) {
+            owner->TopWidget()->windowHandle()->requestActivate();
+        }
         // A hidden window keeps no surface; showing it repaints it whole.
         m_impl->surface = QImage();
         if (State().capture == m_hWnd) State().capture = 0;
@@ -663,6 +706,11 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
             }
         }
         if (nCmdShow == SW_SHOWMAXIMIZED) w->showMaximized(); else w->show();
+        // Standing in for the window manager, the layer also gives the window
+        // it frames the keyboard when it shows it, as a manager does.
+        if (m_impl->frame && nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE) {
+            m_impl->frame->ActivateWhenExposed();
+        }
         m_impl->InvalidateAll(true);
     } else if (nCmdShow == SW_RESTORE || nCmdShow == SW_SHOWNORMAL) {
         w->showNormal();
@@ -686,7 +734,7 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
     if (!m_hWnd) return FALSE;
     BOOL wasDisabled = (m_impl->style & WS_DISABLED) != 0;
     if (bEnable) m_impl->style &= ~WS_DISABLED; else m_impl->style |= WS_DISABLED;
-    if (QWidget* w = m_impl->widget) {
+    if (QWidget* w = m_impl->TopWidget()) {
         w->setEnabled(bEnable != 0);
         // The toolkit disables a widget's top-level children with it; a
         // disabled owner leaves the windows it owns (its modal dialogs among
@@ -695,7 +743,7 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
             for (QWidget* owned : w->findChildren<QWidget*>()) {
                 if (!owned->isWindow()) continue;
                 CWnd* wnd = WindowOf(owned);
-                if (wnd && wnd->Impl()->widget == owned && !(wnd->Impl()->style & WS_DISABLED))
+                if (wnd && wnd->Impl()->TopWidget() == owned && !(wnd->Impl()->style & WS_DISABLED))
                     owned->setEnabled(true);
             }
         }
@@ -707,7 +755,9 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
     return wasDisabled;
 }
 
-BOOL CWnd::IsIconic() const { return m_impl->widget && m_impl->widget->isMinimized(); }
+BOOL CWnd::IsIconic() const {
+    return m_impl->widget && m_impl->TopWidget()->isMinimized();
+}
 
 BOOL CWnd::SetForegroundWindow() {
     CWnd* top = GetTopLevelParent();
@@ -812,9 +862,8 @@ BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT) {
 
 void CWnd::SetWindowText(const std::string& text) {
     m_impl->text = text;
-    if (m_impl->widget && m_impl->widget->isWindow()) {
-        m_impl->widget->setWindowTitle(QString::fromStdString(text));
-    }
+    QWidget* top = m_impl->TopWidget();
+    if (top && top->isWindow()) top->setWindowTitle(QString::fromStdString(text));
 }
 
 std::string CWnd::GetWindowText() const { return m_impl->text; }
@@ -987,7 +1036,8 @@ int GetSystemMetrics(int nIndex) {
         case SM_CYSCREEN: return screen.height();
         case SM_CXVSCROLL: return 17;
         case SM_CYHSCROLL: return 17;
-        case SM_CYCAPTION: return 23;
+        case SM_CYCAPTION:
+            return kCaptionHeight;
         case SM_CXDOUBLECLK: return 4;
         case SM_CYDOUBLECLK: return 4;
         default: return 0;
@@ -1034,6 +1084,7 @@ CClientDC::~CClientDC() {
 HBITMAP PrintWindow(CWnd* pWnd) {
     WindowImpl* impl = pWnd ? pWnd->Impl() : nullptr;
     if (!impl || !impl->widget) return nullptr;
-    QImage img = impl->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The whole window: the caption and border too where the layer draws them.
+    QImage img = impl->TopWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     return AdoptImage(std::move(img));
 }

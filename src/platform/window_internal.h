@@ -24,6 +24,11 @@ namespace plat::detail {
 
 class WindowImpl;
 
+// The caption and border the layer draws (see window_frame.cpp).
+inline constexpr int kCaptionHeight = 23;
+inline constexpr int kFrameBorder = 3;
+inline constexpr char kLayerFrameProperty[] = "plat_layer_frame";
+
 // The toolkit widget of a window the layer paints itself.
 class WndWidget : public QWidget {
 public:
@@ -38,12 +43,57 @@ protected:
     void showEvent(QShowEvent* e) override;
 };
 
+// The toolkit window around a captioned top-level window where no window
+// manager draws captions: it draws the caption strip (the window's text), the
+// border and the close box, and holds the window's widget as its client area.
+class LayerFrame : public QWidget {
+public:
+    LayerFrame(WindowImpl* impl, QWidget* parent, Qt::WindowFlags flags);
+    WindowImpl* impl;  // cleared when the window is destroyed
+
+    // The frame a toolkit widget is, or null.
+    static LayerFrame* Of(QWidget* w);
+    // How far the frame reaches beyond the client area.
+    static QMargins Margins();
+    QRect ClientRect() const;
+    QRect CloseBox() const;
+    bool HasCloseBox() const;
+    // Mouse input at a point of the frame is the frame's own (the caption,
+    // the border, or anything while the close box is held pressed).
+    bool TakesMouse(const QPoint& local) const;
+    void FitClient();
+    // Gives the window the keyboard once the window system shows it.
+    void ActivateWhenExposed() { m_activateWhenExposed = true; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    bool m_activateWhenExposed = false;
+    bool m_closePressed = false;
+    bool m_closeUnderMouse = false;
+};
+
+// Whether a window manager draws the captions and frames of top-level
+// windows on the display the toolkit shows on (or the answer tests forced).
+bool WindowManagerDecorates();
+
 class WindowImpl {
 public:
     explicit WindowImpl(CWnd* owner) : wnd(owner) {}
 
     CWnd* wnd;
     QPointer<QWidget> widget;  // WndWidget, or a toolkit control for native windows
+    // Set where the layer draws the window's caption: the toolkit window
+    // that holds `widget`.
+    QPointer<LayerFrame> frame;
     bool native = false;       // events for this window pass to the toolkit widget
     bool focusByPressOnly = false;  // native: takes the focus from a press only
     // Set by control classes before creation: makes the toolkit widget.
@@ -86,6 +136,12 @@ public:
     bool IsChild() const { return (style & WS_CHILD) != 0; }
     // A top-level window the window system frames with a caption.
     bool HasSystemFrame() const { return !IsChild() && (style & WS_CAPTION) == WS_CAPTION; }
+    // The toolkit window a top-level window shows as (its frame's, where the
+    // layer draws it); for a child window its widget.
+    QWidget* TopWidget() const { return frame ? frame.data() : widget.data(); }
+    // How far the window's frame reaches beyond the client area; zero until
+    // a window manager has framed the window.
+    QMargins FrameMargins() const;
     // Places the framed window so that its frame covers `frame`.
     void PlaceFrame(const QRect& frame);
     // Fits the client area to a pending frame once the frame's size is known.
@@ -156,6 +212,10 @@ public:
 private:
     static int& Depth();
 };
+
+// The close a window manager asks for: the system command it is on the
+// framework.
+void RequestSystemClose(WindowImpl& impl);
 
 void RaiseTopLevel(HWND hwnd);
 void RemoveTopLevel(HWND hwnd);

@@ -17,6 +17,7 @@
 #include "pages/exer_list.h"
 #include "pages/info_panes.h"
 #include "pages/review_page.h"
+#include "platform/bitmap.h"
 #include "platform/htmldialog.h"
 #include "platform/input.h"
 #include "practice_fixture.h"
@@ -29,6 +30,9 @@ using programtest::Eval;
 using programtest::WaitForPage;
 
 constexpr int kWheelNotch = 120;
+// The caption and the close box's cross the layer draws.
+constexpr COLORREF kLayerCaption = RGB(10, 36, 106);
+constexpr COLORREF kCloseGlyph = RGB(0, 0, 0);
 
 class HelpPopUpJourney : public programtest::ProgramTest {
 protected:
@@ -43,6 +47,11 @@ protected:
             plat::input::CloseRequest(*popup);
             ++m_closed;
         };
+    }
+
+    void TearDown() override {
+        plat::ForceWindowManagerForTests(std::nullopt);
+        ProgramTest::TearDown();
     }
 
     // Opens a list with its toolbar button, then its help; returns once the
@@ -136,6 +145,42 @@ TEST_F(HelpPopUpJourney, EveryListsHelpIsReadAndClosedThenTheProgramEndsNormally
     EXPECT_EQ(Settings(),
               "[ExerPlay]\r\nAutoNext=0\r\nAutoHelp=0\r\nSlideInterval=5\r\n[Test]\r\n"
               "NeedLogin=1\r\nShowHelp=0\r\n[Home]\r\nCustomerID=0\r\n");
+}
+
+// On a display no window manager runs on, the help shows the caption and the
+// close box the layer draws in their place; the learner closes it with that
+// close box, and the program takes clicks again.
+TEST_F(HelpPopUpJourney, WithoutAWindowManagerTheHelpHasACloseBoxThatClosesIt) {
+    plat::ForceWindowManagerForTests(false);
+    m_onModal = [this](CDialog& dialog) {
+        auto* popup = dynamic_cast<CHtmlPopupDlg*>(&dialog);
+        ASSERT_NE(popup, nullptr) << "another window than the help";
+        const CRect rc = popup->GetWindowRect();
+        CPoint origin(0, 0);
+        m_list->ClientToScreen(&origin);
+        EXPECT_EQ(rc, CRect(origin, CSize(763, 562)));
+        HBITMAP shot = PrintWindow(popup);
+        EXPECT_EQ(GetBitmapPixel(shot, 4, 4), kLayerCaption);
+        EXPECT_EQ(GetBitmapPixel(shot, 763 - 16, 5 + 9), kCloseGlyph);
+        DeleteBitmap(shot);
+        plat::input::SystemClick(plat::input::Button::Left, CPoint(rc.right - 15, rc.top + 14));
+        ++m_closed;
+    };
+    RunProgram([&](CKorvelDlg& main) {
+        CDHtmlDialog& review = *main.Review().Pane();
+        Click(main, "#ButtonErrors");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return review.IsWindowVisible(); }));
+        m_list = &review;
+        Click(review, "#btnHelp");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return m_closed == 1; }));
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.IsWindowEnabled(); }));
+        // The page behind takes the learner's next click.
+        CExerDlg& exercises = *main.GetExerList();
+        Click(main, "#ButtonExer");
+        EXPECT_TRUE(plat::WaitForBrowser([&] { return exercises.IsWindowVisible(); }));
+    });
+    EXPECT_EQ(m_closed, 1);
 }
 
 }  // namespace

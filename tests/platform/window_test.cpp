@@ -368,3 +368,113 @@ TEST(DialogKeys, EnterEscAndTabAreTheDialogsAndOtherKeysStayWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A display no window manager runs on: nobody else draws a caption or a close
+// box, and nobody else takes Alt+F4.
+class UnmanagedDisplay : public ::testing::Test {
+protected:
+    void SetUp() override { plat::ForceWindowManagerForTests(false); }
+    void TearDown() override {
+        plat::SetModalHook(nullptr);
+        plat::ForceWindowManagerForTests(std::nullopt);
+    }
+};
+
+constexpr COLORREF kLayerCaption = RGB(10, 36, 106);
+constexpr COLORREF kCaptionText = RGB(255, 255, 255);
+constexpr COLORREF kCloseGlyph = RGB(0, 0, 0);
+
+int PixelsOfColour(HBITMAP shot, const CRect& area, COLORREF colour) {
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) n += GetBitmapPixel(shot, x, y) == colour;
+    }
+    return n;
+}
+
+TEST_F(UnmanagedDisplay, ACaptionedWindowShowsTheLayersCaptionAndCloseBoxAroundItsClientArea) {
+    CWnd framed;
+    framed.CreateEx(0, "帮助", WS_POPUP | WS_CAPTION | WS_SYSMENU, CRect(100, 80, 500, 380),
+                    nullptr, 0);
+    // Made where asked, the client area is where a window manager leaves it.
+    EXPECT_EQ(framed.GetClientRect(), CRect(0, 0, 400, 300));
+    EXPECT_EQ(ScreenPoint(framed, 0, 0), CPoint(100, 80));
+    // Placed, the rectangle is the whole window's, caption and border included.
+    framed.SetWindowPos(nullptr, 120, 60, 763, 562, SWP_NOZORDER | SWP_NOACTIVATE);
+    framed.ShowWindow(SW_SHOW);
+    Pump();
+    EXPECT_EQ(framed.GetWindowRect(), CRect(120, 60, 883, 622));
+    EXPECT_EQ(framed.GetClientRect(), CRect(0, 0, 757, 533));
+    EXPECT_EQ(ScreenPoint(framed, 0, 0), CPoint(123, 86));
+
+    HBITMAP shot = PrintWindow(&framed);
+    EXPECT_EQ(GetBitmapPixel(shot, 4, 4), kLayerCaption);
+    EXPECT_EQ(GetBitmapPixel(shot, 740, 24), kLayerCaption);
+    // The caption's text, and the close box's cross at the right.
+    EXPECT_GT(PixelsOfColour(shot, CRect(8, 4, 60, 25), kCaptionText), 20);
+    EXPECT_GT(PixelsOfColour(shot, CRect(737, 5, 758, 24), kCloseGlyph), 10);
+    DeleteBitmap(shot);
+}
+
+TEST_F(UnmanagedDisplay, WhereAManagerDrawsTheCaptionTheLayerDrawsNone) {
+    plat::ForceWindowManagerForTests(true);
+    CWnd framed;
+    framed.CreateEx(0, "帮助", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                    CRect(100, 80, 500, 380), nullptr, 0);
+    Pump();
+    HBITMAP shot = PrintWindow(&framed);
+    const CRect client = framed.GetClientRect();
+    EXPECT_EQ(GetBitmapSize(shot), CSize(client.Width(), client.Height()));
+    EXPECT_EQ(PixelsOfColour(shot, CRect(0, 0, client.Width(), 25), kLayerCaption), 0);
+    DeleteBitmap(shot);
+}
+
+// The learner's ways out of a modal dialog the layer frames: the close box
+// and Alt+F4 end it as the window manager's close does, and its owner takes
+// clicks again.
+enum class WayOut { CloseBox, AltF4 };
+
+class UnmanagedModal : public UnmanagedDisplay, public ::testing::WithParamInterface<WayOut> {};
+
+class Cancelled : public CDialog {
+public:
+    using CDialog::CDialog;
+    int cancels = 0;
+    void OnCancel() override {
+        ++cancels;
+        CDialog::OnCancel();
+    }
+};
+
+TEST_P(UnmanagedModal, EndsTheDialogAndTheOwnerTakesClicksAgain) {
+    plat::RegisterDialogTemplate(
+        9004, DialogTemplate{WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 200, 100, "帮助"});
+    Pressed owner;
+    owner.CreateEx(0, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0);
+    plat::SetModalHook([&](CDialog& dlg) {
+        Pump();
+        const CRect rc = dlg.GetWindowRect();
+        if (GetParam() == WayOut::CloseBox) {
+            plat::input::SystemClick(plat::input::Button::Left, CPoint(rc.right - 15, rc.top + 14));
+        } else {
+            plat::input::SystemAltKey(VK_F4);
+        }
+        Pump();
+        // The way out did not work: the test must not wait.
+        if (dynamic_cast<Cancelled&>(dlg).cancels == 0) dlg.EndDialog(IDABORT);
+    });
+    Cancelled dlg(9004, &owner);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    plat::input::SystemClick(plat::input::Button::Left, ScreenPoint(owner, 20, 20));
+    EXPECT_EQ(owner.presses, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, UnmanagedModal,
+                         ::testing::Values(WayOut::CloseBox, WayOut::AltF4), [](const auto& info) {
+                             return info.param == WayOut::CloseBox ? "CloseBox" : "AltF4";
+                         });
+
+}  // namespace

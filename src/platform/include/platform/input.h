@@ -42,6 +42,9 @@ void CloseRequest(const CWnd& window);
 // A key press (down and up) delivered the way the window system delivers it:
 // to the toolkit's focus window, which hands it to its focus widget.
 void SystemKey(UINT vk, const std::string& text = "");
+// A key pressed while Alt is held, delivered the same way: Alt down, the key
+// down and up, Alt up.
+void SystemAltKey(UINT vk);
 
 // A key press (down and up) or its halves. text is what the key types, if
 // anything (added as WM_CHAR).

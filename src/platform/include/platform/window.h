@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -318,6 +319,17 @@ int SetCursor(int idcCursor);  // returns the previous IDC_* shape
 BOOL ReleaseCapture();
 CWnd* WindowFromPoint(CPoint screenPoint);
 
-// A picture of the window as it shows now, its child windows included; the
-// caller owns it. Used by tests and screenshots.
+// A picture of the window as it shows now, its child windows included (and
+// the caption and border where the layer draws them); the caller owns it.
+// Used by tests and screenshots.
 HBITMAP PrintWindow(CWnd* pWnd);
+
+namespace plat {
+// A top-level window with a caption (WS_CAPTION) is framed by the window
+// manager; where none runs on the display (asked when the window is made),
+// the layer draws its caption, border and, with WS_SYSMENU, its close box
+// itself, and takes Alt+F4 as the window manager would. The client area
+// keeps its size and place either way. Offscreen counts as managed.
+// Tests force the answer; std::nullopt asks the display again.
+void ForceWindowManagerForTests(std::optional<bool> decorates);
+}  // namespace plat
