@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -29,11 +30,31 @@ int CancelAnswerOf(UINT type) {
     }
 }
 
-// The toolkit's own box, with the framework's buttons and answers.
+// A box whose Esc answers as the system's boxes do: a box with a cancel
+// button (or with OK alone) takes Esc as that button; a Yes/No box, which
+// has none, ignores it (the toolkit would answer No).
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool escapes = true;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!escapes && e->matches(QKeySequence::Cancel)) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+};
+
+// The toolkit's own box, with the framework's buttons and answers: Enter
+// presses the focused button (the default one when the box opens), Space
+// too, Esc the cancel button.
 int ToolkitBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type) {
     QWidget* parent = nullptr;
     if (owner && owner->Impl()) parent = owner->Impl()->widget;
-    QMessageBox box(parent);
+    Box box(parent);
     box.setWindowTitle(QString::fromStdString(caption));
     box.setText(QString::fromStdString(text));
     switch (type & 0xF0) {
@@ -67,7 +88,9 @@ int ToolkitBox(CWnd* owner, const std::string& text, const std::string& caption,
     int def = DefaultButtonOf(type);
     for (auto& c : choices) {
         if (c.answer == def) box.setDefaultButton(c.button);
+        if (c.answer == IDCANCEL || choices.size() == 1) box.setEscapeButton(c.button);
     }
+    box.escapes = box.escapeButton() != nullptr;
     int result = box.exec();
     for (auto& c : choices) {
         if (result == c.button) return c.answer;

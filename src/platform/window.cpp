@@ -36,6 +36,9 @@ CWnd* WindowOf(const QWidget* widget) {
         if (v.isValid()) {
             if (CWnd* wnd = CWnd::FromHandle(v.toUInt())) return wnd;
         }
+        // A toolkit window of its own (a message box, a popup) is no part of
+        // the window that owns it: its keys and clicks are its own.
+        if (w->isWindow()) return nullptr;
     }
     return nullptr;
 }

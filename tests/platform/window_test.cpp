@@ -255,6 +255,95 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"RetryCancel", MB_RETRYCANCEL, {{"重试", IDRETRY}, {"取消", IDCANCEL}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The keys of a box, typed as the window system delivers them while the
+// box is up over a window that had the keyboard: Enter presses the focused
+// button (the default one), Space too, Esc the cancel button or the only
+// one, and the window behind hears none of them, not even in its
+// pre-translation.
+struct BoxKeyCase {
+    const char* name;
+    UINT type;
+    UINT vk;
+    const char* typed;
+    int answer;
+    bool staysOpen = false;  // the key does nothing; the box is then answered by a click
+};
+
+void PrintTo(const BoxKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Has the keyboard when the box opens; while it is open, types the key
+// into it.
+class KeyListener : public CWnd {
+public:
+    static constexpr UINT kType = WM_USER + 2;
+    UINT vk = 0;
+    std::string typed;
+    int heard = 0;
+    bool leftOpen = false;
+
+    BOOL PreTranslateMessage(MSG* m) override {
+        if (IsKey(m->message)) ++heard;
+        return FALSE;
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (IsKey(message)) ++heard;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+protected:
+    static bool IsKey(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
+
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kType) return CWnd::OnMessage(message, wParam, lParam);
+        if (!plat::OpenMessageBox()) {
+            ADD_FAILURE() << "no box open";
+            return 0;
+        }
+        // The window system makes the box the active window first.
+        Pump();
+        plat::input::SystemKey(vk, typed);
+        if (std::optional<plat::OpenBox> box = plat::OpenMessageBox()) {
+            leftOpen = true;
+            plat::input::SystemClick(plat::input::Button::Left,
+                                     box->buttons.back().rect.CenterPoint());
+        }
+        return 0;
+    }
+};
+
+class ToolkitBoxKeys : public ::testing::TestWithParam<BoxKeyCase> {};
+
+TEST_P(ToolkitBoxKeys, TheBoxTakesTheKeyAndTheWindowBehindHearsNothing) {
+    KeyListener behind;
+    behind.CreateEx(0, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0);
+    behind.SetFocus();
+    behind.vk = GetParam().vk;
+    behind.typed = GetParam().typed;
+    behind.PostMessage(KeyListener::kType);
+    EXPECT_EQ(MessageBox(&behind, "已到第一题!", "重要提示", GetParam().type), GetParam().answer);
+    EXPECT_EQ(behind.leftOpen, GetParam().staysOpen);
+    EXPECT_EQ(behind.heard, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ToolkitBoxKeys,
+    ::testing::Values(BoxKeyCase{"OkEnter", MB_OK, VK_RETURN, "\r", IDOK},
+                      BoxKeyCase{"OkEsc", MB_OK | MB_ICONINFORMATION, VK_ESCAPE, "", IDOK},
+                      BoxKeyCase{"OkSpace", MB_OK, VK_SPACE, " ", IDOK},
+                      BoxKeyCase{"OkCancelEnter", MB_OKCANCEL, VK_RETURN, "\r", IDOK},
+                      BoxKeyCase{"OkCancelEsc", MB_OKCANCEL, VK_ESCAPE, "", IDCANCEL},
+                      BoxKeyCase{"OkCancelSecondDefaultEnter", MB_OKCANCEL | MB_DEFBUTTON2,
+                                 VK_RETURN, "\r", IDCANCEL},
+                      BoxKeyCase{"YesNoSpace", MB_YESNO, VK_SPACE, " ", IDYES},
+                      BoxKeyCase{"YesNoSecondDefaultSpace", MB_YESNO | MB_DEFBUTTON2, VK_SPACE, " ",
+                                 IDNO},
+                      BoxKeyCase{"YesNoEscDoesNothing", MB_YESNO, VK_ESCAPE, "", IDNO, true},
+                      BoxKeyCase{"YesNoCancelEsc", MB_YESNOCANCEL, VK_ESCAPE, "", IDCANCEL},
+                      BoxKeyCase{"RetryCancelEnter", MB_RETRYCANCEL, VK_RETURN, "\r", IDRETRY}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(WindowLifetime, DestroyingAParentDestroysItsChildrenAndFreesTheirHandles) {
     auto top = std::make_unique<CWnd>();
     top->CreateEx(0, "", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0);
