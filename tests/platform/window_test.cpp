@@ -344,6 +344,62 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxKeyCase{"RetryCancelEnter", MB_RETRYCANCEL, VK_RETURN, "\r", IDRETRY}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A topmost window stays above a window brought to the front after it, in
+// the layer's stacking and on the screen, however it became topmost, and so
+// does a window it owns (which opens over it); made not topmost again, both
+// go behind the next window brought to the front.
+struct TopmostCase {
+    const char* name;
+    DWORD exStyle;       // at creation
+    bool shownFirst;     // shown before it is placed
+    bool placedTopmost;  // placed with the topmost insert-after
+};
+
+void PrintTo(const TopmostCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TopmostWindow : public ::testing::TestWithParam<TopmostCase> {};
+
+TEST_P(TopmostWindow, StaysAboveAWindowBroughtToTheFrontAfterIt) {
+    CWnd owner;
+    owner.CreateEx(0, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0);
+    CWnd panel;
+    panel.CreateEx(GetParam().exStyle, "", WS_POPUP, CRect(300, 200, 500, 400), &owner, 0);
+    if (GetParam().shownFirst) panel.ShowWindow(SW_SHOW);
+    panel.SetWindowPos(GetParam().placedTopmost ? &CWnd::wndTopMost : &CWnd::wndTop, 300, 200, 0, 0,
+                       SWP_NOSIZE | SWP_SHOWWINDOW);
+    CWnd grid;
+    grid.CreateEx(0, "", WS_POPUP | WS_VISIBLE, CRect(400, 300, 600, 500), &panel, 0);
+    CWnd other;
+    other.CreateEx(0, "", WS_POPUP | WS_VISIBLE, CRect(250, 150, 650, 550), nullptr, 0);
+    other.SetForegroundWindow();
+    const CPoint overPanel(350, 250);
+    const CPoint overGrid(450, 350);
+    EXPECT_EQ(WindowFromPoint(overPanel), &panel);
+    EXPECT_EQ(WindowFromPoint(overGrid), &grid);
+    EXPECT_TRUE(plat::StaysOnTopOnScreen(panel));
+    EXPECT_TRUE(plat::StaysOnTopOnScreen(grid));
+    EXPECT_NE(panel.GetExStyle() & WS_EX_TOPMOST, 0u);
+    EXPECT_TRUE(panel.IsWindowVisible());
+
+    panel.SetWindowPos(&CWnd::wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    other.SetForegroundWindow();
+    EXPECT_EQ(WindowFromPoint(overPanel), &other);
+    EXPECT_EQ(WindowFromPoint(overGrid), &other);
+    EXPECT_FALSE(plat::StaysOnTopOnScreen(panel));
+    EXPECT_FALSE(plat::StaysOnTopOnScreen(grid));
+    EXPECT_EQ(panel.GetExStyle() & WS_EX_TOPMOST, 0u);
+    EXPECT_TRUE(panel.IsWindowVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TopmostWindow,
+    ::testing::Values(TopmostCase{"CreatedTopmost", WS_EX_TOPMOST, false, false},
+                      TopmostCase{"PlacedTopmostOnceShown", 0, true, true},
+                      TopmostCase{"PlacedTopmostAndShownAtOnce", 0, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(WindowLifetime, DestroyingAParentDestroysItsChildrenAndFreesTheirHandles) {
     auto top = std::make_unique<CWnd>();
     top->CreateEx(0, "", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0);
