@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/app.h"
 #include "window_internal.h"
@@ -17,6 +18,11 @@ namespace {
 std::shared_ptr<MessageBoxService>& Service() {
     static std::shared_ptr<MessageBoxService> service;
     return service;
+}
+
+std::function<void()>& OpenBoxHook() {
+    static std::function<void()> hook;
+    return hook;
 }
 
 // The answer of a box that ends without a button chosen.
@@ -91,6 +97,11 @@ int ToolkitBox(CWnd* owner, const std::string& text, const std::string& caption,
         if (c.answer == IDCANCEL || choices.size() == 1) box.setEscapeButton(c.button);
     }
     box.escapes = box.escapeButton() != nullptr;
+    if (OpenBoxHook()) {
+        QTimer::singleShot(0, &box, [] {
+            if (OpenBoxHook()) OpenBoxHook()();
+        });
+    }
     int result = box.exec();
     for (auto& c : choices) {
         if (result == c.button) return c.answer;
@@ -115,6 +126,10 @@ std::optional<OpenBox> OpenMessageBox() {
 }
 
 void SetMessageBoxService(std::shared_ptr<MessageBoxService> service) { Service() = std::move(service); }
+
+void SetOpenBoxHook(std::function<void()> hook) {
+    OpenBoxHook() = std::move(hook);
+}
 
 int DefaultButtonOf(UINT type) {
     bool second = (type & MB_DEFBUTTON2) != 0;
