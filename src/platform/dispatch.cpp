@@ -340,8 +340,18 @@ Qt::KeyboardModifiers CurrentModifiers() {
     return m;
 }
 
+// A box the toolkit shows modally (a message box), which is no window of
+// the layer: while it is up it has the keyboard, as the system's boxes do.
+QWidget* ToolkitModalBox() {
+    QWidget* box = QApplication::activeModalWidget();
+    return box && box->isVisible() && !WindowOf(box) ? box : nullptr;
+}
+
 CWnd* KeyTarget() {
     auto& st = State();
+    // No window behind a message box hears a key while it is up; the box
+    // takes its keys itself.
+    if (ToolkitModalBox()) return nullptr;
     if (CWnd* f = CWnd::FromHandle(st.focus)) return f;
     // No focus: the topmost visible top-level window.
     for (auto it = st.topLevels.rbegin(); it != st.topLevels.rend(); ++it) {
@@ -534,7 +544,8 @@ public:
                 }
                 auto* w = EventTarget<QWidget>(obj);
                 if (!w || QApplication::focusWidget() != w) return false;  // once, at the focus
-                // A toolkit popup of no window (a popup menu) keeps its own keys.
+                // A toolkit popup or box of no window (a popup menu, a message
+                // box) keeps its own keys.
                 if (!WindowOf(w) && (!KeyTarget() || QApplication::activePopupWidget())) return false;
                 auto* ke = static_cast<QKeyEvent*>(e);
                 UINT vk = VirtualKeyOf(ke->key());

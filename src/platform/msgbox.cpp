@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/app.h"
 #include "window_internal.h"
@@ -16,6 +18,11 @@ namespace {
 std::shared_ptr<MessageBoxService>& Service() {
     static std::shared_ptr<MessageBoxService> service;
     return service;
+}
+
+std::function<void()>& OpenBoxHook() {
+    static std::function<void()> hook;
+    return hook;
 }
 
 // The answer of a box that ends without a button chosen.
@@ -29,11 +36,31 @@ int CancelAnswerOf(UINT type) {
     }
 }
 
-// The toolkit's own box, with the framework's buttons and answers.
+// A box whose Esc answers as the system's boxes do: a box with a cancel
+// button (or with OK alone) takes Esc as that button; a Yes/No box, which
+// has none, ignores it (the toolkit would answer No).
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool escapes = true;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!escapes && e->matches(QKeySequence::Cancel)) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+};
+
+// The toolkit's own box, with the framework's buttons and answers: Enter
+// presses the focused button (the default one when the box opens), Space
+// too, Esc the cancel button.
 int ToolkitBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type) {
     QWidget* parent = nullptr;
     if (owner && owner->Impl()) parent = owner->Impl()->widget;
-    QMessageBox box(parent);
+    Box box(parent);
     box.setWindowTitle(QString::fromStdString(caption));
     box.setText(QString::fromStdString(text));
     switch (type & 0xF0) {
@@ -67,6 +94,13 @@ int ToolkitBox(CWnd* owner, const std::string& text, const std::string& caption,
     int def = DefaultButtonOf(type);
     for (auto& c : choices) {
         if (c.answer == def) box.setDefaultButton(c.button);
+        if (c.answer == IDCANCEL || choices.size() == 1) box.setEscapeButton(c.button);
+    }
+    box.escapes = box.escapeButton() != nullptr;
+    if (OpenBoxHook()) {
+        QTimer::singleShot(0, &box, [] {
+            if (OpenBoxHook()) OpenBoxHook()();
+        });
     }
     int result = box.exec();
     for (auto& c : choices) {
@@ -92,6 +126,10 @@ std::optional<OpenBox> OpenMessageBox() {
 }
 
 void SetMessageBoxService(std::shared_ptr<MessageBoxService> service) { Service() = std::move(service); }
+
+void SetOpenBoxHook(std::function<void()> hook) {
+    OpenBoxHook() = std::move(hook);
+}
 
 int DefaultButtonOf(UINT type) {
     bool second = (type & MB_DEFBUTTON2) != 0;

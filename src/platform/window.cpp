@@ -37,6 +37,9 @@ CWnd* WindowOf(const QWidget* widget) {
         if (v.isValid()) {
             if (CWnd* wnd = CWnd::FromHandle(v.toUInt())) return wnd;
         }
+        // A toolkit window of its own (a message box, a popup) is no part of
+        // the window that owns it: its keys and clicks are its own.
+        if (w->isWindow()) return nullptr;
     }
     return nullptr;
 }
@@ -217,7 +220,43 @@ void RaiseTopLevel(HWND hwnd) {
 
 void RemoveTopLevel(HWND hwnd) { std::erase(State().topLevels, hwnd); }
 
+namespace {
+// Asks the window system to keep a window the layer stacks as topmost (one
+// made topmost, or owned by one) above the others, as the layer's own
+// stacking does: a window manager otherwise raises a window the learner
+// clicks over it. The windows it owns follow it.
+void ApplyTopmost(HWND hwnd) {
+    WindowImpl* impl = ImplOf(hwnd);
+    QWidget* w = impl ? impl->TopWidget() : nullptr;
+    if (!w || impl->IsChild()) return;
+    const bool topmost = IsTopmost(hwnd);
+    Qt::WindowFlags flags = w->windowFlags();
+    if (flags.testFlag(Qt::WindowStaysOnTopHint) != topmost) {
+        flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
+        // The toolkit hides a shown window whose flags it is given; its
+        // window is told instead, and stays where and as it is.
+        w->overrideWindowFlags(flags);
+        if (QWindow* window = w->windowHandle()) window->setFlags(flags);
+    }
+    std::vector<HWND> owned;
+    for (HWND h : State().topLevels) {
+        WindowImpl* i = ImplOf(h);
+        if (i && i->parent == hwnd) owned.push_back(h);
+    }
+    for (HWND h : owned) ApplyTopmost(h);
+}
+}  // namespace
+
 }  // namespace plat::detail
+
+bool plat::StaysOnTopOnScreen(const CWnd& window) {
+    const plat::detail::WindowImpl* impl = window.m_hWnd ? window.Impl() : nullptr;
+    const QWidget* top = impl ? impl->TopWidget() : nullptr;
+    if (!top || impl->IsChild()) return false;
+    const QWindow* handle = top->windowHandle();
+    const Qt::WindowFlags flags = handle ? handle->flags() : top->windowFlags();
+    return flags.testFlag(Qt::WindowStaysOnTopHint);
+}
 
 using namespace plat::detail;
 
@@ -265,7 +304,6 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const std::string& text, DWORD dwStyle, con
         if (!(dwStyle & WS_CAPTION) || (dwStyle & WS_CAPTION) != WS_CAPTION) {
             flags |= Qt::FramelessWindowHint;
         }
-        if (dwExStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
         if (dwExStyle & WS_EX_TOOLWINDOW) flags |= Qt::Tool;
         layerFrame = (dwStyle & WS_CAPTION) == WS_CAPTION && !impl.nativeFactory &&
                      !WindowManagerDecorates();
@@ -310,6 +348,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const std::string& text, DWORD dwStyle, con
         // (the toolkit would show it along with the parent).
         if (!(dwStyle & WS_VISIBLE)) w->hide();
     } else {
+        ApplyTopmost(hwnd);
         RaiseTopLevel(hwnd);
     }
     if (dwStyle & WS_DISABLED) w->setEnabled(false);
@@ -622,9 +661,11 @@ BOOL CWnd::SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT fl
     if (!(flags & SWP_NOZORDER)) {
         if (after == &wndTopMost) {
             m_impl->exStyle |= WS_EX_TOPMOST;
+            ApplyTopmost(m_hWnd);
             after = &wndTop;
         } else if (after == &wndNoTopMost) {
             m_impl->exStyle &= ~WS_EX_TOPMOST;
+            ApplyTopmost(m_hWnd);
             after = &wndTop;
         }
         if (after == nullptr || after == &wndTop) {

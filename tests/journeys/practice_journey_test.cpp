@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/korvel_dlg.h"
 #include "data/globals.h"
 #include "engine/frame.h"
@@ -18,6 +23,7 @@
 #include "pages/htmldlg.h"
 #include "pages/shell.h"
 #include "platform/input.h"
+#include "platform/msgbox.h"
 #include "video/lesson_list.h"
 
 namespace {
@@ -178,6 +184,67 @@ TEST_F(PracticeJourney, EachNextQuestionShowsANewPageThatTakesTheLearnersInput) 
     });
     EXPECT_EQ(Rows("SELECT f_id, f_result FROM tb_op_tm ORDER BY rowid"),
               (std::vector<Row>{{"1062", "-1"}, {"1063", "-1"}, {"1064", "-1"}, {"1062", "-1"}}));
+}
+
+// The first question's 上一题 tells the learner there is none before it, in
+// a box that takes the keys a learner answers it with: Enter closes it, and
+// so does Space, which no longer presses the page's button behind it again
+// to stack another box. The boxes are the toolkit's own, answered through
+// the window system.
+TEST_F(PracticeJourney, TheBoxOfTheFirstQuestionTakesEnterAndSpaceAndNothingBehindItHearsThem) {
+    m_boxes.reset();
+    const std::vector<std::pair<UINT, std::string>> keys{{VK_RETURN, "\r"}, {VK_SPACE, " "}};
+    std::vector<std::string> texts;
+    int leftOpen = 0;
+    plat::SetOpenBoxHook([&] {
+        // The window system makes the box the active window first.
+        testing_support::Pump();
+        std::optional<plat::OpenBox> box = plat::OpenMessageBox();
+        if (!box) return;
+        texts.push_back(box->text);
+        if (texts.size() <= keys.size()) {
+            plat::input::SystemKey(keys[texts.size() - 1].first, keys[texts.size() - 1].second);
+            box = plat::OpenMessageBox();
+        }
+        // A box the key left open, or one the test did not expect, is
+        // answered with a click so that the run goes on.
+        if (box) {
+            ++leftOpen;
+            plat::input::SystemClick(plat::input::Button::Left,
+                                     box->buttons.front().rect.CenterPoint());
+        }
+    });
+    RunProgram([&](CKorvelDlg& main) {
+        ASSERT_NO_FATAL_FAILURE(journey::OpenMenu(main, "ButtonExer", "5.基本绘图命令"));
+        ASSERT_TRUE(WaitForPage(*main.GetExerList(),
+                                "document.querySelectorAll('#tmtable tr').length > 1"));
+        ASSERT_NO_FATAL_FAILURE(Click(*main.GetExerList(), "#btnStart"));
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return Question() == 1001; })) << Question();
+        CExerPlayDlg& player = *main.GetPracticePlayer();
+        CBrowserCtrl& browser = *player.GetBrowser();
+        ASSERT_TRUE(WaitForPage(player, "document.getElementById('tmno').value == '1'"));
+        ASSERT_TRUE(journey::Painted(player));
+        for (std::size_t i = 1; i <= keys.size(); ++i) {
+            int x = 0;
+            int y = 0;
+            ASSERT_TRUE(testing_support::AimAt(browser, "#ButtonPrev", x, y));
+            CPoint at(x, y);
+            browser.ClientToScreen(&at);
+            plat::input::SystemClick(plat::input::Button::Left, at);
+            ASSERT_TRUE(plat::WaitForBrowser([&] { return texts.size() >= i; })) << i;
+            EXPECT_EQ(Question(), 1001);
+        }
+        // The learner goes on: the next question shows, and no box came
+        // from a key that reached the page behind a box.
+        ASSERT_NO_FATAL_FAILURE(Click(player, "#ButtonNext"));
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return Question() == 1002; }));
+        ASSERT_TRUE(WaitForPage(player, "document.getElementById('tmno').value == '2'"));
+        ExpectStillPractising(main, 1002);
+        ASSERT_NO_FATAL_FAILURE(Click(player, "#ButtonStop"));
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion == nullptr; }));
+    });
+    EXPECT_EQ(texts, (std::vector<std::string>{"已到第一题!", "已到第一题!"}));
+    EXPECT_EQ(leftOpen, 0);
 }
 
 }  // namespace

@@ -671,6 +671,7 @@ TEST_P(ExamScreen, PanelStageAndGridGoWhereTheScreenLeavesRoom) {
     EXPECT_EQ(panel.TopLeft(), GetParam().panel);
     EXPECT_EQ(m_stage->GetWindowRect(), CRect(GetParam().stage, CSize(800, 600)));
     EXPECT_NE(g_pExamPanel->GetExStyle() & WS_EX_TOPMOST, 0u);
+    EXPECT_TRUE(plat::StaysOnTopOnScreen(*g_pExamPanel));
     // The grid of all 40 items, over the panel and wholly on the screen.
     ClickPanel(pages::IDC_EXAM_SELECT);
     CWnd* hit = WindowFromPoint(panel.CenterPoint());

@@ -87,6 +87,7 @@ void ProgramTest::SetUp() {
 
 void ProgramTest::TearDown() {
     plat::SetModalHook({});
+    plat::SetOpenBoxHook({});
     for (const auto& [name, value] : m_savedEnv) {
         if (value) {
             setenv(name.c_str(), value->c_str(), 1);
@@ -142,6 +143,7 @@ void ProgramTest::RunProgram(const std::function<void(CKorvelDlg&)>& during) {
         app.Run();
     }
     plat::SetModalHook({});
+    plat::SetOpenBoxHook({});
     EXPECT_TRUE(ran);
 }
 

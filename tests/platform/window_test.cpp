@@ -255,6 +255,151 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"RetryCancel", MB_RETRYCANCEL, {{"重试", IDRETRY}, {"取消", IDCANCEL}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The keys of a box, typed as the window system delivers them while the
+// box is up over a window that had the keyboard: Enter presses the focused
+// button (the default one), Space too, Esc the cancel button or the only
+// one, and the window behind hears none of them, not even in its
+// pre-translation.
+struct BoxKeyCase {
+    const char* name;
+    UINT type;
+    UINT vk;
+    const char* typed;
+    int answer;
+    bool staysOpen = false;  // the key does nothing; the box is then answered by a click
+};
+
+void PrintTo(const BoxKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Has the keyboard when the box opens; while it is open, types the key
+// into it.
+class KeyListener : public CWnd {
+public:
+    static constexpr UINT kType = WM_USER + 2;
+    UINT vk = 0;
+    std::string typed;
+    int heard = 0;
+    bool leftOpen = false;
+
+    BOOL PreTranslateMessage(MSG* m) override {
+        if (IsKey(m->message)) ++heard;
+        return FALSE;
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (IsKey(message)) ++heard;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+protected:
+    static bool IsKey(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
+
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kType) return CWnd::OnMessage(message, wParam, lParam);
+        if (!plat::OpenMessageBox()) {
+            ADD_FAILURE() << "no box open";
+            return 0;
+        }
+        // The window system makes the box the active window first.
+        Pump();
+        plat::input::SystemKey(vk, typed);
+        if (std::optional<plat::OpenBox> box = plat::OpenMessageBox()) {
+            leftOpen = true;
+            plat::input::SystemClick(plat::input::Button::Left,
+                                     box->buttons.back().rect.CenterPoint());
+        }
+        return 0;
+    }
+};
+
+class ToolkitBoxKeys : public ::testing::TestWithParam<BoxKeyCase> {};
+
+TEST_P(ToolkitBoxKeys, TheBoxTakesTheKeyAndTheWindowBehindHearsNothing) {
+    KeyListener behind;
+    behind.CreateEx(0, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0);
+    behind.SetFocus();
+    behind.vk = GetParam().vk;
+    behind.typed = GetParam().typed;
+    behind.PostMessage(KeyListener::kType);
+    EXPECT_EQ(MessageBox(&behind, "已到第一题!", "重要提示", GetParam().type), GetParam().answer);
+    EXPECT_EQ(behind.leftOpen, GetParam().staysOpen);
+    EXPECT_EQ(behind.heard, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ToolkitBoxKeys,
+    ::testing::Values(BoxKeyCase{"OkEnter", MB_OK, VK_RETURN, "\r", IDOK},
+                      BoxKeyCase{"OkEsc", MB_OK | MB_ICONINFORMATION, VK_ESCAPE, "", IDOK},
+                      BoxKeyCase{"OkSpace", MB_OK, VK_SPACE, " ", IDOK},
+                      BoxKeyCase{"OkCancelEnter", MB_OKCANCEL, VK_RETURN, "\r", IDOK},
+                      BoxKeyCase{"OkCancelEsc", MB_OKCANCEL, VK_ESCAPE, "", IDCANCEL},
+                      BoxKeyCase{"OkCancelSecondDefaultEnter", MB_OKCANCEL | MB_DEFBUTTON2,
+                                 VK_RETURN, "\r", IDCANCEL},
+                      BoxKeyCase{"YesNoSpace", MB_YESNO, VK_SPACE, " ", IDYES},
+                      BoxKeyCase{"YesNoSecondDefaultSpace", MB_YESNO | MB_DEFBUTTON2, VK_SPACE, " ",
+                                 IDNO},
+                      BoxKeyCase{"YesNoEscDoesNothing", MB_YESNO, VK_ESCAPE, "", IDNO, true},
+                      BoxKeyCase{"YesNoCancelEsc", MB_YESNOCANCEL, VK_ESCAPE, "", IDCANCEL},
+                      BoxKeyCase{"RetryCancelEnter", MB_RETRYCANCEL, VK_RETURN, "\r", IDRETRY}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A topmost window stays above a window brought to the front after it, in
+// the layer's stacking and on the screen, however it became topmost, and so
+// does a window it owns (which opens over it); made not topmost again, both
+// go behind the next window brought to the front.
+struct TopmostCase {
+    const char* name;
+    DWORD exStyle;       // at creation
+    bool shownFirst;     // shown before it is placed
+    bool placedTopmost;  // placed with the topmost insert-after
+};
+
+void PrintTo(const TopmostCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TopmostWindow : public ::testing::TestWithParam<TopmostCase> {};
+
+TEST_P(TopmostWindow, StaysAboveAWindowBroughtToTheFrontAfterIt) {
+    CWnd owner;
+    owner.CreateEx(0, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0);
+    CWnd panel;
+    panel.CreateEx(GetParam().exStyle, "", WS_POPUP, CRect(300, 200, 500, 400), &owner, 0);
+    if (GetParam().shownFirst) panel.ShowWindow(SW_SHOW);
+    panel.SetWindowPos(GetParam().placedTopmost ? &CWnd::wndTopMost : &CWnd::wndTop, 300, 200, 0, 0,
+                       SWP_NOSIZE | SWP_SHOWWINDOW);
+    CWnd grid;
+    grid.CreateEx(0, "", WS_POPUP | WS_VISIBLE, CRect(400, 300, 600, 500), &panel, 0);
+    CWnd other;
+    other.CreateEx(0, "", WS_POPUP | WS_VISIBLE, CRect(250, 150, 650, 550), nullptr, 0);
+    other.SetForegroundWindow();
+    const CPoint overPanel(350, 250);
+    const CPoint overGrid(450, 350);
+    EXPECT_EQ(WindowFromPoint(overPanel), &panel);
+    EXPECT_EQ(WindowFromPoint(overGrid), &grid);
+    EXPECT_TRUE(plat::StaysOnTopOnScreen(panel));
+    EXPECT_TRUE(plat::StaysOnTopOnScreen(grid));
+    EXPECT_NE(panel.GetExStyle() & WS_EX_TOPMOST, 0u);
+    EXPECT_TRUE(panel.IsWindowVisible());
+
+    panel.SetWindowPos(&CWnd::wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    other.SetForegroundWindow();
+    EXPECT_EQ(WindowFromPoint(overPanel), &other);
+    EXPECT_EQ(WindowFromPoint(overGrid), &other);
+    EXPECT_FALSE(plat::StaysOnTopOnScreen(panel));
+    EXPECT_FALSE(plat::StaysOnTopOnScreen(grid));
+    EXPECT_EQ(panel.GetExStyle() & WS_EX_TOPMOST, 0u);
+    EXPECT_TRUE(panel.IsWindowVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TopmostWindow,
+    ::testing::Values(TopmostCase{"CreatedTopmost", WS_EX_TOPMOST, false, false},
+                      TopmostCase{"PlacedTopmostOnceShown", 0, true, true},
+                      TopmostCase{"PlacedTopmostAndShownAtOnce", 0, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(WindowLifetime, DestroyingAParentDestroysItsChildrenAndFreesTheirHandles) {
     auto top = std::make_unique<CWnd>();
     top->CreateEx(0, "", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0);

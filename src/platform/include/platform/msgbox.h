@@ -3,6 +3,7 @@
 // and read back the exact texts shown.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ struct OpenBox {
     std::vector<Button> buttons;
 };
 std::optional<OpenBox> OpenMessageBox();
+// Called once each box of the toolkit's own is up and its loop runs; tests
+// use it to answer the box as the user does. Empty: nothing.
+void SetOpenBoxHook(std::function<void()> hook);
 
 }  // namespace plat
 

@@ -259,6 +259,10 @@ void RegisterControlFactory(const std::string& className, ControlFactory factory
 // Called with each modal dialog once its loop runs; tests use it to act on the
 // dialog and end it. Empty: nothing.
 void SetModalHook(std::function<void(CDialog&)> hook);
+// Whether the window system is asked to keep the top-level window above the
+// windows that are not topmost (a window manager keeps it there when another
+// window is raised). For tests and the driver.
+bool StaysOnTopOnScreen(const CWnd& window);
 }  // namespace plat
 
 class CDataExchange;
