@@ -222,4 +222,13 @@ void EndModalDialogs() {
         if (!IsMainWindow(dialog)) dialog->EndDialog(IDCANCEL);
     }
 }
+
+void BringBackModalDialog() {
+    if (ModalDialogs().empty()) return;
+    CDialog* dialog = ModalDialogs().back();
+    if (!dialog->m_hWnd || IsMainWindow(dialog)) return;
+    if (dialog->IsIconic()) dialog->ShowWindow(SW_RESTORE);
+    dialog->BringWindowToTop();
+    dialog->SetForegroundWindow();
+}
 }  // namespace plat::detail

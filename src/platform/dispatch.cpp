@@ -183,6 +183,20 @@ enum class MouseKind { Move, Down, Up };
 
 // One mouse event, routed by the framework's rules. Returns the window that
 // got it (nullptr when nothing did).
+//
+// A window disabled by a modal dialog takes no clicks, as on the framework: a
+// press on it brings the dialog back instead. A window manager may iconify
+// or lower the dialog on its own (its caption offers that), and the program
+// must not then sit with a disabled window and no dialog in sight. True when
+// the click is taken so.
+bool ClickOnDisabledWindow(CWnd* target, MouseKind kind) {
+    if (kind == MouseKind::Move || !target || CWnd::GetCapture()) return false;
+    const CWnd* top = target->GetTopLevelParent();
+    if (!top || top->IsWindowEnabled()) return false;
+    if (kind == MouseKind::Down) BringBackModalDialog();
+    return true;
+}
+
 CWnd* RouteMouse(MouseKind kind, int button, CPoint screen) {
     auto& st = State();
     st.cursor = screen;
@@ -199,7 +213,7 @@ CWnd* RouteMouse(MouseKind kind, int button, CPoint screen) {
         st.underCursor = targetH;
         if (old) SendLeave(old);
     }
-    if (!target) return nullptr;
+    if (!target || ClickOnDisabledWindow(target, kind)) return nullptr;
 
     UINT message = WM_MOUSEMOVE;
     if (kind == MouseKind::Down) {
@@ -520,6 +534,12 @@ public:
                 CWnd* owner = WindowOf(w->childAt(local));
                 if (!owner) owner = WindowOf(w);
                 if (!owner) return false;
+                if (e->type() != QEvent::MouseMove &&
+                    ClickOnDisabledWindow(owner, e->type() == QEvent::MouseButtonRelease
+                                                     ? MouseKind::Up
+                                                     : MouseKind::Down)) {
+                    return true;
+                }
                 bool toToolkit = owner->Impl()->native && !CWnd::GetCapture();
                 if (toToolkit && e->type() != QEvent::MouseMove) {
                     st.cursor = screen;

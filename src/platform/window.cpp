@@ -300,7 +300,12 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const std::string& text, DWORD dwStyle, con
     } else {
         CWnd* ownerTop = pParentWnd ? pParentWnd->GetTopLevelParent() : nullptr;
         if (ownerTop && ownerTop->m_hWnd) parentWidget = ownerTop->m_impl->widget;
-        flags = Qt::Window;
+        // An owned window is a dialog of its owner for the window manager
+        // too: it stays with its owner and its caption offers no minimising
+        // or maximising of its own, which the framework's owned windows do
+        // not have (an iconified modal dialog would leave its disabled owner
+        // with nothing to answer).
+        flags = parentWidget ? Qt::Dialog : Qt::Window;
         if (!(dwStyle & WS_CAPTION) || (dwStyle & WS_CAPTION) != WS_CAPTION) {
             flags |= Qt::FramelessWindowHint;
         }

@@ -231,5 +231,8 @@ void ForgetWindow(HWND hwnd);  // input state that names a destroyed window
 bool& Closing();
 // Modal dialogs other than the application's main window end with IDCANCEL.
 void EndModalDialogs();
+// Brings the innermost modal dialog (not the main window's loop) back to the
+// front, restored if it was iconified: what a click on a window it disabled does.
+void BringBackModalDialog();
 
 }  // namespace plat::detail

@@ -183,4 +183,43 @@ TEST_F(HelpPopUpJourney, WithoutAWindowManagerTheHelpHasACloseBoxThatClosesIt) {
     EXPECT_EQ(m_closed, 1);
 }
 
+// A window manager may iconify the help (or lay the main window over it). The
+// help is modal: meanwhile the main window takes no click, not even on its
+// quit button, and a click on it brings the help back, so that the learner is
+// never left with a program that answers nothing.
+TEST_F(HelpPopUpJourney, AnIconifiedHelpComesBackAtAClickOnTheMainWindowWhichTakesNoClickMeanwhile) {
+    CKorvelDlg* shown = nullptr;
+    m_onModal = [this, &shown](CDialog& dialog) {
+        auto* popup = dynamic_cast<CHtmlPopupDlg*>(&dialog);
+        ASSERT_NE(popup, nullptr) << "another window than the help";
+        ASSERT_NE(shown, nullptr);
+        // What the manager's iconify does to the toolkit's window.
+        popup->ShowWindow(SW_MINIMIZE);
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return popup->IsIconic(); }));
+        const CPoint quit = shown->QuitButtonRect().CenterPoint();
+        plat::input::SystemClick(plat::input::Button::Left,
+                                 testing_support::ScreenPoint(*shown, quit.x, quit.y));
+        EXPECT_TRUE(plat::WaitForBrowser([&] { return !popup->IsIconic(); }))
+            << "the help stayed out of sight";
+        plat::input::CloseRequest(*popup);
+        ++m_closed;
+    };
+    RunProgram([&](CKorvelDlg& main) {
+        shown = &main;
+        CDHtmlDialog& review = *main.Review().Pane();
+        Click(main, "#ButtonErrors");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return review.IsWindowVisible(); }));
+        Click(review, "#btnHelp");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return m_closed == 1; }));
+        ASSERT_FALSE(HasFailure());
+        // The quit button's click went nowhere: the program runs on, and the
+        // page behind takes the learner's next click.
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.IsWindowEnabled(); }));
+        CExerDlg& exercises = *main.GetExerList();
+        Click(main, "#ButtonExer");
+        EXPECT_TRUE(plat::WaitForBrowser([&] { return exercises.IsWindowVisible(); }));
+    });
+    EXPECT_EQ(m_closed, 1);
+}
+
 }  // namespace

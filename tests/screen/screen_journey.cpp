@@ -157,6 +157,17 @@ bool ScreenJourney::WaitUntilGone(unsigned long id) {
         kPatience);
 }
 
+::testing::AssertionResult ScreenJourney::Shows(const Box& box, const Check& check) {
+    ::testing::AssertionResult last = ::testing::AssertionFailure() << "nothing read";
+    m_screen.WaitFor(
+        [&] {
+            last = check(m_screen.Grab(box));
+            return static_cast<bool>(last);
+        },
+        kPatience);
+    return last;
+}
+
 std::optional<int> ScreenJourney::Quit() {
     ClickMain(kQuit);
     return m_program->Wait(kExitWaitMs);

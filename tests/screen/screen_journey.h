@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,10 @@ protected:
     // to show something; returns it.
     std::optional<TopWindow> WaitForWindow(const std::vector<TopWindow>& before);
     bool WaitUntilGone(unsigned long id);
+    // Waits until what `box` shows passes `check` (a page may still be
+    // loading when its window first holds still); the last failure otherwise.
+    using Check = std::function<::testing::AssertionResult(const Shot&)>;
+    ::testing::AssertionResult Shows(const Box& box, const Check& check);
     // Clicks the quit button and waits for the program to end; its exit code.
     std::optional<int> Quit();
 

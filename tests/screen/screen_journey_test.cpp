@@ -59,6 +59,35 @@ constexpr std::uint32_t Blue(std::uint32_t p) {
     return p & 0xFF;
 }
 
+// A help page: white, with dark text.
+::testing::AssertionResult HelpPage(const Shot& shot) {
+    if (auto shows = ShowsPicture(shot); !shows) return shows;
+    const double white = shot.Share([](std::uint32_t p) { return p == 0xFFFFFF; });
+    const double dark =
+        shot.Share([](std::uint32_t p) { return Red(p) + Green(p) + Blue(p) < 200; });
+    if (white > 0.5 && dark > 0.002) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "white " << white << ", dark " << dark;
+}
+
+// The hint panel: white, with the hint line in red.
+::testing::AssertionResult HintLine(const Shot& shot) {
+    if (auto shows = ShowsPicture(shot); !shows) return shows;
+    const double white = shot.Share([](std::uint32_t p) { return p == 0xFFFFFF; });
+    const double red =
+        shot.Share([](std::uint32_t p) { return Red(p) > 180 && Green(p) < 90 && Blue(p) < 90; });
+    if (white > 0.5 && red > 0.005) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "white " << white << ", red " << red;
+}
+
+// The question grid: its first cell, the question shown, is green.
+::testing::AssertionResult GridWithCurrentCell(const Shot& shot) {
+    if (auto shows = ShowsPicture(shot); !shows) return shows;
+    const double green =
+        shot.Share([](std::uint32_t p) { return Green(p) > 100 && Red(p) < 60 && Blue(p) < 60; });
+    if (green > 0.005) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "green " << green;
+}
+
 class ScreenJourneys : public ScreenJourney {
 protected:
     // Closes a top-level window with the close box of its caption: the
@@ -70,8 +99,17 @@ protected:
             m_screen.Click(window.frameBox.Right() - caption / 2, window.frameBox.y + caption / 2);
         } else {
             m_screen.Click(window.box.Right() - kOwnCloseBoxFromRight,
-                           window.box.y + kOwnCaption / 2);
+                           window.box.y + kOwnCloseBoxFromTop);
         }
+    }
+
+    // The client area of a window with a caption: inside the manager's frame,
+    // or inside the caption and border the program draws where none runs.
+    Box ClientOfCaptioned(const TopWindow& window) const {
+        if (m_manager) return window.box;
+        return {window.box.x + kOwnBorder, window.box.y + kOwnBorder + kOwnCaption,
+                window.box.width - 2 * kOwnBorder,
+                window.box.height - 2 * kOwnBorder - kOwnCaption};
     }
 
     // Starts practice at the exercise list's first question.
@@ -84,8 +122,12 @@ protected:
     // A message box's only button, from the box's lower right corner.
     static constexpr int kBoxButtonFromRight = 51;
     static constexpr int kBoxButtonFromBottom = 25;
-    static constexpr int kOwnCaption = 24;
-    static constexpr int kOwnCloseBoxFromRight = 12;
+    // The caption and border the program draws where no manager runs, and the
+    // middle of their close box.
+    static constexpr int kOwnCaption = 23;
+    static constexpr int kOwnBorder = 3;
+    static constexpr int kOwnCloseBoxFromRight = 15;
+    static constexpr int kOwnCloseBoxFromTop = 14;
 };
 
 TEST_F(ScreenJourneys, EachListsHelpShowsItsPageOverTheListAndClosesWithItsCloseBox) {
@@ -99,12 +141,8 @@ TEST_F(ScreenJourneys, EachListsHelpShowsItsPageOverTheListAndClosesWithItsClose
         ASSERT_TRUE(help) << "no help pop-up";
         EXPECT_EQ(help->title, "帮助");
         // It lies over the list (the review list's wholly over the main
-        // window), and its page shows there: a white page with dark text.
-        const Shot page = m_screen.Grab(help->box);
-        EXPECT_TRUE(ShowsPicture(page));
-        EXPECT_GT(page.Share([](std::uint32_t p) { return p == 0xFFFFFF; }), 0.5);
-        EXPECT_GT(page.Share([](std::uint32_t p) { return Red(p) + Green(p) + Blue(p) < 200; }),
-                  0.002);
+        // window), and its page shows there.
+        EXPECT_TRUE(Shows(help->box, HelpPage));
         ASSERT_NO_FATAL_FAILURE(CloseWithItsCloseBox(*help));
         ASSERT_TRUE(WaitUntilGone(help->id)) << "the close box did not close the help";
     }
@@ -120,13 +158,7 @@ TEST_F(ScreenJourneys, TheHintPanelShowsItsTextOverTheQuestion) {
     ClickMain(kHint);
     const std::optional<TopWindow> hint = WaitForWindow(before);
     ASSERT_TRUE(hint) << "no hint panel";
-    const Shot panel = m_screen.Grab(hint->box);
-    EXPECT_TRUE(ShowsPicture(panel));
-    // White, with the hint line in red.
-    EXPECT_GT(panel.Share([](std::uint32_t p) { return p == 0xFFFFFF; }), 0.5);
-    EXPECT_GT(
-        panel.Share([](std::uint32_t p) { return Red(p) > 180 && Green(p) < 90 && Blue(p) < 90; }),
-        0.005);
+    EXPECT_TRUE(Shows(hint->box, HintLine));
     EXPECT_EQ(Quit(), 0);
 }
 
@@ -141,7 +173,7 @@ TEST_F(ScreenJourneys, AMessageBoxTakesEnterEscAndSpaceAndNothingBehindItHearsTh
         const std::optional<TopWindow> box = WaitForWindow(before);
         ASSERT_TRUE(box) << "no message box";
         EXPECT_EQ(box->title, "重要提示");
-        EXPECT_TRUE(ShowsPicture(m_screen.Grab(box->box)));
+        EXPECT_TRUE(Shows(box->box, ShowsPicture));
         m_screen.Key(key);
         ASSERT_TRUE(WaitUntilGone(box->id)) << "the box did not take the key";
     }
@@ -158,39 +190,35 @@ TEST_F(ScreenJourneys, TheExaminationPanelItsQuestionGridAndItsBoxesShowAndStayO
     ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kStartPaper));
     std::vector<TopWindow> before = m_screen.Windows();
     ClickMain(kLogin);
-    const std::optional<TopWindow> panel = WaitForWindow(before);
-    ASSERT_TRUE(panel) << "no examination panel";
-    EXPECT_TRUE(ShowsPicture(m_screen.Grab(panel->box)));
+    const std::optional<TopWindow> shown = WaitForWindow(before);
+    ASSERT_TRUE(shown) << "no examination panel";
+    const Box panel = ClientOfCaptioned(*shown);
+    EXPECT_TRUE(Shows(panel, ShowsPicture));
     // A click on the question leaves the panel above it: its 选题 still
     // answers where the learner sees it.
     const Box stage = Main();
     m_screen.Click(stage.x + stage.width / 3, stage.y + stage.height / 2);
     before = m_screen.Windows();
-    m_screen.Click(panel->box.x + kPanelChoose.x, panel->box.y + kPanelChoose.y);
+    m_screen.Click(panel.x + kPanelChoose.x, panel.y + kPanelChoose.y);
     const std::optional<TopWindow> grid = WaitForWindow(before);
     ASSERT_TRUE(grid) << "no question grid";
-    const Shot cells = m_screen.Grab(grid->box);
-    EXPECT_TRUE(ShowsPicture(cells));
-    // The grid's first cell, the question shown, is green.
-    EXPECT_GT(
-        cells.Share([](std::uint32_t p) { return Green(p) > 100 && Red(p) < 60 && Blue(p) < 60; }),
-        0.005);
+    EXPECT_TRUE(Shows(grid->box, GridWithCurrentCell));
     m_screen.Click(grid->box.x + kGridBack.x, grid->box.y + kGridBack.y);
     ASSERT_TRUE(WaitUntilGone(grid->id));
     // The 输入法 menu shows its layouts and goes with Esc.
     before = m_screen.Windows();
-    m_screen.Click(panel->box.x + kPanelInputMethods.x, panel->box.y + kPanelInputMethods.y);
+    m_screen.Click(panel.x + kPanelInputMethods.x, panel.y + kPanelInputMethods.y);
     const std::optional<TopWindow> layouts = WaitForWindow(before);
     ASSERT_TRUE(layouts) << "no 输入法 menu";
-    EXPECT_TRUE(ShowsPicture(m_screen.Grab(layouts->box)));
+    EXPECT_TRUE(Shows(layouts->box, ShowsPicture));
     m_screen.Key("Escape");
     ASSERT_TRUE(WaitUntilGone(layouts->id));
     // 结束考试's first confirmation lies inside the panel and shows.
     before = m_screen.Windows();
-    m_screen.Click(panel->box.x + kPanelEnd.x, panel->box.y + kPanelEnd.y);
+    m_screen.Click(panel.x + kPanelEnd.x, panel.y + kPanelEnd.y);
     const std::optional<TopWindow> confirm = WaitForWindow(before);
     ASSERT_TRUE(confirm) << "no confirmation";
-    EXPECT_TRUE(ShowsPicture(m_screen.Grab(confirm->box)));
+    EXPECT_TRUE(Shows(confirm->box, ShowsPicture));
 }
 
 // Run on a screen 800x600 (on_x_server.sh --size): the program warns that the
