@@ -14,7 +14,7 @@ constexpr Spot kQuit{990, 20};
 constexpr auto kPatience = std::chrono::seconds(60);
 constexpr int kExitWaitMs = 30'000;
 // A picture that has held for this long is what the learner reads.
-constexpr auto kStill = std::chrono::milliseconds(300);
+constexpr auto kStill = std::chrono::milliseconds(500);
 
 // A program folder of its own: the packs and the executable are only read,
 // so they are linked; what the program writes is copied.
