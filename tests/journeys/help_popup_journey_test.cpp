@@ -110,6 +110,23 @@ protected:
         });
     }
 
+    // Opens the review list's help, which the test's m_onModal uses and
+    // closes; then the page behind takes the learner's next click.
+    void ReviewHelpThenExercises(CKorvelDlg& main) {
+        CDHtmlDialog& review = *main.Review().Pane();
+        Click(main, "#ButtonErrors");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return review.IsWindowVisible(); }));
+        m_list = &review;
+        const int closed = m_closed;
+        Click(review, "#btnHelp");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return m_closed > closed; }));
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.IsWindowEnabled(); }));
+        CExerDlg& exercises = *main.GetExerList();
+        Click(main, "#ButtonExer");
+        EXPECT_TRUE(plat::WaitForBrowser([&] { return exercises.IsWindowVisible(); }));
+    }
+
     std::string Settings() const {
         std::ifstream in(m_dir / "cfg.ini", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -166,20 +183,7 @@ TEST_F(HelpPopUpJourney, WithoutAWindowManagerTheHelpHasACloseBoxThatClosesIt) {
         plat::input::SystemClick(plat::input::Button::Left, CPoint(rc.right - 15, rc.top + 14));
         ++m_closed;
     };
-    RunProgram([&](CKorvelDlg& main) {
-        CDHtmlDialog& review = *main.Review().Pane();
-        Click(main, "#ButtonErrors");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return review.IsWindowVisible(); }));
-        m_list = &review;
-        Click(review, "#btnHelp");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return m_closed == 1; }));
-        ASSERT_FALSE(HasFailure());
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.IsWindowEnabled(); }));
-        // The page behind takes the learner's next click.
-        CExerDlg& exercises = *main.GetExerList();
-        Click(main, "#ButtonExer");
-        EXPECT_TRUE(plat::WaitForBrowser([&] { return exercises.IsWindowVisible(); }));
-    });
+    RunProgram([&](CKorvelDlg& main) { ReviewHelpThenExercises(main); });
     EXPECT_EQ(m_closed, 1);
 }
 
@@ -204,20 +208,10 @@ TEST_F(HelpPopUpJourney, AnIconifiedHelpComesBackAtAClickOnTheMainWindowWhichTak
         plat::input::CloseRequest(*popup);
         ++m_closed;
     };
+    // The quit button's click went nowhere: the program runs on.
     RunProgram([&](CKorvelDlg& main) {
         shown = &main;
-        CDHtmlDialog& review = *main.Review().Pane();
-        Click(main, "#ButtonErrors");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return review.IsWindowVisible(); }));
-        Click(review, "#btnHelp");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return m_closed == 1; }));
-        ASSERT_FALSE(HasFailure());
-        // The quit button's click went nowhere: the program runs on, and the
-        // page behind takes the learner's next click.
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.IsWindowEnabled(); }));
-        CExerDlg& exercises = *main.GetExerList();
-        Click(main, "#ButtonExer");
-        EXPECT_TRUE(plat::WaitForBrowser([&] { return exercises.IsWindowVisible(); }));
+        ReviewHelpThenExercises(main);
     });
     EXPECT_EQ(m_closed, 1);
 }

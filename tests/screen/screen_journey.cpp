@@ -147,6 +147,17 @@ std::optional<TopWindow> ScreenJourney::WaitForWindow(const std::vector<TopWindo
     return found;
 }
 
+std::optional<TopWindow> ScreenJourney::ClickForWindow(int x, int y) {
+    const std::vector<TopWindow> before = m_screen.Windows();
+    m_screen.Click(x, y);
+    return WaitForWindow(before);
+}
+
+std::optional<TopWindow> ScreenJourney::ClickMainForWindow(Spot spot) {
+    const Box main = Main();
+    return ClickForWindow(main.x + spot.x, main.y + spot.y);
+}
+
 bool ScreenJourney::WaitUntilGone(unsigned long id) {
     return m_screen.WaitFor(
         [&] {

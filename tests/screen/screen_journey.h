@@ -46,6 +46,10 @@ protected:
     // Waits for a new top-level window (compared with `before`) and for it
     // to show something; returns it.
     std::optional<TopWindow> WaitForWindow(const std::vector<TopWindow>& before);
+    // Clicks a place of the screen (of the main window) and waits for the
+    // new window the click opens.
+    std::optional<TopWindow> ClickForWindow(int x, int y);
+    std::optional<TopWindow> ClickMainForWindow(Spot spot);
     bool WaitUntilGone(unsigned long id);
     // Waits until what `box` shows passes `check` (a page may still be
     // loading when its window first holds still); the last failure otherwise.

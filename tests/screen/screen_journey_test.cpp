@@ -135,9 +135,7 @@ TEST_F(ScreenJourneys, EachListsHelpShowsItsPageOverTheListAndClosesWithItsClose
     for (const ListHelp& list : kListHelps) {
         SCOPED_TRACE(list.name);
         ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(list.button));
-        const std::vector<TopWindow> before = m_screen.Windows();
-        ClickMain(list.help);
-        const std::optional<TopWindow> help = WaitForWindow(before);
+        const std::optional<TopWindow> help = ClickMainForWindow(list.help);
         ASSERT_TRUE(help) << "no help pop-up";
         EXPECT_EQ(help->title, "帮助");
         // It lies over the list (the review list's wholly over the main
@@ -154,9 +152,7 @@ TEST_F(ScreenJourneys, EachListsHelpShowsItsPageOverTheListAndClosesWithItsClose
 TEST_F(ScreenJourneys, TheHintPanelShowsItsTextOverTheQuestion) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(StartPractice());
-    const std::vector<TopWindow> before = m_screen.Windows();
-    ClickMain(kHint);
-    const std::optional<TopWindow> hint = WaitForWindow(before);
+    const std::optional<TopWindow> hint = ClickMainForWindow(kHint);
     ASSERT_TRUE(hint) << "no hint panel";
     EXPECT_TRUE(Shows(hint->box, HintLine));
     EXPECT_EQ(Quit(), 0);
@@ -167,10 +163,8 @@ TEST_F(ScreenJourneys, AMessageBoxTakesEnterEscAndSpaceAndNothingBehindItHearsTh
     ASSERT_NO_FATAL_FAILURE(StartPractice());
     for (const char* key : {"Return", "Escape", "space"}) {
         SCOPED_TRACE(key);
-        const std::vector<TopWindow> before = m_screen.Windows();
         // 上一题 on the first question: 已到第一题!
-        ClickMain(kPrevious);
-        const std::optional<TopWindow> box = WaitForWindow(before);
+        const std::optional<TopWindow> box = ClickMainForWindow(kPrevious);
         ASSERT_TRUE(box) << "no message box";
         EXPECT_EQ(box->title, "重要提示");
         EXPECT_TRUE(Shows(box->box, ShowsPicture));
@@ -188,9 +182,7 @@ TEST_F(ScreenJourneys, TheExaminationPanelItsQuestionGridAndItsBoxesShowAndStayO
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(toolbar::kPapers));
     ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kStartPaper));
-    std::vector<TopWindow> before = m_screen.Windows();
-    ClickMain(kLogin);
-    const std::optional<TopWindow> shown = WaitForWindow(before);
+    const std::optional<TopWindow> shown = ClickMainForWindow(kLogin);
     ASSERT_TRUE(shown) << "no examination panel";
     const Box panel = ClientOfCaptioned(*shown);
     EXPECT_TRUE(Shows(panel, ShowsPicture));
@@ -198,25 +190,22 @@ TEST_F(ScreenJourneys, TheExaminationPanelItsQuestionGridAndItsBoxesShowAndStayO
     // answers where the learner sees it.
     const Box stage = Main();
     m_screen.Click(stage.x + stage.width / 3, stage.y + stage.height / 2);
-    before = m_screen.Windows();
-    m_screen.Click(panel.x + kPanelChoose.x, panel.y + kPanelChoose.y);
-    const std::optional<TopWindow> grid = WaitForWindow(before);
+    const std::optional<TopWindow> grid =
+        ClickForWindow(panel.x + kPanelChoose.x, panel.y + kPanelChoose.y);
     ASSERT_TRUE(grid) << "no question grid";
     EXPECT_TRUE(Shows(grid->box, GridWithCurrentCell));
     m_screen.Click(grid->box.x + kGridBack.x, grid->box.y + kGridBack.y);
     ASSERT_TRUE(WaitUntilGone(grid->id));
     // The 输入法 menu shows its layouts and goes with Esc.
-    before = m_screen.Windows();
-    m_screen.Click(panel.x + kPanelInputMethods.x, panel.y + kPanelInputMethods.y);
-    const std::optional<TopWindow> layouts = WaitForWindow(before);
+    const std::optional<TopWindow> layouts =
+        ClickForWindow(panel.x + kPanelInputMethods.x, panel.y + kPanelInputMethods.y);
     ASSERT_TRUE(layouts) << "no 输入法 menu";
     EXPECT_TRUE(Shows(layouts->box, ShowsPicture));
     m_screen.Key("Escape");
     ASSERT_TRUE(WaitUntilGone(layouts->id));
     // 结束考试's first confirmation lies inside the panel and shows.
-    before = m_screen.Windows();
-    m_screen.Click(panel.x + kPanelEnd.x, panel.y + kPanelEnd.y);
-    const std::optional<TopWindow> confirm = WaitForWindow(before);
+    const std::optional<TopWindow> confirm =
+        ClickForWindow(panel.x + kPanelEnd.x, panel.y + kPanelEnd.y);
     ASSERT_TRUE(confirm) << "no confirmation";
     EXPECT_TRUE(Shows(confirm->box, ShowsPicture));
 }
