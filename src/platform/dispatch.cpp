@@ -181,9 +181,6 @@ void ArmHover(CWnd* target) {
 
 enum class MouseKind { Move, Down, Up };
 
-// One mouse event, routed by the framework's rules. Returns the window that
-// got it (nullptr when nothing did).
-//
 // A window disabled by a modal dialog takes no clicks, as on the framework: a
 // press on it brings the dialog back instead. A window manager may iconify
 // or lower the dialog on its own (its caption offers that), and the program
@@ -197,6 +194,8 @@ bool ClickOnDisabledWindow(CWnd* target, MouseKind kind) {
     return true;
 }
 
+// One mouse event, routed by the framework's rules. Returns the window that
+// got it (nullptr when nothing did).
 CWnd* RouteMouse(MouseKind kind, int button, CPoint screen) {
     auto& st = State();
     st.cursor = screen;
