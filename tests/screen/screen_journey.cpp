@@ -73,7 +73,8 @@ void ScreenJourney::Start() {
                                  "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu"});
     ASSERT_TRUE(m_screen.WaitFor(
         [&] {
-            const TopWindow* main = Titled(m_screen.Windows(), "Tessaly");
+            const std::vector<TopWindow> windows = m_screen.Windows();
+            const TopWindow* main = Titled(windows, "Tessaly");
             return main && main->box.width > 0 && ShowsPicture(m_screen.Grab(main->box));
         },
         kPatience))
