@@ -18,7 +18,7 @@ cmake -S . -B "$build" -G Ninja \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTESSALY_FUZZ=ON -DTESSALY_SANITIZE=ON -DTESSALY_BUILD_TESTS=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -Wno-undefined-bool-conversion" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz_pack fuzz_catalogue fuzz_status fuzz_version fuzz_seeds
+cmake --build "$build" -j "${TESSALY_JOBS:-$(nproc)}" --target fuzz_pack fuzz_catalogue fuzz_status fuzz_version fuzz_seeds
 
 corpus="$build/fuzz-corpus"
 for reader in pack catalogue status version; do

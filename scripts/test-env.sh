@@ -1,11 +1,20 @@
 # What the test scripts share (sourced, not run): the headless settings, the
-# number of jobs, and `stage NAME`, which ends the stage before it with its
-# time and starts the next (an empty name only ends the last).
+# number of jobs (one a core, or TESSALY_JOBS on a machine others share), and
+# `stage NAME`, which ends the stage before it with its time and starts the
+# next (an empty name only ends the last).
 export QT_QPA_PLATFORM=offscreen
 export QTWEBENGINE_DISABLE_SANDBOX=1
 export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu"
 export QT_MEDIA_BACKEND=gstreamer
-jobs="$(nproc)"
+jobs="${TESSALY_JOBS:-$(nproc)}"
+
+# The test binaries the test command (scripts/test.sh) runs under the address,
+# leak and undefined-behaviour sanitizers, and those it runs under the thread
+# sanitizer (paths under the build's tests folder). The whole sanitizer run
+# leaves them out when it follows the test command (scripts/sanitize.sh
+# --after-test-command).
+asan_tests=(engine/engine_tests data/data_tests platform/platform_load_tests platform/platform_text_tests platform/platform_db_tests)
+tsan_tests=(data/data_tests platform/platform_db_tests)
 
 stage_start=$SECONDS
 stage_name=""

@@ -29,7 +29,6 @@ ctest --preset default -j "$jobs"
 
 stage "the question engine and the tests without windows under the address, leak and undefined-behaviour sanitizers"
 cmake --preset asan >/dev/null
-asan_tests=(engine/engine_tests data/data_tests platform/platform_load_tests platform/platform_text_tests platform/platform_db_tests)
 cmake --build --preset asan -j "$jobs" --target "${asan_tests[@]##*/}"
 (
   eval "$(sanitizer_options asan)"
@@ -38,7 +37,6 @@ cmake --build --preset asan -j "$jobs" --target "${asan_tests[@]##*/}"
 
 stage "the course data and the database under the thread sanitizer"
 cmake --preset tsan >/dev/null
-tsan_tests=(data/data_tests platform/platform_db_tests)
 cmake --build --preset tsan -j "$jobs" --target "${tsan_tests[@]##*/}"
 (
   eval "$(sanitizer_options tsan)"

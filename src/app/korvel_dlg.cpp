@@ -172,6 +172,9 @@ BOOL CKorvelDlg::OnInitDialog() {
         AfxMessageBox(kNotChineseText, MB_OK);
     }
     if (!m_update.OpenInternet()) return TRUE;
+    // The panes make their pages later, from the event loop: the engine
+    // starts before the check's thread reads the environment.
+    plat::StartBrowserEngine();
     m_update.StartStartupCheck();
     Globals::AppendLog("Globals::loadTestStatus();!");
     return TRUE;

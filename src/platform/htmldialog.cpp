@@ -1312,6 +1312,10 @@ bool ShowStandby(BrowserState& st, const QUrl& target) {
 
 namespace plat {
 
+void StartBrowserEngine() {
+    Profile();
+}
+
 std::string ResolveConditionalComments(const std::string& html) {
     static constexpr std::string_view kOpen = "<!--[if";
     static constexpr std::string_view kEndif = "<![endif]";

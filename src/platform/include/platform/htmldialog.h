@@ -40,6 +40,12 @@ inline constexpr const char* BROWSER_CONTROL_CLASS = "WebBrowser";
 
 namespace plat {
 
+// Starts the browser engine now rather than with the first page. Its start
+// sets variables of the process environment (ours and the engine's own), which
+// must not change while another thread may read it: call it before starting
+// threads that do (a download reads the proxy settings there).
+void StartBrowserEngine();
+
 // The page as the newer browser reads it: conditional comments whose
 // condition holds for it are unwrapped, the others dropped with what they
 // hold. The newer browser is newer than any version a condition names
