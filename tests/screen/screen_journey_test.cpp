@@ -193,8 +193,11 @@ TEST_F(ScreenJourneys, TheExaminationPanelItsQuestionGridAndItsBoxesShowAndStayO
         ClickForWindow(panel.x + kPanelChoose.x, panel.y + kPanelChoose.y);
     ASSERT_TRUE(grid) << "no question grid";
     EXPECT_TRUE(Shows(grid->box, GridWithCurrentCell));
+    // 返回: the grid goes, and the learner sees what it covered again.
+    const Shot covered = m_screen.Grab(grid->box);
     m_screen.Click(grid->box.x + kGridBack.x, grid->box.y + kGridBack.y);
     ASSERT_TRUE(WaitUntilGone(grid->id));
+    ASSERT_TRUE(WaitForNewPicture(grid->box, covered));
     // 结束考试's first confirmation lies inside the panel and shows.
     const std::optional<TopWindow> confirm =
         ClickForWindow(panel.x + kPanelEnd.x, panel.y + kPanelEnd.y);
