@@ -45,6 +45,7 @@ constexpr Spot kLogin{324, 347};
 // The examination panel's buttons, from the panel's corner.
 constexpr Spot kPanelChoose{224, 13};
 constexpr Spot kPanelEnd{33, 142};
+constexpr Spot kPanelInputMethods{217, 166};
 // The question grid's 返回, from the grid's corner.
 constexpr Spot kGridBack{158, 142};
 
@@ -198,6 +199,15 @@ TEST_F(ScreenJourneys, TheExaminationPanelItsQuestionGridAndItsBoxesShowAndStayO
     m_screen.Click(grid->box.x + kGridBack.x, grid->box.y + kGridBack.y);
     ASSERT_TRUE(WaitUntilGone(grid->id));
     ASSERT_TRUE(WaitForNewPicture(grid->box, covered));
+    // The 输入法 menu shows its layouts and goes with Esc.
+    const std::optional<TopWindow> layouts =
+        ClickForWindow(panel.x + kPanelInputMethods.x, panel.y + kPanelInputMethods.y);
+    ASSERT_TRUE(layouts) << "no 输入法 menu";
+    EXPECT_TRUE(Shows(layouts->box, ShowsPicture));
+    const Shot menu = m_screen.Grab(layouts->box);
+    m_screen.Key("Escape");
+    ASSERT_TRUE(WaitUntilGone(layouts->id));
+    ASSERT_TRUE(WaitForNewPicture(layouts->box, menu));
     // 结束考试's first confirmation lies inside the panel and shows.
     const std::optional<TopWindow> confirm =
         ClickForWindow(panel.x + kPanelEnd.x, panel.y + kPanelEnd.y);
