@@ -33,14 +33,16 @@ int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : "";
     PeerWindow window;
     window.CreateEx(0, argc > 2 ? argv[2] : "", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0);
-    const bool exposed = plat::ExposeWindow(folder, window.m_hWnd);
-    std::printf("%s %x\n", exposed ? "exposed" : "unexposed", window.m_hWnd);
-    std::fflush(stdout);
+    // Close requests are taken before the first line goes out: a test may
+    // ask the copy to close as soon as it has read that line.
     bool done = false;
     plat::CloseRequests requests([&done] {
         done = true;
         plat::QuitApplication(0);
     });
+    const bool exposed = plat::ExposeWindow(folder, window.m_hWnd);
+    std::printf("%s %x\n", exposed ? "exposed" : "unexposed", window.m_hWnd);
+    std::fflush(stdout);
     plat::RunLoopUntil(&done);
     if (exposed) plat::WithdrawWindow(folder, window.m_hWnd);
     return 0;
