@@ -66,6 +66,8 @@ std::optional<std::string> GetExposedWindowTitle(const std::string& folder, HWND
 
 // Asks the process that exposed the handle to show its window normally
 // (restoring it when minimised) and bring it to the front. True when it did.
+// A process too busy to answer within the wait still finds the request
+// when it is free again, and acts on it then.
 bool ShowExposedWindow(const std::string& folder, HWND hwnd,
                        int timeoutMs = kExposedWindowTimeoutMs);
 
