@@ -40,6 +40,14 @@ HWND HandleOfMarker(const std::string& bytes) {
     return hwnd;
 }
 
+// Pages, settings, the study records and the session log are all written
+// into the program folder or its skin folder.
+bool FolderWritable() {
+    if (!plat::CanCreateFilesIn(g_strAppDir)) return false;
+    const std::string skin = g_strAppDir + "\\" + g_strSkinFolder;
+    return !plat::DirectoryExists(skin) || plat::CanCreateFilesIn(skin);
+}
+
 std::string FirstCharacters(const std::string& utf8, std::size_t count) {
     std::u32string text = plat::Utf8ToU32(utf8);
     if (text.size() > count) text.resize(count);
@@ -85,6 +93,15 @@ BOOL CKorvelApp::InitInstance() {
     Globals::AppendLog("SetRegistryKey(_T(vrx));");
     Globals::AppendLog("GetModuleFileName(NULL,szExePath,MAX_PATH);");
     Globals::SetProgramFolder(ProgramFolder());
+    // Before anything in the folder is read or written, so that of two
+    // copies started at the same instant one ends before it touched a file.
+    m_folderLock = std::make_unique<plat::ProgramFolderLock>(g_strAppDir);
+    const plat::ProgramFolderLock::State folder = m_folderLock->GetState();
+    if (folder != plat::ProgramFolderLock::State::Another && !FolderWritable()) {
+        AfxMessageBox(kFolderReadOnlyText, MB_OK);
+        return FALSE;
+    }
+    if (folder == plat::ProgramFolderLock::State::Ours) Globals::RemoveTemplateCopyLeftovers();
 
     pages::g_bNoVideo = plat::DirectoryExists(g_strAppDir + "\\dat\\video") ? FALSE : TRUE;
     Globals::OpenConnection();
@@ -94,6 +111,7 @@ BOOL CKorvelApp::InitInstance() {
         return FALSE;
     }
     Globals::AppendLog("isRunning()!");
+    if (Globals::IsDatabaseDamaged()) AfxMessageBox(kDatabaseDamagedText, MB_OK);
     CSplashWnd::EnableSplashScreen(TRUE);
     Globals::AppendLog("CSplashWnd::EnableSplashScreen(TRUE)!");
     pages::g_pPracticeLock = std::make_unique<std::mutex>();
@@ -115,6 +133,7 @@ int CKorvelApp::ExitInstance() {
     Globals::FreeCatalogue();
     Globals::CloseConnection();
     m_closeRequests.reset();
+    m_folderLock.reset();
     return CWinApp::ExitInstance();
 }
 
@@ -151,9 +170,8 @@ BOOL CKorvelApp::PreTranslateMessage(MSG* pMsg) {
     return CWinApp::PreTranslateMessage(pMsg);
 }
 
-BOOL CKorvelApp::isRunning() {
-    // Without the study records there is no single-instance protection.
-    if (!g_pConnection) return FALSE;
+HWND CKorvelApp::MarkerHandle(bool reportErrors) {
+    if (!Globals::IsConnected()) return 0;
     HWND hwnd = 0;
     if (std::optional<plat::DbRows> rows = g_pConnection->Query(kMarkerQuery)) {
         for (std::size_t i = 0; i < rows->size(); ++i) {
@@ -161,9 +179,23 @@ BOOL CKorvelApp::isRunning() {
             // A value of any other length is no marker.
             if (data && data->size() == kMarkerBytes) hwnd = HandleOfMarker(*data);
         }
-    } else {
+    } else if (reportErrors) {
         AfxMessageBox(g_pConnection->LastError(), MB_OK);
     }
+    return hwnd;
+}
+
+BOOL CKorvelApp::isRunning() {
+    if (m_folderLock && m_folderLock->GetState() == plat::ProgramFolderLock::State::Another) {
+        // The lock alone decides: the running copy may not have written its
+        // marker yet, or be too busy to answer within the wait; a request
+        // it takes late still brings it to the front.
+        if (const HWND running = MarkerHandle(false)) plat::ShowExposedWindow(g_strAppDir, running);
+        return TRUE;
+    }
+    // Without the study records there is no other single-instance protection.
+    if (!g_pConnection) return FALSE;
+    const HWND hwnd = MarkerHandle(true);
     if (!hwnd) return FALSE;
     std::optional<std::string> title = plat::GetExposedWindowTitle(g_strAppDir, hwnd);
     if (!title) return FALSE;

@@ -6,8 +6,18 @@
 #include "platform/text.h"
 #include "study_ids.h"
 
+namespace {
+
+bool g_bDatabaseDamaged = false;
+
+std::string DatabasePath() {
+    return g_strAppDir + "\\oprecord.mdb";
+}
+
+}  // namespace
+
 void Globals::OpenConnection() {
-    const std::string database = g_strAppDir + "\\oprecord.mdb";
+    const std::string database = DatabasePath();
     if (!plat::FileExists(database)) {
         // Never over an existing file; a failed copy shows up as a failed open.
         // The copy appears whole or not at all, so a start killed while
@@ -15,10 +25,20 @@ void Globals::OpenConnection() {
         plat::CopyFile(g_strAppDir + "\\dat\\tmdb\\0001.dat", database, true);
     }
     g_pConnection = std::make_unique<plat::Database>();
-    if (!g_pConnection->Open(database, plat::Database::OpenMode::Existing)) {
+    const bool opened = g_pConnection->Open(database, plat::Database::OpenMode::Existing);
+    g_bDatabaseDamaged = g_pConnection->IsDamaged();
+    if (!opened) {
         g_pConnection.reset();
         AppendLog("打开题库oprecord.mdb失败");
     }
+}
+
+bool Globals::IsDatabaseDamaged() {
+    return g_bDatabaseDamaged;
+}
+
+void Globals::RemoveTemplateCopyLeftovers() {
+    plat::RemoveCopyLeftovers(DatabasePath());
 }
 
 void Globals::CloseConnection() {

@@ -114,6 +114,13 @@ struct Database::Impl {
     // and the user-interface thread's never interleave their error texts.
     mutable std::recursive_mutex lock;
     mutable std::string lastError;
+    // Set by the first result that says the file is damaged; cleared by Open.
+    std::atomic<bool> damaged{false};
+    // Notes a failure's result code; true when it says the file is damaged.
+    bool NoteDamage(int rc) {
+        if ((rc & 0xFF) == SQLITE_CORRUPT) damaged.store(true);
+        return damaged.load();
+    }
 
     // The writes of WriteSoon, and the thread that runs them (started at the
     // first). `writing` holds while a batch taken from the queue runs.
@@ -231,9 +238,31 @@ std::string Database::LastError() const {
     return m_impl->lastError;
 }
 
+namespace {
+
+// SQLite's quick check of every page of every table and index (not of how
+// indexes agree with their tables): a few milliseconds for the study records.
+bool PagesIntact(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    bool intact = false;
+    if (sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        intact = verdict != nullptr && std::string_view(verdict) == "ok";
+    }
+    sqlite3_finalize(stmt);
+    return intact;
+}
+
+}  // namespace
+
 bool Database::Open(std::string_view path, OpenMode mode) {
     Close();
     Held held(*m_impl);
+    m_impl->damaged.store(false);
     const bool memory = path == ":memory:";
     const std::string native = memory ? std::string(path) : NativePath(path);
     if (!memory && mode == OpenMode::Existing) {
@@ -259,8 +288,16 @@ bool Database::Open(std::string_view path, OpenMode mode) {
         // that is not a database fail at the open, as callers expect.
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     }
+    if (rc == SQLITE_OK && !memory && mode == OpenMode::Existing && !PagesIntact(db)) {
+        // Damage is otherwise met only by the statement that reads the
+        // damaged page, after others have written into the file.
+        rc = SQLITE_CORRUPT;
+    }
     if (rc != SQLITE_OK) {
-        m_impl->lastError = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        m_impl->NoteDamage(rc);
+        m_impl->lastError = m_impl->damaged ? sqlite3_errstr(SQLITE_CORRUPT)
+                            : db            ? sqlite3_errmsg(db)
+                                            : sqlite3_errstr(rc);
         sqlite3_close(db);
         return false;
     }
@@ -280,6 +317,10 @@ void Database::Close() {
     }
 }
 
+bool Database::IsDamaged() const {
+    return m_impl->damaged.load();
+}
+
 bool Database::IsOpen() const {
     std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
     return m_impl->db != nullptr;
@@ -296,6 +337,10 @@ Statement Database::Prepare(std::string_view sql) {
         m_impl->lastError = "the database is not open";
         return Statement();
     }
+    if (m_impl->damaged) {
+        m_impl->lastError = sqlite3_errstr(SQLITE_CORRUPT);
+        return Statement();
+    }
     {
         std::lock_guard<std::mutex> guard(m_impl->idleLock);
         if (auto kept = m_impl->idle.find(sql); kept != m_impl->idle.end()) {
@@ -309,6 +354,7 @@ Statement Database::Prepare(std::string_view sql) {
     const int rc =
         sqlite3_prepare_v2(m_impl->db, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
     if (rc != SQLITE_OK || stmt == nullptr) {
+        m_impl->NoteDamage(rc);
         m_impl->lastError = rc != SQLITE_OK ? sqlite3_errmsg(m_impl->db) : "empty statement";
         sqlite3_finalize(stmt);
         return Statement();
@@ -354,10 +400,15 @@ bool Database::ExecuteScript(std::string_view sql) {
         m_impl->lastError = "the database is not open";
         return false;
     }
+    if (m_impl->damaged) {
+        m_impl->lastError = sqlite3_errstr(SQLITE_CORRUPT);
+        return false;
+    }
     const std::string text(sql);
     char* message = nullptr;
     const int rc = sqlite3_exec(m_impl->db, text.c_str(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
+        m_impl->NoteDamage(rc);
         m_impl->lastError = message ? message : sqlite3_errstr(rc);
         sqlite3_free(message);
         return false;
@@ -502,7 +553,10 @@ Statement::StepResult Statement::Step() {
     const int rc = sqlite3_step(m_stmt->stmt);
     if (rc == SQLITE_ROW) return StepResult::Row;
     if (rc == SQLITE_DONE) return StepResult::Done;
-    if (m_db) m_db->SetConnectionError();
+    if (m_db) {
+        m_db->m_impl->NoteDamage(rc);
+        m_db->SetConnectionError();
+    }
     return StepResult::Error;
 }
 

@@ -102,9 +102,26 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+constexpr char kTemporaryMark[] = ".tmp";
+
 std::string TemporaryNameFor(const std::string& native) {
     static std::atomic<unsigned> counter{0};
-    return native + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    return native + kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether `name` is a name TemporaryNameFor gives for the file named `base`.
+bool IsTemporaryNameOf(std::string_view name, std::string_view base) {
+    const std::string prefix = std::string(base) + kTemporaryMark;
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return false;
+    const std::string_view rest = name.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    return dash != std::string_view::npos && AllDigits(rest.substr(0, dash)) &&
+           AllDigits(rest.substr(dash + 1));
 }
 
 // Makes `target` hold what `fill` writes, through a temporary file in the
@@ -283,6 +300,44 @@ bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
     });
     ::close(in);
     return copied;
+}
+
+int RemoveCopyLeftovers(std::string_view target) {
+    const std::string native = NativePath(target);
+    const std::size_t slash = native.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash);
+    const std::string base = slash == std::string::npos ? native : native.substr(slash + 1);
+    int removed = 0;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return 0;
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (IsTemporaryNameOf(entry->d_name, base)) names.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : names) {
+        // A second name of the live file goes with its name only.
+        if (::unlink((folder + "/" + name).c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+bool CanCreateFilesIn(std::string_view winFolder) {
+    const std::string folder = NativePath(winFolder);
+    // A file without a name: nothing is left if the process dies here.
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR) return false;
+    // A file system without unnamed files: a named one, removed at once.
+    const std::string probe = TemporaryNameFor(folder + "/.probe");
+    fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 bool MoveFile(std::string_view from, std::string_view to) {

@@ -12,6 +12,8 @@
 
 #include "platform/instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,6 +23,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <cerrno>
 #include <map>
 #include <memory>
 
@@ -128,6 +131,28 @@ std::optional<QByteArray> Ask(const std::string& folder, HWND hwnd, const char* 
 }
 
 }  // namespace
+
+ProgramFolderLock::ProgramFolderLock(const std::string& folder) {
+    // Not inherited by the programs this one starts (the updater), which
+    // would otherwise keep the folder locked after this copy ended.
+    m_fd = ::open(NativePath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd < 0) return;
+    int rc;
+    do {
+        rc = ::flock(m_fd, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc == 0) {
+        m_state = State::Ours;
+        return;
+    }
+    m_state = errno == EWOULDBLOCK ? State::Another : State::Unavailable;
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+ProgramFolderLock::~ProgramFolderLock() {
+    if (m_fd >= 0) ::close(m_fd);
+}
 
 bool ExposeWindow(const std::string& folder, HWND hwnd) {
     if (!hwnd) return false;

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "child_process.h"
 #include "harness.h"
 #include "peer.h"
+#include "platform/database.h"
 #include "shell_fixture.h"
 
 namespace apptest {
@@ -188,6 +190,73 @@ TEST_F(ShellTest, SecondStartRaisesTheRunningCopyAndEnds) {
     EXPECT_TRUE(Rows("SELECT * FROM tb_st_tm").empty());
     EXPECT_EQ(Rows("SELECT f_data FROM tb_rawdata"),
               (std::vector<std::vector<std::string>>{{MarkerOf(first.Token())}}));
+}
+
+// Two copies started at the same instant: the first has taken the folder
+// but not come as far as its marker. The second ends all the same, without
+// a session.
+TEST_F(ShellTest, ASecondStartEndsWhileTheFirstHasTheFolderButNoMarkerYet) {
+    Peer first(m_dir, "Tessaly", {"lock"});
+    ASSERT_NE(first.Token(), 0u);
+    EXPECT_FALSE(RunProgram());
+    EXPECT_TRUE(Rows("SELECT * FROM tb_op_login").empty());
+    EXPECT_TRUE(Rows("SELECT * FROM tb_st_tm").empty());
+}
+
+// The running copy holds the folder but is busy: its write waits for
+// another process's lock on the study records, so it answers nobody within
+// the wait. A second start ends all the same, without a session, and the
+// running copy comes to the front once it is free.
+TEST_F(ShellTest, ASecondStartEndsWhileTheRunningCopyIsTooBusyToAnswer) {
+    HWND handle = 0;
+    {
+        // Every process numbers its windows alike: the copy's window will
+        // have this handle.
+        Peer probe(m_dir, "Tessaly");
+        handle = probe.Handle();
+    }
+    PutMarker(MarkerOf(handle));
+    plat::Database outside;
+    ASSERT_TRUE(outside.Open(Native("oprecord.mdb")));
+    ASSERT_TRUE(outside.ExecuteScript("BEGIN IMMEDIATE"));
+    Peer first(m_dir, "Tessaly", {"lock", "busy"});
+    ASSERT_EQ(first.Token(), handle);
+    ASSERT_TRUE(first.WaitFor("waiting"));
+
+    EXPECT_FALSE(RunProgram());
+    EXPECT_TRUE(Rows("SELECT * FROM tb_op_login").empty());
+    EXPECT_EQ(LogLines(), std::vector<std::string>{"Globals::OpenConnection()!"});
+
+    ASSERT_TRUE(outside.ExecuteScript("COMMIT"));
+    EXPECT_TRUE(first.WaitFor("shown"));
+}
+
+// Two copies started at the same instant on one folder, twenty times over:
+// exactly one of each pair runs a session, the other ends without one.
+TEST_F(ShellTest, OfTwoCopiesStartedAtOnceExactlyOneRuns) {
+    constexpr int kPairs = 20;
+    constexpr int kStartTimeoutMs = 60000;
+    constexpr int kExitTimeoutMs = 30000;
+    WriteFile("cfg.ini", "[Home]\r\nCustomerID=0\r\n");
+    // The program takes its folder from its own executable's path.
+    std::filesystem::copy_file(TESSALY_PROGRAM, m_dir / "tessaly");
+    WriteFile("screen.json",
+              R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": 1280, "height": 1024}]})");
+    const std::vector<std::string> environment = {
+        "TESSALY_STARTUP_PROBE=close",
+        "QT_QPA_PLATFORM=offscreen:configfile=" + (m_dir / "screen.json").string()};
+    for (int pair = 0; pair < kPairs; ++pair) {
+        ChildProcess first((m_dir / "tessaly").string(), {}, environment);
+        ChildProcess second((m_dir / "tessaly").string(), {}, environment);
+        int ran = 0;
+        for (ChildProcess* copy : {&first, &second}) {
+            if (copy->WaitForLine("home page shown", kStartTimeoutMs)) ++ran;
+            EXPECT_EQ(copy->Wait(kExitTimeoutMs), 0) << "pair " << pair;
+        }
+        EXPECT_EQ(ran, 1) << "pair " << pair;
+    }
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_op_login"),
+              (std::vector<std::vector<std::string>>{{std::to_string(kPairs)}}));
 }
 
 // A copy that was killed left its row: the next start runs normally and

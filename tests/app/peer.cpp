@@ -13,8 +13,13 @@ constexpr char kUnexposed[] = "unexposed ";
 }  // namespace
 
 // The test process runs headless; the peer inherits that.
-Peer::Peer(const std::filesystem::path& folder, const std::string& title)
-    : m_process(TESSALY_INSTANCE_PEER, {folder.string(), title}) {
+Peer::Peer(const std::filesystem::path& folder, const std::string& title,
+           const std::vector<std::string>& options)
+    : m_process(TESSALY_INSTANCE_PEER, [&] {
+          std::vector<std::string> arguments{folder.string(), title};
+          arguments.insert(arguments.end(), options.begin(), options.end());
+          return arguments;
+      }()) {
     const std::string line = m_process.ReadLine(kPeerTimeoutMs);
     for (const char* prefix : {kExposed, kUnexposed}) {
         if (line.rfind(prefix, 0) != 0) continue;
@@ -25,6 +30,10 @@ Peer::Peer(const std::filesystem::path& folder, const std::string& title)
 
 bool Peer::WaitShown() {
     return m_process.ReadLine(kPeerTimeoutMs) == "shown";
+}
+
+bool Peer::WaitFor(const std::string& line) {
+    return m_process.WaitForLine(line, kPeerTimeoutMs);
 }
 
 void Peer::Kill() {

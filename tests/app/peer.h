@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 #include "platform/window.h"
@@ -14,7 +15,9 @@ namespace apptest {
 
 class Peer {
 public:
-    Peer(const std::filesystem::path& folder, const std::string& title);
+    // `options` as instance_peer takes them after the title ("lock", "busy").
+    Peer(const std::filesystem::path& folder, const std::string& title,
+         const std::vector<std::string>& options = {});
 
     // The handle its window is exposed under; 0 when it could not expose it.
     HWND Token() const { return m_exposed ? m_handle : 0; }
@@ -22,6 +25,8 @@ public:
     HWND Handle() const { return m_handle; }
     // Waits (bounded) for the peer to say its window was shown.
     bool WaitShown();
+    // Waits (bounded) for the peer to print the line.
+    bool WaitFor(const std::string& line);
     // Ends the peer as a crash would.
     void Kill();
     // Ends the peer as a close request does (it withdraws its window first);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/splash.h"
+#include "damaged_pages.h"
 #include "engine/frame_mgr.h"
 #include "golden.h"
 #include "harness.h"
@@ -18,6 +19,7 @@
 #include "platform/msgbox.h"
 #include "platform/text.h"
 #include "shell_fixture.h"
+#include "unwritable_tree.h"
 #include "video/lesson_list.h"
 #include "video/lesson_player.h"
 
@@ -120,6 +122,51 @@ TEST_F(ShellTest, WithoutTheDatabaseTheStudyStateGoesToTheStatusFiles) {
     const std::string home = ReadFile("pf_blue/.home.htm").value_or("");
     EXPECT_EQ(home.find("ButtonKSDG"), std::string::npos);
     EXPECT_EQ(home.find("ButtonUpdate"), std::string::npos);
+}
+
+// A start killed while it copied the template left its temporary copy, or
+// (killed between the copy's two renaming steps) a second name of the
+// study records themselves: the next start removes both and runs on the
+// records.
+TEST_F(ShellTest, TheNextStartRemovesWhatAKilledStartsTemplateCopyLeft) {
+    std::filesystem::copy_file(m_dir / "dat/tmdb/0001.dat", m_dir / "oprecord.mdb");
+    std::filesystem::create_hard_link(m_dir / "oprecord.mdb", m_dir / "oprecord.mdb.tmp4243-1");
+    WriteFile("oprecord.mdb.tmp4242-1", ReadFile("dat/tmdb/0001.dat")->substr(0, 1000));
+
+    ASSERT_TRUE(RunProgram());
+    EXPECT_FALSE(Exists("oprecord.mdb.tmp4242-1"));
+    EXPECT_FALSE(Exists("oprecord.mdb.tmp4243-1"));
+    EXPECT_EQ(std::filesystem::hard_link_count(m_dir / "oprecord.mdb"), 1u);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_op_login"), (Table{{"1"}}));
+}
+
+// A program folder that cannot be written (made so as a read-only mount
+// makes it): said once, then an orderly end before any window.
+TEST_F(ShellTest, AFolderThatCannotBeWrittenIsNamedOnceAndTheProgramEnds) {
+    std::filesystem::copy_file(m_dir / "dat/tmdb/0001.dat", m_dir / "oprecord.mdb");
+    bool ran = false;
+    {
+        testing_support::UnwritableTree unwritable(m_dir);
+        if (!unwritable.Holds()) GTEST_SKIP() << "no way to make a folder unwritable here";
+        ran = RunProgram();
+    }
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kFolderReadOnlyText});
+    EXPECT_TRUE(Rows("SELECT * FROM tb_op_login").empty());
+}
+
+// Study records damaged inside a valid file: said once; nothing more is
+// written into the file, and the study state goes to the status files as
+// without a database.
+TEST_F(ShellTest, DamagedStudyRecordsAreNamedOnceAndTheStateGoesToTheStatusFiles) {
+    std::filesystem::copy_file(m_dir / "dat/tmdb/0001.dat", m_dir / "oprecord.mdb");
+    testing_support::DamageDatabasePages(Native("oprecord.mdb"));
+    const std::optional<std::string> damaged = ReadFile("oprecord.mdb");
+
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg&) { g_arrTM.at(1)->m_nStatus = TM_STATUS_FINISHED; }));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kDatabaseDamagedText});
+    EXPECT_EQ(ReadFile("oprecord.mdb"), damaged);
+    EXPECT_EQ(ReadFile("pf_blue/.tm.st"), "<tmid:1001><status:0>\r\n<tmid:1002><status:1>\r\n");
 }
 
 struct WarningCase {

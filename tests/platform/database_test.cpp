@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "damaged_pages.h"
 #include "platform/files.h"
 
 namespace {
@@ -83,6 +85,63 @@ TEST_F(DatabaseTest, OpenExistingNeverCreatesAndRefusesWhatIsNotADatabase) {
     ASSERT_TRUE(db.Execute("create table t (a integer)"));
     db.Close();
     EXPECT_TRUE(db.Open(Path("new.mdb")));
+}
+
+// Study records of a few pages.
+void MakeRecords(const std::string& path) {
+    Database db;
+    EXPECT_TRUE(db.Open(path, Database::OpenMode::Create));
+    EXPECT_TRUE(db.ExecuteScript(
+        "create table t (v text); create table u (v text);"
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 300) "
+        "insert into t select printf('%0100d', i) from n;"));
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(DatabaseTest, AFileWithDamagedPagesIsRefusedAtTheOpenAndLeftAsItIs) {
+    MakeRecords(Path("records.mdb"));
+    Database db;
+    ASSERT_TRUE(db.Open(Path("records.mdb")));
+    EXPECT_FALSE(db.IsDamaged());
+    db.Close();
+
+    testing_support::DamageDatabasePages(Path("records.mdb"));
+    const std::string damaged = Bytes(Path("records.mdb"));
+    EXPECT_FALSE(db.Open(Path("records.mdb")));
+    EXPECT_TRUE(db.IsDamaged());
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_EQ(db.LastError(), "database disk image is malformed");
+    EXPECT_EQ(Bytes(Path("records.mdb")), damaged);
+
+    // Another file on the same connection object starts undamaged.
+    MakeRecords(Path("other.mdb"));
+    EXPECT_TRUE(db.Open(Path("other.mdb")));
+    EXPECT_FALSE(db.IsDamaged());
+}
+
+// Damage that appears while the file is open is met by the statement that
+// reads the damaged page; from then on nothing is written into the file.
+TEST_F(DatabaseTest, DamageMetByAStatementStopsEveryWriteAfterIt) {
+    MakeRecords(Path("records.mdb"));
+    Database db;
+    ASSERT_TRUE(db.Open(Path("records.mdb")));
+    testing_support::DamageDatabasePages(Path("records.mdb"));
+    const std::string damaged = Bytes(Path("records.mdb"));
+
+    EXPECT_FALSE(db.Query("select count(*) from t").has_value());
+    EXPECT_TRUE(db.IsDamaged());
+    EXPECT_FALSE(db.Execute("insert into u (v) values (?)", "after"));
+    EXPECT_FALSE(db.Execute("create table w (v text)"));
+    EXPECT_FALSE(db.Transaction([&] { db.Execute("insert into u (v) values ('x')"); }));
+    db.WriteSoon({plat::MakeWrite("insert into u (v) values (?)", "queued")});
+    db.Close();
+    EXPECT_EQ(db.LastError(), "database disk image is malformed");
+    EXPECT_EQ(Bytes(Path("records.mdb")), damaged);
+    EXPECT_FALSE(fs::exists(Path("records.mdb-journal")));
 }
 
 TEST_F(DatabaseTest, WindowsStylePathsReachTheFile) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "unwritable_tree.h"
 
 namespace {
 
@@ -408,6 +411,42 @@ TEST_F(FilesTest, FolderAndFileOperationsFollowTheFrameworkRules) {
     EXPECT_FALSE(plat::DeleteFile(Win("a\\b")));  // never a folder
     EXPECT_TRUE(plat::DeleteFile(Win("a\\moved.txt")));
     EXPECT_FALSE(plat::DeleteFile(Win("a\\moved.txt")));
+}
+
+// A copy killed half-way left its temporary name, or (killed between the
+// two renaming steps) a second name of the finished file: both go, and
+// nothing else does.
+TEST_F(FilesTest, CopyLeftoversAreRemovedAndNothingElse) {
+    WriteRaw(Native("oprecord.mdb"), "live records");
+    WriteRaw(Native("oprecord.mdb.tmp4242-1"), "half a cop");
+    ASSERT_EQ(::link(Native("oprecord.mdb").c_str(), Native("oprecord.mdb.tmp4243-7").c_str()), 0);
+    const std::vector<std::string> kept = {"oprecord.mdb-journal", "oprecord.mdb.tmp",
+                                           "oprecord.mdb.tmp12-",  "oprecord.mdb.tmpx-1",
+                                           "oprecord.mdb.tmp1-2x", "other.mdb.tmp5-6"};
+    for (const std::string& name : kept) WriteRaw(Native(name), "keep");
+
+    EXPECT_EQ(plat::RemoveCopyLeftovers(Win("oprecord.mdb")), 2);
+
+    std::vector<std::string> expected = kept;
+    expected.push_back("oprecord.mdb");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(plat::ListDirectory(Win()), expected);
+    EXPECT_EQ(ReadRaw(Native("oprecord.mdb")), "live records");
+    EXPECT_EQ(fs::hard_link_count(Native("oprecord.mdb")), 1u);
+}
+
+TEST_F(FilesTest, FilesCanBeCreatedOnlyInAFolderThatCanBeWritten) {
+    WriteRaw(Native("folder/file"), "x");
+    EXPECT_TRUE(plat::CanCreateFilesIn(Win("folder")));
+    EXPECT_FALSE(plat::CanCreateFilesIn(Win("missing")));
+    EXPECT_FALSE(plat::CanCreateFilesIn(Win("folder\\file")));
+    {
+        testing_support::UnwritableTree unwritable(Native("folder"));
+        if (!unwritable.Holds()) GTEST_SKIP() << "no way to make a folder unwritable here";
+        EXPECT_FALSE(plat::CanCreateFilesIn(Win("folder")));
+    }
+    EXPECT_TRUE(plat::CanCreateFilesIn(Win("folder")));
+    EXPECT_EQ(plat::ListDirectory(Win("folder")), std::vector<std::string>{"file"});
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 // run and frees the catalogue. It also pre-routes the first press while the
 // splash shows, and system keys, which go to the current question.
 //
-// Single instance, per program folder: the study records' marker row
+// Single instance, per program folder: the first copy takes a lock on the
+// folder before it reads or writes anything there, and holds it until it
+// ends; a copy that finds the folder locked ends, whatever the running copy
+// is busy with, after asking it to come to the front. The study records' marker row
 // (tb_rawdata, f_id 0) holds the 4-byte handle of the running copy's main
 // window. The running copy exposes that window, under its program folder, to
 // this user's other processes, so a new copy of the same folder can ask for
@@ -26,8 +29,17 @@
 #include "data/app_identity.h"
 #include "platform/app.h"
 #include "platform/close_requests.h"
+#include "platform/instance.h"
 
 inline constexpr char kSocketsFailedText[] = "Windows 套接字初始化失败。";
+// Shown before an orderly end: the program writes every page it shows, its
+// settings and the study records into its own folder.
+inline constexpr char kFolderReadOnlyText[] =
+    "程序所在的文件夹不能写入，无法显示学习页面，也无法保存学习记录，程序将退出。\n"
+    "请把程序复制到可以写入的文件夹后再运行。";
+inline constexpr char kDatabaseDamagedText[] =
+    "学习记录文件 oprecord.mdb 已损坏，程序不再向其中写入。\n"
+    "本次的学习情况将保存在 pf_blue 文件夹的状态文件中。";
 
 class CKorvelApp : public CWinApp, public AppIdentity {
 public:
@@ -39,7 +51,9 @@ public:
     int ExitInstance() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    // TRUE when another copy's main window was found and brought to the front.
+    // TRUE when another copy holds the program folder (it is asked to come to
+    // the front), or when another copy's main window was found and brought
+    // to the front.
     BOOL isRunning();
     // Replaces the marker row by one holding the main window's handle.
     void WriteInstanceMarker();
@@ -60,10 +74,14 @@ protected:
 
 private:
     void OnCloseRequest();
+    // The handle in the marker row; 0 when there is none. A failed read is
+    // shown when `reportErrors`.
+    HWND MarkerHandle(bool reportErrors);
 
     bool m_bStudyStateSaved = false;
     HWND m_hExposedWnd = 0;
     std::unique_ptr<plat::CloseRequests> m_closeRequests;
+    std::unique_ptr<plat::ProgramFolderLock> m_folderLock;
     // A close request came before the main window existed.
     bool m_bCloseRequested = false;
 };

@@ -75,9 +75,17 @@ public:
     // missing (never over an existing file) and opens it. On failure the
     // program runs without a database: the connection object is dropped and
     // "打开题库oprecord.mdb失败" is logged. Shows nothing.
+    // A file found damaged counts as a failed open: nothing more is written
+    // into it, and the study state goes to the status files instead.
     static void OpenConnection();
     static void CloseConnection();
-    static bool IsConnected() { return g_pConnection != nullptr; }
+    // A connection whose file turned out damaged since counts as none.
+    static bool IsConnected() { return g_pConnection != nullptr && !g_pConnection->IsDamaged(); }
+    // Whether the last OpenConnection found oprecord.mdb damaged.
+    static bool IsDatabaseDamaged();
+    // Removes what a start killed while it copied the template left beside
+    // oprecord.mdb. Only for the one copy that holds the program folder.
+    static void RemoveTemplateCopyLeftovers();
 
     // Runs one statement that returns no rows, the values bound to its "?"
     // in order. Does nothing without a connection; errors are dropped.

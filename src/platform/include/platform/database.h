@@ -218,6 +218,11 @@ public:
     bool Open(std::string_view path, OpenMode mode = OpenMode::Existing);
     void Close();
     bool IsOpen() const;
+    // Whether the file was found damaged (SQLite's "database disk image is
+    // malformed"): by Open, which checks a study-record file's pages before
+    // it counts as open, or by a statement since. A damaged connection runs
+    // no further statement, so nothing more is written into the file.
+    bool IsDamaged() const;
     // Text of the last failure of Open, Execute, Query, Prepare or a step.
     std::string LastError() const;
 

@@ -68,6 +68,16 @@ bool DeleteFile(std::string_view winPath);
 // in the target's folder and renamed when complete, so the target is never
 // seen half copied, even after the copying process was killed.
 bool CopyFile(std::string_view from, std::string_view to, bool failIfExists);
+// Removes what copies to `target` (CopyFile) left in its folder when their
+// process was killed half-way: the temporary name, or after a kill between
+// the two renaming steps a second name of the target itself. Only for a
+// caller that knows no other process is copying to `target` now. The number
+// of names removed.
+int RemoveCopyLeftovers(std::string_view target);
+// Whether new files can be made in the folder: false for a read-only file
+// system, a folder without write permission or one made immutable. Leaves
+// nothing behind.
+bool CanCreateFilesIn(std::string_view winFolder);
 // Renames a file or folder; fails when the target exists. Works across file
 // systems for files.
 bool MoveFile(std::string_view from, std::string_view to);

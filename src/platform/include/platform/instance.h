@@ -27,6 +27,32 @@ namespace plat {
 
 inline constexpr int kExposedWindowTimeoutMs = 2000;
 
+// The one copy of the program a program folder runs: a lock on the folder
+// itself, taken at once or not at all, never waited for. The kernel gives it
+// to one process at a time and frees it when that process ends, however it
+// ends, so two copies started at the same instant never both hold it and a
+// killed copy never keeps it. It needs no file of its own: a folder that
+// cannot be written is locked all the same.
+class ProgramFolderLock {
+public:
+    enum class State {
+        Ours,         // this object holds the folder until it goes
+        Another,      // a live process holds it
+        Unavailable,  // the folder could not be opened: nobody can hold it
+    };
+
+    explicit ProgramFolderLock(const std::string& folder);
+    ~ProgramFolderLock();
+    ProgramFolderLock(const ProgramFolderLock&) = delete;
+    ProgramFolderLock& operator=(const ProgramFolderLock&) = delete;
+
+    State GetState() const { return m_state; }
+
+private:
+    int m_fd = -1;
+    State m_state = State::Unavailable;
+};
+
 // Makes the window reachable by its folder and handle from this user's other
 // processes, until WithdrawWindow or the end of the process. False when a
 // live process holds that name or the socket cannot be opened.
@@ -40,6 +66,8 @@ std::optional<std::string> GetExposedWindowTitle(const std::string& folder, HWND
 
 // Asks the process that exposed the handle to show its window normally
 // (restoring it when minimised) and bring it to the front. True when it did.
+// A process too busy to answer within the wait still finds the request
+// when it is free again, and acts on it then.
 bool ShowExposedWindow(const std::string& folder, HWND hwnd,
                        int timeoutMs = kExposedWindowTimeoutMs);
 
