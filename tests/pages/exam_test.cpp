@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 
+#include "broken_pack.h"
 #include "data/globals.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
@@ -28,7 +29,6 @@
 #include "platform/keyboard_layouts.h"
 #include "platform/menus.h"
 #include "platform/text.h"
-#include "broken_pack.h"
 #include "practice_fixture.h"
 
 namespace {

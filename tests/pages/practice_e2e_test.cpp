@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "app/korvel_dlg.h"
+#include "broken_pack.h"
 #include "data/globals.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
@@ -23,7 +24,6 @@
 #include "platform/database.h"
 #include "platform/picture.h"
 #include "platform/text.h"
-#include "broken_pack.h"
 #include "practice_fixture.h"
 #include "program_fixture.h"
 #include "questions/ids.h"
