@@ -48,6 +48,15 @@ protected:
         ASSERT_TRUE(WaitForPage(*main.GetExerList(),
                                 "document.querySelectorAll('#tmtable tr').length == 15"));
     }
+    // Chapter 1 started from its list: its first question and the player's
+    // page naming it.
+    static void StartChapterOne(CKorvelDlg& main) {
+        OpenChapterOne(main);
+        Click(*main.GetExerList(), "#btnStart");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
+        ASSERT_TRUE(
+            WaitForPage(*main.GetPracticePlayer(), "document.getElementById('tmno').value == '1'"));
+    }
 };
 
 TEST_F(PracticeEndToEnd, ChapterOneIsPractisedRecordedAndShownAfterARestart) {
@@ -135,11 +144,8 @@ TEST_F(PracticeEndToEnd, ChapterOneIsPractisedRecordedAndShownAfterARestart) {
 TEST_F(PracticeEndToEnd, TheNextQuestionComesUpWhileTheQuestionLeftWaitsToBeStored) {
     plat::Database other;
     RunProgram([&](CKorvelDlg& main) {
-        OpenChapterOne(main);
-        Click(*main.GetExerList(), "#btnStart");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(StartChapterOne(main));
         CExerPlayDlg& player = *main.GetPracticePlayer();
-        ASSERT_TRUE(WaitForPage(player, "document.getElementById('tmno').value == '1'"));
 
         ASSERT_TRUE(other.Open((m_dir / "oprecord.mdb").string()));
         ASSERT_TRUE(other.ExecuteScript("BEGIN IMMEDIATE"));
@@ -169,11 +175,8 @@ class BrokenPackPractice : public PracticeEndToEnd,
 TEST_P(BrokenPackPractice, TheQuestionIsRefusedWithItsMessageAndRecordedNowhere) {
     practicetest::DamagePack(m_dir, 1002, GetParam().damage);
     RunProgram([&](CKorvelDlg& main) {
-        OpenChapterOne(main);
-        Click(*main.GetExerList(), "#btnStart");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(StartChapterOne(main));
         CExerPlayDlg& player = *main.GetPracticePlayer();
-        ASSERT_TRUE(WaitForPage(player, "document.getElementById('tmno').value == '1'"));
         testing_support::AdvanceMs(20'000);
 
         Click(player, "#ButtonNext");
