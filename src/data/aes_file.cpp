@@ -7,10 +7,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/block_cipher.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -20,17 +22,20 @@ std::string Text(const char* s) {
     return s ? std::string(s) : std::string();
 }
 
-// A file closed on every way out; Close() reports whether pending data made it.
+// A regular file closed on every way out; Close() reports whether pending
+// data made it.
 class File {
 public:
-    File(const std::string& winPath, const char* mode)
-        : m_file(std::fopen(plat::NativePath(winPath).c_str(), mode)) {}
+    File(const std::string& winPath, bool forWriting)
+        : m_file(plat::OpenRegularFile(winPath, forWriting, &m_notRegular)) {}
     ~File() {
         if (m_file) std::fclose(m_file);
     }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
     explicit operator bool() const { return m_file != nullptr; }
+    // Why it did not open: the name leads to no regular file.
+    bool NotRegular() const { return m_notRegular; }
     std::FILE* get() const { return m_file; }
     bool Close() {
         std::FILE* f = m_file;
@@ -39,6 +44,7 @@ public:
     }
 
 private:
+    bool m_notRegular = false;
     std::FILE* m_file;
 };
 
@@ -51,12 +57,23 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 enum class Direction { Encrypt, Decrypt };
 
-int CipherFile(const char* src, const char* dst, CAes* aes, Direction dir) {
+// Says what was refused, when someone listens.
+void Refused(Reports* reports, std::string text) {
+    if (reports) reports->push_back(std::move(text));
+}
+
+int CipherFile(const char* src, const char* dst, CAes* aes, Direction dir, Reports* reports) {
     if (!src || !dst || !aes || SameFile(src, dst)) return 0;
-    File in(src, "rb");
-    if (!in) return 0;
-    File out(dst, "wb");
-    if (!out) return 0;
+    File in(src, false);
+    if (!in) {
+        if (in.NotRegular()) Refused(reports, plat::Format(kAesSourceNotRegularText, src));
+        return 0;
+    }
+    File out(dst, true);
+    if (!out) {
+        if (out.NotRegular()) Refused(reports, plat::Format(kAesTargetNotRegularText, dst));
+        return 0;
+    }
     char block[kBlock];
     char cipher[kBlock];
     bool whole = true;
@@ -147,16 +164,16 @@ struct Walk {
 
     // Each file in turn; one whose output is another input of the walk is
     // skipped and fails, as a file whose output is itself does.
-    void Run(CAes* aes) const {
+    void Run(CAes* aes, Reports* reports) const {
         for (const Job& job : jobs) {
             const std::filesystem::path target = RealFile(job.output);
             if (!target.empty() && target != RealFile(job.source) && inputs.contains(target)) {
                 continue;
             }
             if (direction == Direction::Encrypt) {
-                AesEncryptFile(job.source.c_str(), job.output.c_str(), aes);
+                AesEncryptFile(job.source.c_str(), job.output.c_str(), aes, reports);
             } else {
-                AesDecryptFile(job.source.c_str(), job.output.c_str(), aes);
+                AesDecryptFile(job.source.c_str(), job.output.c_str(), aes, reports);
             }
         }
     }
@@ -179,11 +196,11 @@ struct Walk {
 };
 
 int CipherDirectory(const char* dir, const char* pattern, const char* suffix, CAes* aes,
-                    Direction direction) {
+                    Direction direction, Reports* reports) {
     if (!dir) return 1;
     Walk walk{Text(pattern), Text(suffix), direction, {}, {}, {}};
     walk.Folder(dir);
-    walk.Run(aes);
+    walk.Run(aes, reports);
     return 1;
 }
 
@@ -212,18 +229,20 @@ void CAes::DecryptBlock(const char* in, char* out) {
                       reinterpret_cast<unsigned char*>(out));
 }
 
-int AesEncryptFile(const char* src, const char* dst, CAes* aes) {
-    return CipherFile(src, dst, aes, Direction::Encrypt);
+int AesEncryptFile(const char* src, const char* dst, CAes* aes, Reports* reports) {
+    return CipherFile(src, dst, aes, Direction::Encrypt, reports);
 }
 
-int AesDecryptFile(const char* src, const char* dst, CAes* aes) {
-    return CipherFile(src, dst, aes, Direction::Decrypt);
+int AesDecryptFile(const char* src, const char* dst, CAes* aes, Reports* reports) {
+    return CipherFile(src, dst, aes, Direction::Decrypt, reports);
 }
 
-int AesEncryptDirectory(const char* dir, const char* pattern, const char* suffix, CAes* aes) {
-    return CipherDirectory(dir, pattern, suffix, aes, Direction::Encrypt);
+int AesEncryptDirectory(const char* dir, const char* pattern, const char* suffix, CAes* aes,
+                        Reports* reports) {
+    return CipherDirectory(dir, pattern, suffix, aes, Direction::Encrypt, reports);
 }
 
-int AesDecryptDirectory(const char* dir, const char* pattern, const char* suffix, CAes* aes) {
-    return CipherDirectory(dir, pattern, suffix, aes, Direction::Decrypt);
+int AesDecryptDirectory(const char* dir, const char* pattern, const char* suffix, CAes* aes,
+                        Reports* reports) {
+    return CipherDirectory(dir, pattern, suffix, aes, Direction::Decrypt, reports);
 }

@@ -140,6 +140,10 @@ std::string QuestionPackPath(int id) {
 
 void CFrameMgr::ExtractQuestionData() {
     const std::string pack = QuestionPackPath(m_nId);
+    // Refused until the whole pack has been read: a question part of whose
+    // pack is missing would end early, and reaching that end would count as
+    // solving it.
+    m_bRefused = TRUE;
     if (!plat::FileExists(pack)) {
         AfxMessageBox(pack + " 不存在，请与技术支持联系！", MB_OK);
         return;
@@ -153,10 +157,17 @@ void CFrameMgr::ExtractQuestionData() {
     }
     const bool extracted = extract.ExtractFiles(table, PACK_PREFIX_NOTUSED);
     AfxMessageBoxes(extract.m_arrReports);
-    if (!extracted) AfxMessageBox("Extra files error .", MB_OK);
+    if (!extracted) {
+        AfxMessageBox("Extra files error .", MB_OK);
+        return;
+    }
+    m_bRefused = FALSE;
 }
 
 void CFrameMgr::ReadFrames() {
+    m_nFrameCount = 0;
+    // The frame script left behind is another question's.
+    if (m_bRefused) return;
     // The frame script's folder is fixed, whatever the skin folder is called.
     const std::string script = plat::Format("%s\\pf_blue\\.course.dat", g_strAppDir.c_str());
     plat::IniFile ini;
@@ -164,11 +175,16 @@ void CFrameMgr::ReadFrames() {
     auto value = [&](const std::string& key) {
         return engine::KeptScriptValue(ini.Get("Course", key).value_or(""));
     };
-    m_nFrameCount = 0;
     for (int n = 1; n <= kMaxFrames; ++n) {
         auto* frame = new CFrameInfo(n);
-        frame->m_strImageKey = plat::Format("%d\\%s", m_nId, value(plat::Format("backG_%d", n)).c_str());
-        if (!GetImage(frame->m_strImageKey)) break;
+        const std::string picture = value(plat::Format("backG_%d", n));
+        frame->m_strImageKey = plat::Format("%d\\%s", m_nId, picture.c_str());
+        if (!GetImage(frame->m_strImageKey)) {
+            // The script ends where it names no further picture; a picture it
+            // names that the pack lacks would cut the question short.
+            if (!picture.empty()) RefuseFrames(n, picture);
+            break;
+        }
         ++m_nFrameCount;
         frame->m_strFigures = value(plat::Format("focus_%d", n));
         engine::HintPlacement hp = engine::ParseHintPlacement(value(plat::Format("TISHI_%d", n)));
@@ -186,6 +202,15 @@ void CFrameMgr::ReadFrames() {
         }
         m_arrFrames.push_back(frame);
     }
+}
+
+void CFrameMgr::RefuseFrames(int nFrame, const std::string& picture) {
+    m_bRefused = TRUE;
+    m_arrFrames.clear();  // the records stay owned by the question
+    m_nFrameCount = 0;
+    AfxMessageBox(plat::Format(kFramePictureMissingText, QuestionPackPath(m_nId).c_str(), nFrame,
+                               picture.c_str()),
+                  MB_OK);
 }
 
 void CFrameMgr::CreateFrames() {

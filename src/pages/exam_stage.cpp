@@ -51,8 +51,9 @@ void CTestPlayDlg::ShowQuestion(int n) {
     pages::KillAutoAdvanceTimer();
     if (CFrameMgr* question = g_pCurQuestion) {
         question->m_tEnd = plat::Clock::NowSeconds();
-        // Stored by the connection's writer: the next question need not wait for the disk.
-        if (m_pTest) {
+        // Stored by the connection's writer: the next question need not wait
+        // for the disk. A refused question was never there to be answered.
+        if (m_pTest && !question->m_bRefused) {
             Globals::ExecuteTogetherSoon(
                 {pages::OpTmRow::ExamRowOf(*question, *m_pTest).InsertWrite()});
         }

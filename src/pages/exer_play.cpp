@@ -200,11 +200,15 @@ LRESULT CExerPlayDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 // ---- changing question ----------------------------------------------------------
 
-CExerPlayDlg::LeftQuestion CExerPlayDlg::LeaveQuestion(bool recordState) {
+std::optional<CExerPlayDlg::LeftQuestion> CExerPlayDlg::LeaveQuestion(bool recordState) {
     CFrameMgr* question = g_pCurQuestion;
     question->m_tEnd = plat::Clock::NowSeconds();
-    LeftQuestion left{pages::OpTmRow::PracticeRowOf(*question), recordState,
-                      recordState ? question->m_pTM : nullptr};
+    // A refused question was never there to be practised.
+    std::optional<LeftQuestion> left;
+    if (!question->m_bRefused) {
+        left = LeftQuestion{pages::OpTmRow::PracticeRowOf(*question), recordState,
+                            recordState ? question->m_pTM : nullptr};
+    }
     delete question;
     g_pCurQuestion = nullptr;
     g_pCurFrameWnd = nullptr;
@@ -309,7 +313,9 @@ void CExerPlayDlg::OnButtonGoto() {
 void CExerPlayDlg::OnButtonStop() {
     pages::KillAutoAdvanceTimer();
     // Only the attempt is logged here; the study state is saved at exit.
-    if (g_pCurQuestion) Store(LeaveQuestion(false));
+    if (g_pCurQuestion) {
+        if (std::optional<LeftQuestion> left = LeaveQuestion(false)) Store(*left);
+    }
     g_pCurQuestion = nullptr;
     g_pCurFrameWnd = nullptr;
     if (m_pShell && m_pShell->RememberedWindowHeight() < pages::kFullLayoutHeight) {

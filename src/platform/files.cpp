@@ -261,6 +261,35 @@ bool FileExists(std::string_view winPath) {
     return StatOf(winPath, st) && !S_ISDIR(st.st_mode);
 }
 
+std::FILE* OpenRegularFile(std::string_view winPath, bool forWriting, bool* notRegular) {
+    if (notRegular) *notRegular = false;
+    const auto refuse = [&]() -> std::FILE* {
+        if (notRegular) *notRegular = true;
+        return nullptr;
+    };
+    const std::string native = NativePath(winPath);
+    struct stat st;
+    // What is there and is no regular file is not even opened: opening a
+    // FIFO waits for its other end, and opening a device may act on it.
+    if (::stat(native.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return refuse();
+    // Without waiting, should the name have become a FIFO since; looked at
+    // again once open, before anything is emptied.
+    const int flags = (forWriting ? O_WRONLY | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+    const int fd = ::open(native.c_str(), flags, 0666);
+    if (fd < 0) return errno == ENXIO ? refuse() : nullptr;
+    const auto fail = [fd](std::FILE* result) {
+        ::close(fd);
+        return result;
+    };
+    if (::fstat(fd, &st) != 0) return fail(nullptr);
+    if (!S_ISREG(st.st_mode)) return fail(refuse());
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) return fail(nullptr);
+    if (forWriting && ::ftruncate(fd, 0) != 0) return fail(nullptr);
+    std::FILE* file = ::fdopen(fd, forWriting ? "wb" : "rb");
+    return file ? file : fail(nullptr);
+}
+
 bool DirectoryExists(std::string_view winPath) {
     struct stat st;
     return StatOf(winPath, st) && S_ISDIR(st.st_mode);

@@ -4,13 +4,20 @@
 #include "data/aes_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
 #include "data_fixture.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace fs = std::filesystem;
 
@@ -229,6 +236,123 @@ TEST_F(AesFile, TheWalkTakesNoOutputAsInputAndFollowsNoLinkBackIntoItsFolders) {
     EXPECT_EQ(Files("tree"),
               (std::set<std::string>{"a.bin", "a.bin.dec", "real/b.bin", "real/b.bin.dec"}));
     EXPECT_EQ(ReadFile("tree/real/b.bin.dec"), kPlain);
+}
+
+// ---- names that are no regular file -------------------------------------------
+
+// What a call did, run in a child process that may spend a few seconds and
+// write a megabyte: a call that waits for ever or writes without end is
+// stopped there and fails the test, instead of holding it up or filling the
+// disk.
+struct Bounded {
+    bool returned = false;
+    int result = -1;
+    Reports reports;
+};
+
+Bounded RunBounded(const std::function<int(Reports&)>& call) {
+    constexpr unsigned kSeconds = 5;
+    constexpr rlim_t kBytes = 1 << 20;
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        const rlimit limit{kBytes, kBytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::alarm(kSeconds);
+        Reports reports;
+        std::string out = std::to_string(call(reports));
+        for (const std::string& text : reports) out += "\n" + text;
+        [[maybe_unused]] const ssize_t n = ::write(fds[1], out.data(), out.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string got;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) got.append(buffer, n);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    Bounded outcome;
+    outcome.returned = pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 && !got.empty();
+    if (!outcome.returned) return outcome;
+    std::size_t at = got.find('\n');
+    outcome.result = std::stoi(got.substr(0, at));
+    while (at != std::string::npos) {
+        const std::size_t next = got.find('\n', at + 1);
+        outcome.reports.push_back(
+            got.substr(at + 1, next == std::string::npos ? next : next - at - 1));
+        at = next;
+    }
+    return outcome;
+}
+
+// A name of the case: "in.bin" a regular file, "dir" a folder, "pipe" a
+// FIFO, "missing.bin" nothing yet; a name starting with '/' is taken as it is.
+struct RefusalCase {
+    const char* name;
+    bool encrypt;
+    const char* source;
+    const char* target;
+    bool sourceRefused;  // else the target is
+};
+
+class AesRefusals : public AesFile, public testing::WithParamInterface<RefusalCase> {
+protected:
+    std::string Path(const std::string& name) {
+        if (name.front() == '/') return plat::WinPath(name);
+        if (name == "in.bin") WriteFile(name, kPlain);
+        if (name == "dir") fs::create_directories(Native(name));
+        if (name == "pipe" && !fs::exists(Native(name))) ::mkfifo(Native(name).c_str(), 0600);
+        return Win(name);
+    }
+};
+
+// Only regular files are taken; a refusal writes nothing and names what it
+// refused.
+TEST_P(AesRefusals, RefusesAtOnceWritesNothingAndSaysWhat) {
+    const RefusalCase& c = GetParam();
+    const std::string src = Path(c.source), dst = Path(c.target);
+    const Bounded outcome = RunBounded([&](Reports& reports) {
+        return c.encrypt ? AesEncryptFile(src.c_str(), dst.c_str(), &m_aes, &reports)
+                         : AesDecryptFile(src.c_str(), dst.c_str(), &m_aes, &reports);
+    });
+    ASSERT_TRUE(outcome.returned) << "the call did not end by itself";
+    EXPECT_EQ(outcome.result, 0);
+    const std::string refused = c.sourceRefused
+                                    ? plat::Format(kAesSourceNotRegularText, src.c_str())
+                                    : plat::Format(kAesTargetNotRegularText, dst.c_str());
+    EXPECT_EQ(outcome.reports, Reports{refused});
+    if (std::string(c.target) == "missing.bin") EXPECT_FALSE(Exists("missing.bin"));
+    if (std::string(c.target) == "pipe") EXPECT_TRUE(fs::is_fifo(Native("pipe")));
+    if (std::string(c.target) == "dir") EXPECT_TRUE(fs::is_empty(Native("dir")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotRegular, AesRefusals,
+    testing::Values(RefusalCase{"FolderAsSource", true, "dir", "missing.bin", true},
+                    RefusalCase{"EndlessDeviceAsSource", true, "/dev/zero", "missing.bin", true},
+                    RefusalCase{"FifoAsSource", true, "pipe", "missing.bin", true},
+                    RefusalCase{"FifoAsSourceDecrypting", false, "pipe", "missing.bin", true},
+                    RefusalCase{"FolderAsTarget", true, "in.bin", "dir", false},
+                    RefusalCase{"DeviceAsTarget", true, "in.bin", "/dev/null", false},
+                    RefusalCase{"FifoAsTarget", false, "in.bin", "pipe", false}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// A FIFO in a folder tree is passed by with its text; the files beside it
+// are handled.
+TEST_F(AesFile, AFifoInATreeIsRefusedAndTheRestHandled) {
+    WriteFile("tree/a.txt", "alpha");
+    ASSERT_EQ(::mkfifo(Native("tree/b.txt").c_str(), 0600), 0);
+    const Bounded outcome = RunBounded([&](Reports& reports) {
+        return AesEncryptDirectory(Win("tree").c_str(), "*", ".enc", &m_aes, &reports);
+    });
+    ASSERT_TRUE(outcome.returned) << "the walk did not end by itself";
+    EXPECT_EQ(outcome.result, 1);
+    EXPECT_EQ(outcome.reports,
+              Reports{plat::Format(kAesSourceNotRegularText, Win("tree/b.txt").c_str())});
+    EXPECT_EQ(Files("tree"), (std::set<std::string>{"a.txt", "a.enc"}));
 }
 
 TEST_F(AesFile, AMissingFolderIsNoError) {

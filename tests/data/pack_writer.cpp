@@ -74,9 +74,16 @@ std::string BuildPack(const std::vector<Member>& members, const Options& options
     std::string out = options.leading;
     const auto base = static_cast<std::uint32_t>(options.leading.size());
     std::string data;
-    const std::vector<Entry> entries = Lay(members, data, out.size(), base, options.reverseData);
+    std::vector<Entry> entries = Lay(members, data, out.size(), base, options.reverseData);
     out += data;
-    out += Table(entries, base, options.count.value_or(static_cast<std::uint32_t>(entries.size())));
+    const std::uint32_t count = options.count.value_or(static_cast<std::uint32_t>(entries.size()));
+    // A loop's region is empty and ends where the table's count does.
+    const std::size_t tableEnd = out.size() + Table(entries, base, count).size();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (members[i].loop)
+            entries[i] = {static_cast<std::uint32_t>(tableEnd - base), 0, 0x80, entries[i].name};
+    }
+    out += Table(entries, base, count);
     out += options.marker;
     out += U32(options.markerLength.value_or(static_cast<std::uint32_t>(options.marker.size())));
     return out;

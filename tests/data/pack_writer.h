@@ -18,12 +18,20 @@ struct Member {
     // A directory (flag bit 7) holds members of its own.
     std::vector<Member> children;
     bool directory = false;
+    // A top-level directory whose nested table is the pack's own table: a
+    // walk that follows it comes back to it for ever.
+    bool loop = false;
 
     static Member File(std::string name, std::string data) {
         return {std::move(name), std::move(data), 0, {}, false};
     }
     static Member Dir(std::string name, std::vector<Member> children) {
         return {std::move(name), {}, 0x80, std::move(children), true};
+    }
+    static Member Loop(std::string name) {
+        Member m = Dir(std::move(name), {});
+        m.loop = true;
+        return m;
     }
 };
 

@@ -40,12 +40,67 @@ TEST_F(Questions, FramesAreBuiltHiddenAndFrameOneShowsOnRestart) {
     EXPECT_EQ(CPoint(rc.left - host.left, rc.top - host.top), CPoint(0, 2));
 }
 
-TEST_F(Questions, FrameListStopsAtTheFirstMissingPictureAndAtThirtyFrames) {
+// A picture the script names and the pack lacks would cut the question short:
+// no frame is kept (see BrokenPacks).
+TEST_F(Questions, FrameListStopsAtAMissingPictureAndAtThirtyFrames) {
     WritePack(kTestId, {{}, {}, {.picture = false}, {}, {}});
-    EXPECT_EQ(Build()->m_nFrameCount, 2);
+    EXPECT_EQ(Build()->m_nFrameCount, 0);
     WritePack(kTestId, std::vector<FrameSpec>(31));
     EXPECT_EQ(Build()->m_nFrameCount, 30);
 }
+
+// A question whose frames cannot all be loaded is refused: the learner is
+// told what is missing, it keeps no frame, and showing it changes nothing of
+// its record, so that it never counts as done.
+struct BrokenPackCase {
+    const char* name;
+    std::vector<FrameSpec> frames;
+    const char* shown;  // after the pack's path where it names it
+};
+
+class BrokenPacks : public Questions, public testing::WithParamInterface<BrokenPackCase> {};
+
+TEST_P(BrokenPacks, TheQuestionIsRefusedWithItsMessageAndShowsNothing) {
+    CTM* tm = AddRecord(kTestId);
+    WritePack(kTestId, GetParam().frames);
+    TestQuestion* q = Build();
+    ASSERT_NE(q, nullptr);
+    EXPECT_TRUE(q->m_bRefused);
+    EXPECT_EQ(q->m_nFrameCount, 0);
+    EXPECT_TRUE(q->m_arrFrames.empty());
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(Shown()[0].ends_with(GetParam().shown)) << Shown()[0];
+    q->Restart();
+    q->NextFrame();
+    Pump();
+    EXPECT_EQ(g_pCurFrameWnd, nullptr);
+    EXPECT_TRUE(m_done.empty());
+    EXPECT_EQ(tm->m_nStatus, 0);
+    EXPECT_FALSE(tm->m_bDirty);
+    EXPECT_EQ(tm->m_nPracticeCount, 0);
+    // A whole pack afterwards makes a whole question again.
+    WritePack(kTestId, {{}, {}});
+    EXPECT_FALSE(Build()->m_bRefused);
+    EXPECT_EQ(g_pCurQuestion->m_nFrameCount, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, BrokenPacks,
+    testing::Values(BrokenPackCase{"MiddlePictureMissing",
+                                   {{}, {.picture = false}, {}},
+                                   "9901.dat 缺少第2步的画面f2.jpg，请与技术支持联系！"},
+                    BrokenPackCase{"FirstPictureMissing",
+                                   {{.picture = false}, {}},
+                                   "9901.dat 缺少第1步的画面f1.jpg，请与技术支持联系！"},
+                    BrokenPackCase{"LastPictureMissing",
+                                   {{}, {}, {.picture = false}},
+                                   "9901.dat 缺少第3步的画面f3.jpg，请与技术支持联系！"},
+                    BrokenPackCase{"UndecodablePicture",
+                                   {{}, {.decodable = false}, {}},
+                                   "Extra files error ."}),
+    [](const testing::TestParamInfo<BrokenPackCase>& info) {
+        return std::string(info.param.name);
+    });
 
 // A value keeps at most 1022 bytes of the file's encoding (GBK: two bytes a
 // Chinese character), cut before a character that would not fit whole.
@@ -71,20 +126,23 @@ TEST_F(Questions, LongHintLinesKeepTheirFirst1022BytesOfGbk) {
     EXPECT_EQ(q->m_arrFrames[0]->m_HelpInfo.m_arrLines.at(0)->m_crColor, RGB(0, 0, 255));
 }
 
-// A question's pictures are decoded side by side; the frames still load in
-// order and end at the first picture that does not decode.
+// A question's pictures are decoded side by side; they still reach the
+// question in order and end at the first picture that does not decode, which
+// refuses the question.
 using QuestionDecodeThreads = WithDecodeThreads<Questions>;
 
-TEST_P(QuestionDecodeThreads, UndecodablePictureInTheMiddleEndsTheFramesThere) {
+TEST_P(QuestionDecodeThreads, UndecodablePictureInTheMiddleEndsThePicturesThere) {
     std::vector<FrameSpec> frames(24);
     frames[13].decodable = false;
     WritePack(kTestId, frames);
     for (int round = 0; round < 3; ++round) {
         TestQuestion* q = Build();
-        ASSERT_EQ(q->m_nFrameCount, 13);
+        EXPECT_EQ(q->m_nFrameCount, 0);
+        ASSERT_EQ(q->m_arrImages.size(), 13u);
         for (int n = 1; n <= 13; ++n) {
-            CFrame* wnd = q->m_arrFrames[n - 1]->m_pFrameWnd;
-            EXPECT_EQ(GetBitmapPixel(wnd->m_hBkBitmap, 40, 30) & 0xFF, COLORREF(10 * n)) << n;
+            const CDBImage& image = *q->m_arrImages[static_cast<std::size_t>(n - 1)];
+            EXPECT_EQ(image.m_strKey, plat::Format("9901\\f%d.jpg", n));
+            EXPECT_EQ(GetBitmapPixel(image.m_hBitmap, 40, 30) & 0xFF, COLORREF(10 * n)) << n;
         }
         EXPECT_EQ(Shown(), std::vector<std::string>(round + 1, "Extra files error ."));
     }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 
+#include "broken_pack.h"
 #include "data/globals.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
@@ -504,6 +505,34 @@ TEST_F(ExamTest, AMissingItemAfterAQuestionLeavesTheStageEmpty) {
     // The next item with a question shows it again.
     ClickPanel(pages::IDC_EXAM_NEXT);
     EXPECT_EQ(CurrentId(), 1017);
+}
+
+// In an examination a broken pack refuses its item as in practice: the
+// learner is told each time the item comes up, the stage stays empty while
+// the panel names the item, nothing is recorded of it, and it stays unsolved.
+TEST_F(ExamTest, ABrokenPackRefusesItsItemAndNothingIsRecordedOfIt) {
+    practicetest::DamagePack(m_dir, 1009, practicetest::PackDamage::FramePictureRenamed);
+    const std::string told = "\\dat\\tmdb\\1009.dat 缺少第2步的画面bg2.jpg，请与技术支持联系！";
+    Start(1);
+    ASSERT_EQ(CurrentId(), 1001);
+    AdvanceMs(10'000);
+    ClickPanel(pages::IDC_EXAM_NEXT);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(Shown()[0].ends_with(told)) << Shown()[0];
+    EXPECT_EQ(g_pCurFrameWnd, nullptr);
+    EXPECT_EQ(g_pExamPanel->GetWindowText(), "第2题");
+    AdvanceMs(10'000);
+    ClickPanel(pages::IDC_EXAM_NEXT);
+    EXPECT_EQ(CurrentId(), 1017);
+    AdvanceMs(5'000);
+    ClickPanel(pages::IDC_EXAM_PREV);
+    ASSERT_EQ(Shown().size(), 2u);
+    EXPECT_TRUE(Shown()[1].ends_with(told)) << Shown()[1];
+    EXPECT_EQ(Rows("SELECT f_id, f_start, f_end, f_result FROM tb_op_tm ORDER BY rowid"),
+              (std::vector<Row>{{"1001", "2026-03-02 09:30:00", "2026-03-02 09:30:10", "0"},
+                                {"1017", "2026-03-02 09:30:20", "2026-03-02 09:30:25", "0"}}));
+    EXPECT_FALSE(Record(1009)->m_bExamDone);
+    EXPECT_EQ(Record(1009)->m_nStatus, 0);
 }
 
 TEST_F(ExamTest, GridColoursItemsByStatusAndSelectsThroughThePanel) {

@@ -124,7 +124,9 @@ TEST_F(PlayerTest, AStoredUnchangedRecordWritesNoStudyState) {
     m_player->GotoQuestion(1);
     m_player->OnButtonNext();
     EXPECT_EQ(Rows("SELECT f_id, f_status FROM tb_st_tm"), (std::vector<Row>{{"1001", "1"}}));
-    EXPECT_EQ(Rows("SELECT f_id, f_result FROM tb_op_tm"), (std::vector<Row>{{"1001", "2"}}));
+    // Without its pack the question was refused: no attempt claims the
+    // record's mastery either.
+    EXPECT_TRUE(Rows("SELECT f_id, f_result FROM tb_op_tm").empty());
 }
 
 // ---------------------------------------------------------------------------
@@ -525,8 +527,8 @@ TEST_F(PlayerTest, AQuestionWithoutItsPackShowsTheEngineMessageAndPracticeGoesOn
     m_player->OnButtonNext();
     EXPECT_EQ(CurrentId(), 1003);
     EXPECT_EQ(CurrentFrame(), 1);
-    EXPECT_EQ(Rows("SELECT f_id, f_result FROM tb_op_tm ORDER BY rowid"),
-              (std::vector<Row>{{"1002", "0"}}));
+    // A question that could not be loaded was never practised: no attempt.
+    EXPECT_TRUE(Rows("SELECT f_id, f_result FROM tb_op_tm ORDER BY rowid").empty());
 }
 
 // A catalogue question whose id no question class answers: nothing shows.

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "app/korvel_dlg.h"
+#include "broken_pack.h"
 #include "data/globals.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
@@ -46,6 +47,15 @@ protected:
         Click(*main.GetLeftMenu(), "li:nth-child(2) a");
         ASSERT_TRUE(WaitForPage(*main.GetExerList(),
                                 "document.querySelectorAll('#tmtable tr').length == 15"));
+    }
+    // Chapter 1 started from its list: its first question and the player's
+    // page naming it.
+    static void StartChapterOne(CKorvelDlg& main) {
+        OpenChapterOne(main);
+        Click(*main.GetExerList(), "#btnStart");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
+        ASSERT_TRUE(
+            WaitForPage(*main.GetPracticePlayer(), "document.getElementById('tmno').value == '1'"));
     }
 };
 
@@ -134,11 +144,8 @@ TEST_F(PracticeEndToEnd, ChapterOneIsPractisedRecordedAndShownAfterARestart) {
 TEST_F(PracticeEndToEnd, TheNextQuestionComesUpWhileTheQuestionLeftWaitsToBeStored) {
     plat::Database other;
     RunProgram([&](CKorvelDlg& main) {
-        OpenChapterOne(main);
-        Click(*main.GetExerList(), "#btnStart");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(StartChapterOne(main));
         CExerPlayDlg& player = *main.GetPracticePlayer();
-        ASSERT_TRUE(WaitForPage(player, "document.getElementById('tmno').value == '1'"));
 
         ASSERT_TRUE(other.Open((m_dir / "oprecord.mdb").string()));
         ASSERT_TRUE(other.ExecuteScript("BEGIN IMMEDIATE"));
@@ -152,5 +159,63 @@ TEST_F(PracticeEndToEnd, TheNextQuestionComesUpWhileTheQuestionLeftWaitsToBeStor
         EXPECT_EQ(Rows("SELECT f_id FROM tb_op_tm"), (std::vector<Row>{{"1001"}}));
     });
 }
+
+// A question whose pack is broken is refused the moment it comes up: the
+// learner is told once, it shows nothing and nothing is recorded of it (no
+// attempt, no state), and the practice goes on to the next question.
+struct BrokenPackCase {
+    const char* name;
+    practicetest::PackDamage damage;
+    const char* shown;  // the text, after the pack's path where it names it
+};
+
+class BrokenPackPractice : public PracticeEndToEnd,
+                           public testing::WithParamInterface<BrokenPackCase> {};
+
+TEST_P(BrokenPackPractice, TheQuestionIsRefusedWithItsMessageAndRecordedNowhere) {
+    practicetest::DamagePack(m_dir, 1002, GetParam().damage);
+    RunProgram([&](CKorvelDlg& main) {
+        ASSERT_NO_FATAL_FAILURE(StartChapterOne(main));
+        CExerPlayDlg& player = *main.GetPracticePlayer();
+        testing_support::AdvanceMs(20'000);
+
+        Click(player, "#ButtonNext");
+        ASSERT_TRUE(WaitForPage(player, "document.getElementById('tmno').value == '2'"));
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return (**m_boxes).shown.size() == 1; }));
+        EXPECT_EQ(g_pCurFrameWnd, nullptr);
+        ASSERT_NE(g_pCurQuestion, nullptr);
+        ASSERT_NE(g_pCurQuestion->m_pTM, nullptr);
+        EXPECT_EQ(g_pCurQuestion->m_pTM->m_nStatus, 0);
+        testing_support::AdvanceMs(20'000);
+
+        Click(player, "#ButtonNext");
+        ASSERT_TRUE(WaitForPage(player, "document.getElementById('tmno').value == '3'"));
+        ASSERT_TRUE(plat::WaitForBrowser(
+            [&] { return g_pCurQuestion != nullptr && g_pCurQuestion->m_nId == 1003; }));
+        EXPECT_EQ(practicetest::CurrentFrame(), 1);
+        Click(player, "#ButtonStop");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion == nullptr; }));
+    });
+    ASSERT_EQ((**m_boxes).shown.size(), 1u);
+    EXPECT_TRUE((**m_boxes).shown[0].text.ends_with(GetParam().shown)) << (**m_boxes).shown[0].text;
+    EXPECT_EQ(Rows("SELECT f_id, f_result FROM tb_op_tm ORDER BY rowid"),
+              (std::vector<Row>{{"1001", "-1"}, {"1003", "-1"}}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_op_tm_detail WHERE f_id = 1002"),
+              (std::vector<Row>{{"0"}}));
+    EXPECT_EQ(Rows("SELECT f_status FROM tb_st_tm WHERE f_id = 1002"), (std::vector<Row>{{"0"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, BrokenPackPractice,
+    testing::Values(
+        BrokenPackCase{"FramePictureMissing", practicetest::PackDamage::FramePictureRenamed,
+                       "\\dat\\tmdb\\1002.dat 缺少第2步的画面bg2.jpg，请与技术支持联系！"},
+        BrokenPackCase{"DirectoryPointingToItself", practicetest::PackDamage::DirectoryLoop,
+                       "Extra files error ."},
+        BrokenPackCase{"Truncated", practicetest::PackDamage::Truncated,
+                       "读取文件列表失败，请与技术支持联系！"}),
+    [](const testing::TestParamInfo<BrokenPackCase>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+#include "data/reports.h"
+
 namespace plat {
 class Aes128;
 }
@@ -43,15 +45,23 @@ private:
     std::unique_ptr<plat::Aes128> m_cipher;
 };
 
+// What the file functions say when they refuse a name: the utility takes
+// regular files only. A folder would read as nothing, a device such as
+// /dev/zero would never end, and a FIFO would keep it waiting for ever.
+inline constexpr char kAesSourceNotRegularText[] = "%s 不是普通文件，不能作为源文件！";
+inline constexpr char kAesTargetNotRegularText[] = "%s 不是普通文件，不能作为目标文件！";
+
 // 1 on success, 0 on failure: either file cannot be opened, a read or write
-// fails, or source and destination are the same file (a file is never
-// enciphered onto itself; it is left as it was). Both files are closed on
-// every way out.
-int AesEncryptFile(const char* src, const char* dst, CAes* aes);
+// fails, source and destination are the same file (a file is never
+// enciphered onto itself; it is left as it was), or either is no regular
+// file. A refused source leaves no destination behind, and a refused
+// destination is neither opened nor written; `reports` (when given) gets
+// the text that names what was refused. Both files are closed on every way out.
+int AesEncryptFile(const char* src, const char* dst, CAes* aes, Reports* reports = nullptr);
 // As above with the inverse cipher. A source whose length is not a multiple
 // of 16 gives 0 after its whole blocks have been written; the padding zeros
 // of the last block stay in the output.
-int AesDecryptFile(const char* src, const char* dst, CAes* aes);
+int AesDecryptFile(const char* src, const char* dst, CAes* aes, Reports* reports = nullptr);
 
 // Every entry of the folder whose name matches the pattern ('*' and '?',
 // ASCII case ignored; "*.*" matches every name): a matching sub-folder is
@@ -61,7 +71,10 @@ int AesDecryptFile(const char* src, const char* dst, CAes* aes);
 // written, so the walk never takes its own outputs as inputs, and each real
 // folder is walked once however many links lead to it. An output is never
 // written over another input file of the walk: such a file is skipped and
-// fails, like a file whose output is itself. The files' results are not
-// collected: both return 1.
-int AesEncryptDirectory(const char* dir, const char* pattern, const char* suffix, CAes* aes);
-int AesDecryptDirectory(const char* dir, const char* pattern, const char* suffix, CAes* aes);
+// fails, like a file whose output is itself. An entry that is no regular
+// file (a FIFO, a link to a device) is refused as above, its text added to
+// `reports`. The files' results are not collected: both return 1.
+int AesEncryptDirectory(const char* dir, const char* pattern, const char* suffix, CAes* aes,
+                        Reports* reports = nullptr);
+int AesDecryptDirectory(const char* dir, const char* pattern, const char* suffix, CAes* aes,
+                        Reports* reports = nullptr);

@@ -68,6 +68,9 @@ using PFN_KEY = void (*)(int nChar, int, int);
 
 // The data pack of question `id`, in the program folder.
 std::string QuestionPackPath(int id);
+// Told when a frame script names a picture its pack does not hold: the
+// pack, the frame number and the picture's name.
+inline constexpr char kFramePictureMissingText[] = "%s 缺少第%d步的画面%s，请与技术支持联系！";
 
 class CFrameMgr : public CObject, public CHintLineMarks {
 public:
@@ -128,9 +131,15 @@ public:
     std::int64_t m_tEnd = 0;
     BOOL m_bAutoHelp = FALSE;
     PFN_KEY m_pfnKey = nullptr;
+    // Its pack, or a picture its frame script names, could not be loaded (the
+    // learner has been told): the question has no frames, shows nothing,
+    // never completes, and its hosts record nothing of it.
+    BOOL m_bRefused = FALSE;
 
 private:
     void LeaveCurrentFrame();
+    // Frame nFrame's picture is not in the pack: no frame is kept.
+    void RefuseFrames(int nFrame, const std::string& picture);
 };
 
 extern CFrameMgr* g_pCurQuestion;

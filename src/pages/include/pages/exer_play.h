@@ -9,6 +9,7 @@
 // question when one is done. Stop returns to the page that started it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,8 +126,8 @@ private:
         CTM* tm = nullptr;
     };
     // Ends the current question now and deletes it; what is to be stored of
-    // it comes back, for Store.
-    LeftQuestion LeaveQuestion(bool recordState);
+    // it comes back, for Store: nothing for a question that was refused.
+    std::optional<LeftQuestion> LeaveQuestion(bool recordState);
     static void Store(const LeftQuestion& left);
     void SlideStep();
     std::string PageUrl() const;

@@ -94,6 +94,14 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 std::optional<FileStamp> StampOf(std::string_view winPath);
+// A regular file opened as a byte stream that ends: never a folder, device,
+// FIFO or socket, which may read as nothing, never end, or keep the caller
+// waiting for a writer. For reading it must exist ("rb"). For writing it is
+// created when missing and an existing one is emptied ("wb"), only once it is
+// known to be a regular file. Nullptr otherwise; `notRegular` (when given)
+// then says whether the name leads to something that is no regular file.
+// The caller closes the file.
+std::FILE* OpenRegularFile(std::string_view winPath, bool forWriting, bool* notRegular = nullptr);
 // Names of the entries of a folder (files and folders, without "." and ".."),
 // sorted by byte value; empty when the folder cannot be read.
 std::vector<std::string> ListDirectory(std::string_view winPath);
