@@ -419,6 +419,53 @@ TEST_F(ExamTest, AllVisitedAndNoneMarkedAsksOnlyWhetherToHandInEarly) {
     EXPECT_EQ(g_pExamPanel, nullptr);
 }
 
+// Every item visited, then one marked: the hand-in warns of unfinished items
+// until the marked one is visited again; no to the warning keeps the paper.
+struct MarkCase {
+    const char* name;
+    std::vector<UINT> clicks;  // on the panel, after the last item came up
+    bool warned;
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HandInAfterMarking : public ExamTest, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(HandInAfterMarking, WarnsOfUnfinishedItemsWhileOneIsMarked) {
+    Start(1);
+    for (int i = 0; i < 39; ++i) ClickPanel(pages::IDC_EXAM_NEXT);
+    ASSERT_EQ(g_pExamPanel->m_nCurrent, 40);
+    for (UINT id : GetParam().clicks) ClickPanel(id);
+    m_scripted->QueueAnswer(IDYES);
+    m_scripted->QueueAnswer(IDNO);
+    ClickPanel(pages::IDC_EXAM_HANDIN);
+    if (GetParam().warned) {
+        EXPECT_EQ(Shown(),
+                  (std::vector<std::string>{pages::kEarlyHandInText, pages::kUnfinishedText}));
+        EXPECT_EQ(m_scripted->shown.back().caption, pages::kImportantNoticeCaption);
+        EXPECT_EQ(m_scripted->shown.back().type, UINT(MB_YESNO | MB_ICONINFORMATION));
+        EXPECT_NE(g_pExamPanel, nullptr);
+        EXPECT_EQ(ResultRows(), 0);
+    } else {
+        EXPECT_EQ(Shown(), (std::vector<std::string>{pages::kEarlyHandInText}));
+        EXPECT_EQ(g_pExamPanel, nullptr);
+        EXPECT_EQ(ResultRows(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, HandInAfterMarking,
+                         ::testing::Values(MarkCase{"TheLastItem", {pages::IDC_EXAM_MARK}, true},
+                                           MarkCase{"AnEarlierItem",
+                                                    {pages::IDC_EXAM_PREV, pages::IDC_EXAM_MARK,
+                                                     pages::IDC_EXAM_NEXT},
+                                                    true},
+                                           MarkCase{"AnItemRedoneAfterItsMark",
+                                                    {pages::IDC_EXAM_MARK, pages::IDC_EXAM_REDO},
+                                                    false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------------------
 // Moving among the items; what the stage records
 

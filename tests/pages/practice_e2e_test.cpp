@@ -4,12 +4,16 @@
 // sees the second one come up and stops. The study records hold the two
 // attempts, and after a restart of the program the list shows their status.
 // And the next question comes up while the disk still holds up the storing
-// of the question left. Every step is a click or key on the program's own
-// windows and pages.
+// of the question left. And the tick for moving on, set or cleared, shows as
+// the learner left it after the program was closed and started again. Every
+// step is a click or key on the program's own windows and pages.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "app/korvel_dlg.h"
 #include "broken_pack.h"
@@ -217,5 +221,78 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BrokenPackCase>& info) {
         return std::string(info.param.name);
     });
+
+// The tick for moving on by itself, set or cleared in the player, is what the
+// player shows after the program was closed and started again, whether the
+// learner stopped the practice first or closed the program while practising.
+struct AutoNextCase {
+    const char* name;
+    bool tickedBefore;
+    bool stopFirst;
+};
+
+void PrintTo(const AutoNextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AutoNextAcrossARestart : public PracticeEndToEnd,
+                               public ::testing::WithParamInterface<AutoNextCase> {
+protected:
+    std::string Settings() const {
+        std::ifstream in(m_dir / "cfg.ini", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void WriteSettings(const std::string& text) const {
+        std::ofstream(m_dir / "cfg.ini", std::ios::binary | std::ios::trunc) << text;
+    }
+    // Opens chapter 1's practice and waits until the player shows its first
+    // question with the tick as given.
+    static void StartChapterOne(CKorvelDlg& main, bool ticked) {
+        ASSERT_NO_FATAL_FAILURE(PracticeEndToEnd::StartChapterOne(main));
+        ASSERT_TRUE(WaitForPage(*main.GetPracticePlayer(),
+                                std::string("document.getElementById('autonext').checked == ") +
+                                    (ticked ? "true" : "false")));
+    }
+};
+
+TEST_P(AutoNextAcrossARestart, IsWhatTheLearnerLeftIt) {
+    const bool before = GetParam().tickedBefore;
+    const bool after = !before;
+    std::string settings = Settings();
+    const std::size_t at = settings.find("AutoNext=0");
+    ASSERT_NE(at, std::string::npos) << settings;
+    settings[at + 9] = before ? '1' : '0';
+    WriteSettings(settings);
+
+    RunProgram([&](CKorvelDlg& main) {
+        SCOPED_TRACE("first run");
+        StartChapterOne(main, before);
+        CExerPlayDlg& player = *main.GetPracticePlayer();
+        Click(player, "#autonext");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return player.m_bAutoNext == int(after); }));
+        if (GetParam().stopFirst) {
+            Click(player, "#ButtonStop");
+            ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion == nullptr; }));
+        }
+    });
+    settings[at + 9] = after ? '1' : '0';
+    EXPECT_EQ(Settings(), settings);
+
+    // A new process starts with none of the last one's globals: the practice
+    // the program was closed in is not running any more.
+    pages::ResetShellGlobals();
+
+    RunProgram([&](CKorvelDlg& main) {
+        SCOPED_TRACE("second run");
+        StartChapterOne(main, after);
+        EXPECT_EQ(main.GetPracticePlayer()->m_bAutoNext, int(after));
+    });
+    for (const auto& box : (**m_boxes).shown) ADD_FAILURE() << box.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, AutoNextAcrossARestart,
+                         ::testing::Values(AutoNextCase{"TickedThenStopped", false, true},
+                                           AutoNextCase{"ClearedWhilePractising", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -262,6 +262,96 @@ TEST(PicturesDecodedAhead, TheSameBytesReadTwiceAreKeptTwice) {
     plat::Clock::Advance(5000);
 }
 
+// Frames of one course are often pictures of one size and length: a picture
+// read ahead goes only to the very bytes it was decoded from, whichever way
+// they are asked for, or a learner is shown another question's frame.
+struct SameLengthCase {
+    const char* name;
+    HBITMAP (*decode)(const std::vector<unsigned char>& bytes);
+};
+
+void PrintTo(const SameLengthCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PicturesOfOneLength : public ::testing::TestWithParam<SameLengthCase> {
+protected:
+    using Bytes = std::vector<unsigned char>;
+
+    // The same picture with the first quantisation table's DC step doubled:
+    // as long as the original, and every block decodes to another shade.
+    static Bytes WithDoubledDcStep(Bytes bytes) {
+        for (std::size_t i = 0; i + 5 < bytes.size(); ++i) {
+            if (bytes[i] == 0xFF && bytes[i + 1] == 0xDB) {
+                bytes[i + 5] = static_cast<unsigned char>(bytes[i + 5] * 2);
+                return bytes;
+            }
+        }
+        ADD_FAILURE() << "no quantisation table";
+        return bytes;
+    }
+
+    static int Differing(HBITMAP a, HBITMAP b) {
+        const CSize size = GetBitmapSize(a);
+        if (GetBitmapSize(b) != size) return -1;
+        int differing = 0;
+        for (int y = 0; y < size.cy; ++y) {
+            for (int x = 0; x < size.cx; ++x) {
+                differing += GetBitmapPixel(a, x, y) != GetBitmapPixel(b, x, y);
+            }
+        }
+        return differing;
+    }
+};
+
+TEST_P(PicturesOfOneLength, AreNeverTakenForEachOther) {
+    const std::string jpeg = Jpeg(ScreenPicture(320, 240), 90);
+    const Bytes shown(jpeg.begin(), jpeg.end());
+    const Bytes other = WithDoubledDcStep(shown);
+    ASSERT_EQ(other.size(), shown.size());
+    ASSERT_NE(other, shown);
+    plat::DecodeAhead([] { return std::vector<Bytes>{}; });
+    plat::WaitForDecodeAhead();
+    HBITMAP otherAlone = DecodePicture(other.data(), other.size());
+    HBITMAP shownAlone = DecodePicture(shown.data(), shown.size());
+    ASSERT_NE(otherAlone, nullptr);
+    ASSERT_NE(shownAlone, nullptr);
+    ASSERT_GT(Differing(otherAlone, shownAlone), 0);
+    const std::size_t takenBefore = plat::PicturesTakenAhead();
+
+    plat::DecodeAhead([&] { return std::vector<Bytes>{shown}; });
+    plat::WaitForDecodeAhead();
+    ASSERT_EQ(plat::PicturesDecodedAhead(), 1u);
+    HBITMAP otherTaken = GetParam().decode(other);
+    ASSERT_NE(otherTaken, nullptr);
+    EXPECT_EQ(Differing(otherTaken, otherAlone), 0);
+    EXPECT_EQ(plat::PicturesTakenAhead(), takenBefore);
+    EXPECT_EQ(plat::PicturesDecodedAhead(), 1u);
+    // The picture read ahead is still there for its own bytes.
+    HBITMAP shownTaken = GetParam().decode(shown);
+    ASSERT_NE(shownTaken, nullptr);
+    EXPECT_EQ(Differing(shownTaken, shownAlone), 0);
+    EXPECT_EQ(plat::PicturesTakenAhead() - takenBefore, 1u);
+    EXPECT_EQ(plat::PicturesDecodedAhead(), 0u);
+
+    for (HBITMAP b : {otherAlone, shownAlone, otherTaken, shownTaken}) DeleteBitmap(b);
+    plat::Clock::Advance(5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Takers, PicturesOfOneLength,
+    ::testing::Values(SameLengthCase{"AQuestionsBatch",
+                                     [](const std::vector<unsigned char>& bytes) {
+                                         plat::PictureBatch batch;
+                                         batch.Add(bytes);
+                                         return batch.Take(0);
+                                     }},
+                      SameLengthCase{"OnePicture",
+                                     [](const std::vector<unsigned char>& bytes) {
+                                         return DecodePicture(bytes.data(), bytes.size());
+                                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Pixel memory of a released screen-sized picture waits for the next
 // question's pictures, and goes back to the system when none comes.
 TEST(PictureMemory, KeptForTheNextPicturesAndFreedWhenNoneComes) {
