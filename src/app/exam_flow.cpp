@@ -26,8 +26,12 @@ void ExamFlow::RefreshList() {
     if (m_list) m_list->Refresh();
 }
 
-void ExamFlow::WriteBack(std::map<pages::Setting, int>& values) const {
+void ExamFlow::WriteBack(std::map<pages::Setting, int>& values) {
     if (!m_list) return;
+    // The list reads its boxes only when an examination starts: a tick the
+    // learner gave and then left without starting is what the box shows and
+    // what the next start finds ticked.
+    m_list->UpdateData(TRUE);
     values[pages::Setting::NeedLogin] = m_list->m_bQuickExam;
     values[pages::Setting::ShowHelp] = m_list->m_bShowHelp;
 }

@@ -77,14 +77,12 @@ TEST_F(ExamJourney, QuickExaminationThenItsTimeReportThenARandomPaper) {
         // One tick, as soon as the box is on the screen: it holds.
         ASSERT_TRUE(journey::Painted(papers));
         Click(papers, "#login");
-        ASSERT_TRUE(plat::WaitForBrowser([&] {
-            papers.UpdateData(TRUE);
-            return papers.m_bQuickExam != 0;
-        }));
         ASSERT_TRUE(WaitForPage(papers, "document.getElementById('login').checked"));
 
+        // Started with the tick: item 1 at once, no login page.
         Click(papers, "#btnStart");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return !papers.IsWindowVisible(); }));
+        ASSERT_NE(g_pCurQuestion, nullptr) << "the login page came: the tick was lost";
         ASSERT_NE(g_pExamPanel, nullptr);
         ASSERT_EQ(g_pCurQuestion->m_nId, 1001);
 

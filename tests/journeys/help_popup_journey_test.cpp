@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <functional>
 #include <iterator>
 
 #include "app/korvel_dlg.h"
@@ -83,31 +81,14 @@ protected:
         const CRect inside = page.GetClientRect();
         const CPoint middle = testing_support::ScreenPoint(page, inside.Width() / 2,
                                                            inside.Height() / 2);
-        // The learner turns the wheel over what is painted on the screen.
+        // The learner turns the wheel once over what is painted on the
+        // screen, then presses Home once: each has its effect.
         ASSERT_TRUE(journey::Painted(popup)) << title;
-        ASSERT_TRUE(Until(popup, "window.scrollY > 0", [&] {
-            plat::input::SystemClick(plat::input::Button::Left, middle);
-            plat::input::SystemWheel(middle, -kWheelNotch);
-        })) << title;
-        ASSERT_TRUE(Until(popup, "window.scrollY == 0", [] { plat::input::SystemKey(VK_HOME); }))
-            << title;
-    }
-
-    // Acts, and acts again each second the page has not answered as the
-    // condition says, as a learner does when a busy machine lets the first
-    // turn of the wheel or press of a key go by.
-    static bool Until(CHtmlPopupDlg& popup, const std::string& condition,
-                      const std::function<void()>& act) {
-        act();
-        auto last = std::chrono::steady_clock::now();
-        return plat::WaitForBrowser([&] {
-            if (Eval(popup, condition) == "true") return true;
-            if (std::chrono::steady_clock::now() - last >= std::chrono::seconds(1)) {
-                act();
-                last = std::chrono::steady_clock::now();
-            }
-            return false;
-        });
+        plat::input::SystemClick(plat::input::Button::Left, middle);
+        plat::input::SystemWheel(middle, -kWheelNotch);
+        ASSERT_TRUE(WaitForPage(popup, "window.scrollY > 0")) << title << ": the wheel went by";
+        plat::input::SystemKey(VK_HOME);
+        ASSERT_TRUE(WaitForPage(popup, "window.scrollY == 0")) << title << ": Home went by";
     }
 
     // Opens the review list's help, which the test's m_onModal uses and
@@ -146,13 +127,11 @@ TEST_F(HelpPopUpJourney, EveryListsHelpIsReadAndClosedThenTheProgramEndsNormally
                                            "复习说明"));
         CExamDlg& papers = *main.GetPaperList();
         ASSERT_NO_FATAL_FAILURE(OpenHelpOf(main, "ButtonTest", papers, "考试说明"));
-        // The list under the closed pop-up takes the learner's tick.
+        // The list under the closed pop-up takes the learner's tick, which
+        // the settings keep when the program ends.
         ASSERT_TRUE(WaitForPage(papers, "document.getElementById('login').checked == false"));
         Click(papers, "#login");
-        ASSERT_TRUE(plat::WaitForBrowser([&] {
-            papers.UpdateData(TRUE);
-            return papers.m_bQuickExam != 0;
-        }));
+        ASSERT_TRUE(WaitForPage(papers, "document.getElementById('login').checked"));
     });
     EXPECT_EQ(m_closed, 4);
     EXPECT_EQ(Rows("SELECT f_sessionid, f_kmid, f_userid, f_start, f_end, f_jifen "

@@ -5,18 +5,23 @@
 // reads the result page and reviews the unsolved items in the practice
 // player. After a restart the paper list shows the result, and the next
 // examination goes through the login page with its byte-length rules.
-// Every step is a click on the program's own windows and pages.
+// Every step is a click or a key on the program's own windows and pages,
+// given once.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/korvel_dlg.h"
 #include "data/globals.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
 #include "harness.h"
+#include "page_driver.h"
 #include "pages/exam.h"
 #include "pages/exam_list.h"
 #include "pages/exam_panel.h"
@@ -53,8 +58,11 @@ protected:
     static void StartQuickExamination(CKorvelDlg& main) {
         ASSERT_NO_FATAL_FAILURE(OpenPaperList(main));
         SetQuickExamination(main, true);
-        Click(*main.GetPaperList(), "#btnStart");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
+        CExamDlg& list = *main.GetPaperList();
+        Click(list, "#btnStart");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return !list.IsWindowVisible(); }));
+        ASSERT_EQ(LoginHost(main), nullptr) << "the login page came: the tick was lost";
+        ASSERT_NE(g_pCurQuestion, nullptr);
         ASSERT_NE(g_pExamPanel, nullptr);
     }
 
@@ -66,24 +74,27 @@ protected:
         return nullptr;
     }
 
-    // Ticks or unticks the quick examination once the page shows the
-    // setting it was written with.
+    // Ticks or unticks the quick examination with one click, once the box
+    // shows on the screen with the setting the page was written with; the
+    // box then shows the learner's choice. A click that went by, or a tick
+    // something undid, shows in what the start leads to.
     static void SetQuickExamination(CKorvelDlg& main, bool quick) {
-        const std::string want = quick ? "true" : "false";
-        const std::string state = "String(document.getElementById('login').checked)";
-        // One click at a time: the page may still be writing the setting in
-        // when the first one lands.
-        // Done when the program reads the box as the page shows it.
         CExamDlg& list = *main.GetPaperList();
-        const auto agreed = [&] {
-            list.UpdateData(TRUE);
-            return Eval(list, state) == want && (list.m_bQuickExam != 0) == quick;
-        };
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            if (Eval(list, state) != want) Click(list, "#login");
-            if (plat::WaitForBrowser(agreed, 5000)) return;
-        }
-        FAIL() << "the quick examination box stays " << !quick;
+        const std::string ticked = "document.getElementById('login').checked";
+        ASSERT_TRUE(WaitForPage(list, quick ? "!" + ticked : ticked));
+        ASSERT_TRUE(testing_support::PaintedIn(*list.GetBrowser()));
+        Click(list, "#login");
+        ASSERT_TRUE(WaitForPage(list, quick ? ticked : "!" + ticked))
+            << "the quick examination box stays " << !quick;
+    }
+
+    // Types into a field of a page as the learner does: a click into it,
+    // then keys. `keys` are pressed one after the other.
+    static void TypeInto(CDHtmlDialog& page, const std::string& id,
+                         const std::vector<std::pair<UINT, std::string>>& keys) {
+        Click(page, "#" + id);
+        ASSERT_TRUE(WaitForPage(page, "document.activeElement.id == '" + id + "'")) << id;
+        for (const auto& [vk, text] : keys) plat::input::SystemKey(vk, text);
     }
 
     // The login host: the page window that leads into a paper.
@@ -230,11 +241,16 @@ TEST_F(ExamEndToEnd, PaperIsSatScoredRecordedReviewedAndShownAfterARestart) {
         CHtmlDlg* login = nullptr;
         ASSERT_TRUE(plat::WaitForBrowser([&] { return (login = LoginHost(main)) != nullptr; }));
         ASSERT_TRUE(WaitForPage(*login, "document.getElementById('seat').value == '12'"));
-        Eval(*login, "document.getElementById('seat').value = '1'");
+        // One character of the seat taken away: refused.
+        ASSERT_NO_FATAL_FAILURE(TypeInto(*login, "seat", {{VK_END, ""}, {VK_BACK, ""}}));
+        ASSERT_TRUE(WaitForPage(*login, "document.getElementById('seat').value == '1'"));
         Click(*login, "#Login");
         ASSERT_TRUE(plat::WaitForBrowser([&] { return !Shown().empty(); }));
         EXPECT_EQ(Shown(), (std::vector<std::string>{"座位号为两位数字"}));
-        Eval(*login, "document.getElementById('seat').value = '08'");
+        // A second digit typed: accepted.
+        ASSERT_NO_FATAL_FAILURE(
+            TypeInto(*login, "seat", {{VK_END, ""}, {plat::input::VirtualKeyForChar('8'), "8"}}));
+        ASSERT_TRUE(WaitForPage(*login, "document.getElementById('seat').value == '18'"));
         Click(*login, "#Login");
         ASSERT_TRUE(WaitForPage(*login, "document.title == '正在登录'"));
         AdvanceMs(1'000);
@@ -259,7 +275,9 @@ TEST_F(ExamEndToEnd, PaperIsSatScoredRecordedReviewedAndShownAfterARestart) {
 TEST_F(ExamEndToEnd, LoginAndResultPagesLeaveTheCaptionInSight) {
     RunProgram([&](CKorvelDlg& main) {
         OpenPaperList(main);
-        SetQuickExamination(main, false);
+        // A new folder's setting: the box is not ticked, the start leads
+        // through the login page.
+        ASSERT_TRUE(WaitForPage(*main.GetPaperList(), "!document.getElementById('login').checked"));
         Click(*main.GetPaperList(), "#btnStart");
         CHtmlDlg* login = nullptr;
         ASSERT_TRUE(plat::WaitForBrowser([&] { return (login = LoginHost(main)) != nullptr; }));

@@ -32,8 +32,8 @@ public:
     void Open();
     // Rewrites the paper list's page.
     void RefreshList();
-    // The list's check boxes as they are now.
-    void WriteBack(std::map<pages::Setting, int>& values) const;
+    // The list's check boxes as the page shows them now.
+    void WriteBack(std::map<pages::Setting, int>& values);
 
 private:
     PaneHost& m_host;
