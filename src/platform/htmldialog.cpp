@@ -1966,6 +1966,11 @@ std::string CDHtmlDialog::GetElementText(const std::string& id) const {
     return it == m_impl->elementText.end() ? std::string() : it->second;
 }
 
+std::string CDHtmlDialog::GetFieldValue(const std::string& id, PageField kind) const {
+    auto it = m_impl->mirror.find(std::string(FieldKindName(kind)) + ":" + id);
+    return it == m_impl->mirror.end() ? std::string() : it->second;
+}
+
 void CDHtmlDialog::SetKeyHook(std::function<bool(UINT)> hook) {
     if (m_pBrowser) m_pBrowser->SetKeyHook(hook);
     m_keyHook = std::move(hook);

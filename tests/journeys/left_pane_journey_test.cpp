@@ -145,6 +145,10 @@ TEST_F(LeftPaneJourney, AllChaptersAfterATypedKeywordListsEveryQuestion) {
         ASSERT_TRUE(WaitForPage(list, "document.activeElement.id == 'match'"));
         plat::input::TypeText("zzz");
         ASSERT_TRUE(WaitForPage(list, "document.getElementById('match').value == 'zzz'"));
+        // The learner's hand goes from the keys to the other pane; by then the
+        // program has heard the typing, which on a loaded machine can trail
+        // what the field shows by more than the test takes to click.
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return list.GetFieldValue("match") == "zzz"; }));
 
         ASSERT_TRUE(WaitForPage(list, "(document.body.setAttribute('data-old','1'), true)"));
         ASSERT_NO_FATAL_FAILURE(ClickText(*main.GetLeftMenu(), "全部章节"));

@@ -202,6 +202,10 @@ public:
     // The element's text as last written or reported by the page ("" when
     // neither happened).
     std::string GetElementText(const std::string& id) const;
+    // A bound field's value as the page last reported it or we last wrote it
+    // ("" when neither happened): what the program has heard, which trails
+    // what the page shows while the page's report is on its way.
+    std::string GetFieldValue(const std::string& id, PageField kind = PageField::Value) const;
 
     // See CBrowserCtrl::SetKeyHook; applies to this dialog's browser.
     void SetKeyHook(std::function<bool(UINT vk)> hook);
