@@ -5,10 +5,12 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -116,12 +118,24 @@ struct Database::Impl {
     mutable std::string lastError;
 
     // The writes of WriteSoon, and the thread that runs them (started at the
-    // first). `writing` holds while a batch taken from the queue runs.
+    // first). `writing` holds while the batch at the front of the queue runs;
+    // it leaves the queue once it is stored or fails for good. `held` holds
+    // while that batch waits to be tried again (for `heldFor`), `retryNow`
+    // asks for that try at once, and `troubled` holds from the first batch
+    // kept until the queue is empty again. `dropped` counts the times Close
+    // dropped the queue, so that the writer does not take a batch out of a
+    // queue emptied under it.
     mutable std::mutex queueLock;
     mutable std::condition_variable queueChanged;
     std::deque<std::vector<DbWrite>> queue;
     bool writing = false;
     bool stopping = false;
+    bool held = false;
+    WriteHold heldFor = WriteHold::Locked;
+    mutable bool retryNow = false;
+    bool troubled = false;
+    std::uint64_t dropped = 0;
+    std::function<void(WriteHold)> holdListener;
     std::thread writer;
 
     // The thread inside a call of this connection (the lock's holder, and
@@ -138,10 +152,14 @@ struct Database::Impl {
         return holder.load() == me || writerId.load() == me;
     }
 
+    // A kept batch does not hold up the user-interface thread: the caller
+    // waits only for a batch being tried, which gives up within
+    // kWriterLockWaitMs.
+    bool QueueSettled() const { return !writing && (queue.empty() || held); }
     void WaitForQueue() const {
         if (Inside()) return;
         std::unique_lock<std::mutex> q(queueLock);
-        queueChanged.wait(q, [this] { return queue.empty() && !writing; });
+        queueChanged.wait(q, [this] { return QueueSettled(); });
     }
 };
 
@@ -191,27 +209,126 @@ void Database::WriteSoon(std::vector<DbWrite> writes) {
     m_impl->queueChanged.notify_all();
 }
 
-void Database::FinishWrites() const {
-    m_impl->WaitForQueue();
+bool Database::FinishWrites(int waitMs) const {
+    Impl& impl = *m_impl;
+    std::unique_lock<std::mutex> q(impl.queueLock);
+    // A call nested in another use of the connection cannot wait for the
+    // writer, which waits for it.
+    if (impl.Inside()) return impl.queue.empty();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        if (impl.queue.empty() && !impl.writing) return true;
+        if (impl.held && !impl.writing && !impl.retryNow) {
+            impl.retryNow = true;
+            impl.queueChanged.notify_all();
+        }
+        if (impl.queueChanged.wait_until(q, deadline) == std::cv_status::timeout) {
+            return impl.queue.empty() && !impl.writing;
+        }
+    }
+}
+
+bool Database::WritesHeld() const {
+    std::lock_guard<std::mutex> q(m_impl->queueLock);
+    return m_impl->held;
+}
+
+void Database::OnWriteHold(std::function<void(WriteHold)> listener) {
+    std::lock_guard<std::mutex> q(m_impl->queueLock);
+    m_impl->holdListener = std::move(listener);
 }
 
 void Database::RunWriter() {
-    m_impl->writerId.store(std::this_thread::get_id());
-    std::unique_lock<std::mutex> q(m_impl->queueLock);
+    Impl& impl = *m_impl;
+    impl.writerId.store(std::this_thread::get_id());
+    std::unique_lock<std::mutex> q(impl.queueLock);
     for (;;) {
-        m_impl->queueChanged.wait(q, [this] { return m_impl->stopping || !m_impl->queue.empty(); });
-        if (m_impl->queue.empty()) return;
-        std::vector<DbWrite> batch = std::move(m_impl->queue.front());
-        m_impl->queue.pop_front();
-        m_impl->writing = true;
+        impl.queueChanged.wait(q, [&impl] { return impl.stopping || !impl.queue.empty(); });
+        if (impl.stopping) return;
+        if (impl.held && !impl.retryNow) {
+            impl.queueChanged.wait_for(q, std::chrono::milliseconds(kWriteRetryMs), [&impl] {
+                return impl.stopping || impl.retryNow || impl.queue.empty();
+            });
+            if (impl.stopping) return;
+            if (impl.queue.empty()) continue;
+        }
+        impl.retryNow = false;
+        // A copy: a batch that cannot be stored now stays at the front.
+        const std::vector<DbWrite> batch = impl.queue.front();
+        const std::uint64_t dropped = impl.dropped;
+        impl.writing = true;
         q.unlock();
-        Transaction([this, &batch] {
-            for (const DbWrite& write : batch) ExecuteValues(write.sql, write.values);
-        });
+        const BatchResult result = StoreBatch(batch);
         q.lock();
-        m_impl->writing = false;
-        m_impl->queueChanged.notify_all();
+        std::optional<WriteHold> news;
+        if (result == BatchResult::Locked || result == BatchResult::NoSpace) {
+            const WriteHold why =
+                result == BatchResult::Locked ? WriteHold::Locked : WriteHold::NoSpace;
+            if (!impl.troubled || impl.heldFor != why) news = why;
+            impl.held = true;
+            impl.heldFor = why;
+            impl.troubled = true;
+        } else {
+            if (impl.dropped == dropped && !impl.queue.empty()) impl.queue.pop_front();
+            impl.held = false;
+            if (impl.queue.empty() && impl.troubled) {
+                impl.troubled = false;
+                news = WriteHold::Stored;
+            }
+        }
+        // Told before anyone waiting for the queue goes on.
+        if (news && impl.holdListener) {
+            const std::function<void(WriteHold)> listener = impl.holdListener;
+            q.unlock();
+            listener(*news);
+            q.lock();
+        }
+        impl.writing = false;
+        impl.queueChanged.notify_all();
     }
+}
+
+Database::BatchResult Database::ClassifyFailure(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Database::BatchResult::Locked;
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+            return Database::BatchResult::NoSpace;
+        default:
+            return Database::BatchResult::Failed;
+    }
+}
+
+Database::BatchResult Database::StoreBatch(const std::vector<DbWrite>& batch) {
+    Held held(*m_impl);
+    sqlite3* db = m_impl->db;
+    if (!db) return BatchResult::Failed;
+    sqlite3_busy_timeout(db, kWriterLockWaitMs);
+    BatchResult result = BatchResult::Stored;
+    // IMMEDIATE takes the write lock at the start, so the commit cannot find
+    // another writer in the way.
+    if (!ExecuteScript("BEGIN IMMEDIATE")) {
+        result = ClassifyFailure(sqlite3_errcode(db));
+    } else {
+        for (const DbWrite& write : batch) {
+            if (!ExecuteValues(write.sql, write.values)) {
+                result = ClassifyFailure(sqlite3_errcode(db));
+                break;
+            }
+        }
+        if (result == BatchResult::Stored && !ExecuteScript("COMMIT")) {
+            result = ClassifyFailure(sqlite3_errcode(db));
+        }
+        if (result != BatchResult::Stored) {
+            const std::string error = LastError();
+            ExecuteScript("ROLLBACK");
+            SetError(error);
+        }
+    }
+    sqlite3_busy_timeout(db, kDatabaseLockWaitMs);
+    return result;
 }
 
 // The connection's error text lives only until its next call, which the
@@ -272,6 +389,15 @@ bool Database::Open(std::string_view path, OpenMode mode) {
 
 void Database::Close() {
     Held held(*m_impl);
+    {
+        // What is still kept goes with the connection.
+        std::lock_guard<std::mutex> q(m_impl->queueLock);
+        if (!m_impl->queue.empty()) ++m_impl->dropped;
+        m_impl->queue.clear();
+        m_impl->held = false;
+        m_impl->troubled = false;
+        m_impl->queueChanged.notify_all();
+    }
     m_impl->KeepIdleFor(nullptr);
     if (m_impl->db) {
         // close_v2 waits for statements still alive instead of failing.
