@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -84,6 +85,145 @@ const DbValue& DbRows::Get(std::size_t row, std::string_view column) const {
     const int col = ColumnIndex(column);
     if (col < 0 || row >= m_rows.size()) return null;
     return m_rows[row].values[static_cast<std::size_t>(col)];
+}
+
+// --- a full disk, for tests ------------------------------------------------------
+
+namespace {
+
+// Every connection opens its file through this thin layer over the system's
+// own, which passes each call on; while a test says the disk is full, writes
+// fail as they do on a full disk.
+std::atomic<bool> g_diskFull{false};
+
+struct ShimFile {
+    sqlite3_file base;
+    sqlite3_file* real;  // lies right after this header, in the same allocation
+};
+
+sqlite3_file* Real(sqlite3_file* f) {
+    return reinterpret_cast<ShimFile*>(f)->real;
+}
+
+int ShimClose(sqlite3_file* f) {
+    return Real(f)->pMethods->xClose(Real(f));
+}
+int ShimRead(sqlite3_file* f, void* buf, int n, sqlite3_int64 at) {
+    return Real(f)->pMethods->xRead(Real(f), buf, n, at);
+}
+int ShimWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 at) {
+    if (g_diskFull.load()) return SQLITE_FULL;
+    return Real(f)->pMethods->xWrite(Real(f), buf, n, at);
+}
+int ShimTruncate(sqlite3_file* f, sqlite3_int64 size) {
+    return Real(f)->pMethods->xTruncate(Real(f), size);
+}
+int ShimSync(sqlite3_file* f, int flags) {
+    return Real(f)->pMethods->xSync(Real(f), flags);
+}
+int ShimFileSize(sqlite3_file* f, sqlite3_int64* size) {
+    return Real(f)->pMethods->xFileSize(Real(f), size);
+}
+int ShimLock(sqlite3_file* f, int level) {
+    return Real(f)->pMethods->xLock(Real(f), level);
+}
+int ShimUnlock(sqlite3_file* f, int level) {
+    return Real(f)->pMethods->xUnlock(Real(f), level);
+}
+int ShimCheckReservedLock(sqlite3_file* f, int* out) {
+    return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
+}
+int ShimFileControl(sqlite3_file* f, int op, void* arg) {
+    return Real(f)->pMethods->xFileControl(Real(f), op, arg);
+}
+int ShimSectorSize(sqlite3_file* f) {
+    return Real(f)->pMethods->xSectorSize(Real(f));
+}
+int ShimDeviceCharacteristics(sqlite3_file* f) {
+    return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
+}
+int ShimShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+    return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
+}
+int ShimShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+}
+void ShimShmBarrier(sqlite3_file* f) {
+    Real(f)->pMethods->xShmBarrier(Real(f));
+}
+int ShimShmUnmap(sqlite3_file* f, int deleteFlag) {
+    return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag);
+}
+int ShimFetch(sqlite3_file* f, sqlite3_int64 at, int n, void** out) {
+    return Real(f)->pMethods->xFetch(Real(f), at, n, out);
+}
+int ShimUnfetch(sqlite3_file* f, sqlite3_int64 at, void* p) {
+    return Real(f)->pMethods->xUnfetch(Real(f), at, p);
+}
+
+// One table of methods per version the system's files have: a method a file
+// lacks stays missing here too, as SQLite checks for it.
+sqlite3_io_methods ShimMethods(int version) {
+    sqlite3_io_methods m{};
+    m.iVersion = version;
+    m.xClose = ShimClose;
+    m.xRead = ShimRead;
+    m.xWrite = ShimWrite;
+    m.xTruncate = ShimTruncate;
+    m.xSync = ShimSync;
+    m.xFileSize = ShimFileSize;
+    m.xLock = ShimLock;
+    m.xUnlock = ShimUnlock;
+    m.xCheckReservedLock = ShimCheckReservedLock;
+    m.xFileControl = ShimFileControl;
+    m.xSectorSize = ShimSectorSize;
+    m.xDeviceCharacteristics = ShimDeviceCharacteristics;
+    if (version >= 2) {
+        m.xShmMap = ShimShmMap;
+        m.xShmLock = ShimShmLock;
+        m.xShmBarrier = ShimShmBarrier;
+        m.xShmUnmap = ShimShmUnmap;
+    }
+    if (version >= 3) {
+        m.xFetch = ShimFetch;
+        m.xUnfetch = ShimUnfetch;
+    }
+    return m;
+}
+
+const sqlite3_io_methods kShimMethods[] = {ShimMethods(1), ShimMethods(2), ShimMethods(3)};
+
+sqlite3_vfs* g_systemVfs = nullptr;
+constexpr char kShimVfsName[] = "tessaly";
+
+int ShimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+    auto* shim = reinterpret_cast<ShimFile*>(f);
+    shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
+    shim->base.pMethods = nullptr;
+    const int rc = g_systemVfs->xOpen(g_systemVfs, name, shim->real, flags, outFlags);
+    const sqlite3_io_methods* real = shim->real->pMethods;
+    if (real != nullptr) shim->base.pMethods = &kShimMethods[std::clamp(real->iVersion, 1, 3) - 1];
+    return rc;
+}
+
+// The layer, made and registered once (not as the default).
+const char* ShimVfs() {
+    static const bool registered = [] {
+        g_systemVfs = sqlite3_vfs_find(nullptr);
+        static sqlite3_vfs shim = *g_systemVfs;
+        shim.zName = kShimVfsName;
+        shim.szOsFile = static_cast<int>(sizeof(ShimFile)) + g_systemVfs->szOsFile;
+        shim.xOpen = ShimOpen;
+        shim.pNext = nullptr;
+        return sqlite3_vfs_register(&shim, 0) == SQLITE_OK;
+    }();
+    return registered ? kShimVfsName : nullptr;
+}
+
+}  // namespace
+
+void SimulateFullDisk(bool full) {
+    g_diskFull.store(full);
 }
 
 // --- connection -----------------------------------------------------------------
@@ -260,28 +400,30 @@ void Database::RunWriter() {
         q.unlock();
         const BatchResult result = StoreBatch(batch);
         q.lock();
+        const bool keep = result == BatchResult::Locked || result == BatchResult::NoSpace;
+        const WriteHold why =
+            result == BatchResult::Locked ? WriteHold::Locked : WriteHold::NoSpace;
         std::optional<WriteHold> news;
-        if (result == BatchResult::Locked || result == BatchResult::NoSpace) {
-            const WriteHold why =
-                result == BatchResult::Locked ? WriteHold::Locked : WriteHold::NoSpace;
+        if (keep) {
             if (!impl.troubled || impl.heldFor != why) news = why;
-            impl.held = true;
-            impl.heldFor = why;
-            impl.troubled = true;
         } else {
             if (impl.dropped == dropped && !impl.queue.empty()) impl.queue.pop_front();
-            impl.held = false;
-            if (impl.queue.empty() && impl.troubled) {
-                impl.troubled = false;
-                news = WriteHold::Stored;
-            }
+            if (impl.queue.empty() && impl.troubled) news = WriteHold::Stored;
         }
-        // Told before anyone waiting for the queue goes on.
+        // Told before the news shows here, and before anyone waiting for the
+        // queue goes on.
         if (news && impl.holdListener) {
             const std::function<void(WriteHold)> listener = impl.holdListener;
             q.unlock();
             listener(*news);
             q.lock();
+        }
+        impl.held = keep;
+        if (keep) {
+            impl.heldFor = why;
+            impl.troubled = true;
+        } else if (news == WriteHold::Stored) {
+            impl.troubled = false;
         }
         impl.writing = false;
         impl.queueChanged.notify_all();
@@ -369,7 +511,7 @@ bool Database::Open(std::string_view path, OpenMode mode) {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
     if (mode == OpenMode::Create) flags |= SQLITE_OPEN_CREATE;
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(native.c_str(), &db, flags, nullptr);
+    int rc = sqlite3_open_v2(native.c_str(), &db, flags, ShimVfs());
     if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, kDatabaseLockWaitMs);
     if (rc == SQLITE_OK) {
         // SQLite reads the file lazily; reading the schema here makes a file

@@ -58,6 +58,10 @@ enum class WriteHold {
     Stored,   // everything held has been stored since
 };
 
+// For tests: while set, every write to a database file (the journal's too)
+// fails as it does on a full disk.
+void SimulateFullDisk(bool full);
+
 // Bytes for a BLOB column (as opposed to text).
 struct DbBlob {
     std::string bytes;
