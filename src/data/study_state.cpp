@@ -376,5 +376,7 @@ bool Globals::FinishStudyRecords(int waitMs) {
     WriteTMStatusFile(TM_KEPT_FILE);
     WriteVideoStatusFile(VIDEO_KEPT_FILE);
     WriteTestStatusFile(TEST_KEPT_FILE);
+    // What the files keep need not wait for the database any longer.
+    g_pConnection->Close(0);
     return false;
 }

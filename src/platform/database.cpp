@@ -529,7 +529,8 @@ bool Database::Open(std::string_view path, OpenMode mode) {
     return true;
 }
 
-void Database::Close() {
+void Database::Close(int waitMs) {
+    if (!m_impl->Inside()) FinishWrites(waitMs);
     Held held(*m_impl);
     {
         // What is still kept goes with the connection.

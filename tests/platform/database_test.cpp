@@ -427,8 +427,8 @@ TEST_F(DatabaseTest, WritesKeptOnAFullDiskAreStoredWholeWhenSpaceReturns) {
               (std::vector<plat::WriteHold>{plat::WriteHold::NoSpace, plat::WriteHold::Stored}));
 }
 
-// An end while writes are kept does not wait for the lock: they are dropped
-// (the program keeps their state elsewhere first).
+// An end that gives up on writes kept behind a lock does not wait for it:
+// they are dropped (the program keeps their state elsewhere first).
 TEST_F(DatabaseTest, ClosingWhileWritesAreKeptEndsAtOnce) {
     Database db;
     ASSERT_TRUE(db.Open(Path("ending-locked.mdb"), Database::OpenMode::Create));
@@ -440,7 +440,7 @@ TEST_F(DatabaseTest, ClosingWhileWritesAreKeptEndsAtOnce) {
     EXPECT_FALSE(db.FinishWrites(plat::kWriterLockWaitMs * 3));
 
     const auto start = std::chrono::steady_clock::now();
-    db.Close();
+    db.Close(0);
     EXPECT_LT(MsSince(start), plat::kDatabaseLockWaitMs / 4);
     ASSERT_TRUE(other.ExecuteScript("COMMIT"));
     EXPECT_EQ(Texts(other, "select count(*) from t"), std::vector<std::string>{"0"});

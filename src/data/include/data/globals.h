@@ -136,8 +136,9 @@ public:
     // `waitMs` for the queued writes. What the database still cannot take
     // (another program keeps its lock, the disk is full) is kept in the
     // status files of records kept, which the next start's loaders read
-    // after the database and store; when everything was stored, nothing is
-    // kept. True when everything was stored.
+    // after the database and store, and the connection is closed without
+    // waiting further; when everything was stored, nothing is kept. True when
+    // everything was stored.
     static bool FinishStudyRecords(int waitMs);
     // The statement SaveTMRow runs for the record, the record marked as
     // SaveTMRow marks it; nothing when there is nothing to store.

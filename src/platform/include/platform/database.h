@@ -233,7 +233,10 @@ public:
     // private in-memory database). A file that is not a SQLite database fails
     // here, not at the first statement. An open connection is closed first.
     bool Open(std::string_view path, OpenMode mode = OpenMode::Existing);
-    void Close();
+    // Waits up to `waitMs` for writes kept behind a lock or a full disk (as
+    // long as a statement waits for a lock, unless told), drops what is
+    // still kept, and closes.
+    void Close(int waitMs = kDatabaseLockWaitMs);
     bool IsOpen() const;
     // Text of the last failure of Open, Execute, Query, Prepare or a step.
     std::string LastError() const;
@@ -277,7 +280,7 @@ public:
     // other use of the connection first waits until the queued writes are
     // done, so that whoever reads next finds them, except while a batch is
     // kept that way: then it goes on without them. Close and the destructor
-    // wait the same way and drop what is still kept. Other failures drop the
+    // wait the same way, and a while for what is kept. Other failures drop the
     // batch, as a caller that does not wait could not be told of them.
     void WriteSoon(std::vector<DbWrite> writes);
     // Waits up to `waitMs` until the writes queued with WriteSoon are stored,
