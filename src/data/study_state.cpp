@@ -4,6 +4,7 @@
 // .test.st and .video.st of the skin folder (GBK, one CR LF line per record).
 
 #include <cstdint>
+#include <utility>
 
 #include "data/globals.h"
 #include "fields.h"
@@ -172,6 +173,18 @@ void WriteVideoStatusFile(const char* name) {
     });
 }
 
+// The state an end kept in files because the database could not take it
+// goes over what the database gave, is queued to be stored, and the file
+// goes: the queue keeps it from now on.
+Reports WithKeptRecords(Reports reports, const char* name, bool (*read)(const char*, bool),
+                        void (*save)()) {
+    if (reports.empty() && read(name, true)) {
+        save();
+        plat::DeleteFile(Globals::SkinPath(name));
+    }
+    return reports;
+}
+
 }  // namespace
 
 // --- loading -----------------------------------------------------------------------
@@ -191,11 +204,7 @@ Reports Globals::loadTMStatus() {
                                              }
                                          }
                                      });
-        if (reports.empty() && ReadTMStatusFile(TM_KEPT_FILE, true)) {
-            saveTMStatus();
-            plat::DeleteFile(SkinPath(TM_KEPT_FILE));
-        }
-        return reports;
+        return WithKeptRecords(std::move(reports), TM_KEPT_FILE, ReadTMStatusFile, saveTMStatus);
     }
     ReadTMStatusFile(TM_STATUS_FILE, false);
     return {};
@@ -219,11 +228,8 @@ Reports Globals::loadTestStatus() {
                     }
                 }
             });
-        if (reports.empty() && ReadTestStatusFile(TEST_KEPT_FILE, true)) {
-            saveTestStatus();
-            plat::DeleteFile(SkinPath(TEST_KEPT_FILE));
-        }
-        return reports;
+        return WithKeptRecords(std::move(reports), TEST_KEPT_FILE, ReadTestStatusFile,
+                               saveTestStatus);
     }
     ReadTestStatusFile(TEST_STATUS_FILE, false);
     return {};
@@ -250,11 +256,8 @@ Reports Globals::loadVideoStatus() {
                     }
                 }
             });
-        if (reports.empty() && ReadVideoStatusFile(VIDEO_KEPT_FILE, true)) {
-            saveVideoStatus();
-            plat::DeleteFile(SkinPath(VIDEO_KEPT_FILE));
-        }
-        return reports;
+        return WithKeptRecords(std::move(reports), VIDEO_KEPT_FILE, ReadVideoStatusFile,
+                               saveVideoStatus);
     }
     ReadVideoStatusFile(VIDEO_STATUS_FILE, false);
     return {};

@@ -105,60 +105,20 @@ sqlite3_file* Real(sqlite3_file* f) {
     return reinterpret_cast<ShimFile*>(f)->real;
 }
 
-int ShimClose(sqlite3_file* f) {
-    return Real(f)->pMethods->xClose(Real(f));
-}
-int ShimRead(sqlite3_file* f, void* buf, int n, sqlite3_int64 at) {
-    return Real(f)->pMethods->xRead(Real(f), buf, n, at);
-}
+// Passes a call of one file method on to the system's file.
+template <auto Method>
+struct Pass;
+template <class Result, class... Args,
+          Result (*sqlite3_io_methods::*Method)(sqlite3_file*, Args...)>
+struct Pass<Method> {
+    static Result Call(sqlite3_file* f, Args... args) {
+        return (Real(f)->pMethods->*Method)(Real(f), args...);
+    }
+};
+
 int ShimWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 at) {
     if (g_diskFull.load()) return SQLITE_FULL;
-    return Real(f)->pMethods->xWrite(Real(f), buf, n, at);
-}
-int ShimTruncate(sqlite3_file* f, sqlite3_int64 size) {
-    return Real(f)->pMethods->xTruncate(Real(f), size);
-}
-int ShimSync(sqlite3_file* f, int flags) {
-    return Real(f)->pMethods->xSync(Real(f), flags);
-}
-int ShimFileSize(sqlite3_file* f, sqlite3_int64* size) {
-    return Real(f)->pMethods->xFileSize(Real(f), size);
-}
-int ShimLock(sqlite3_file* f, int level) {
-    return Real(f)->pMethods->xLock(Real(f), level);
-}
-int ShimUnlock(sqlite3_file* f, int level) {
-    return Real(f)->pMethods->xUnlock(Real(f), level);
-}
-int ShimCheckReservedLock(sqlite3_file* f, int* out) {
-    return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
-}
-int ShimFileControl(sqlite3_file* f, int op, void* arg) {
-    return Real(f)->pMethods->xFileControl(Real(f), op, arg);
-}
-int ShimSectorSize(sqlite3_file* f) {
-    return Real(f)->pMethods->xSectorSize(Real(f));
-}
-int ShimDeviceCharacteristics(sqlite3_file* f) {
-    return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
-}
-int ShimShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
-    return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
-}
-int ShimShmLock(sqlite3_file* f, int offset, int n, int flags) {
-    return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
-}
-void ShimShmBarrier(sqlite3_file* f) {
-    Real(f)->pMethods->xShmBarrier(Real(f));
-}
-int ShimShmUnmap(sqlite3_file* f, int deleteFlag) {
-    return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag);
-}
-int ShimFetch(sqlite3_file* f, sqlite3_int64 at, int n, void** out) {
-    return Real(f)->pMethods->xFetch(Real(f), at, n, out);
-}
-int ShimUnfetch(sqlite3_file* f, sqlite3_int64 at, void* p) {
-    return Real(f)->pMethods->xUnfetch(Real(f), at, p);
+    return Pass<&sqlite3_io_methods::xWrite>::Call(f, buf, n, at);
 }
 
 // One table of methods per version the system's files have: a method a file
@@ -166,27 +126,27 @@ int ShimUnfetch(sqlite3_file* f, sqlite3_int64 at, void* p) {
 sqlite3_io_methods ShimMethods(int version) {
     sqlite3_io_methods m{};
     m.iVersion = version;
-    m.xClose = ShimClose;
-    m.xRead = ShimRead;
+    m.xClose = Pass<&sqlite3_io_methods::xClose>::Call;
+    m.xRead = Pass<&sqlite3_io_methods::xRead>::Call;
     m.xWrite = ShimWrite;
-    m.xTruncate = ShimTruncate;
-    m.xSync = ShimSync;
-    m.xFileSize = ShimFileSize;
-    m.xLock = ShimLock;
-    m.xUnlock = ShimUnlock;
-    m.xCheckReservedLock = ShimCheckReservedLock;
-    m.xFileControl = ShimFileControl;
-    m.xSectorSize = ShimSectorSize;
-    m.xDeviceCharacteristics = ShimDeviceCharacteristics;
+    m.xTruncate = Pass<&sqlite3_io_methods::xTruncate>::Call;
+    m.xSync = Pass<&sqlite3_io_methods::xSync>::Call;
+    m.xFileSize = Pass<&sqlite3_io_methods::xFileSize>::Call;
+    m.xLock = Pass<&sqlite3_io_methods::xLock>::Call;
+    m.xUnlock = Pass<&sqlite3_io_methods::xUnlock>::Call;
+    m.xCheckReservedLock = Pass<&sqlite3_io_methods::xCheckReservedLock>::Call;
+    m.xFileControl = Pass<&sqlite3_io_methods::xFileControl>::Call;
+    m.xSectorSize = Pass<&sqlite3_io_methods::xSectorSize>::Call;
+    m.xDeviceCharacteristics = Pass<&sqlite3_io_methods::xDeviceCharacteristics>::Call;
     if (version >= 2) {
-        m.xShmMap = ShimShmMap;
-        m.xShmLock = ShimShmLock;
-        m.xShmBarrier = ShimShmBarrier;
-        m.xShmUnmap = ShimShmUnmap;
+        m.xShmMap = Pass<&sqlite3_io_methods::xShmMap>::Call;
+        m.xShmLock = Pass<&sqlite3_io_methods::xShmLock>::Call;
+        m.xShmBarrier = Pass<&sqlite3_io_methods::xShmBarrier>::Call;
+        m.xShmUnmap = Pass<&sqlite3_io_methods::xShmUnmap>::Call;
     }
     if (version >= 3) {
-        m.xFetch = ShimFetch;
-        m.xUnfetch = ShimUnfetch;
+        m.xFetch = Pass<&sqlite3_io_methods::xFetch>::Call;
+        m.xUnfetch = Pass<&sqlite3_io_methods::xUnfetch>::Call;
     }
     return m;
 }

@@ -61,16 +61,6 @@ protected:
         FullDisk() { plat::SimulateFullDisk(true); }
         ~FullDisk() { plat::SimulateFullDisk(false); }
     };
-
-    static void OpenChapterOne(CKorvelDlg& main) {
-        Click(main, "#ButtonExer");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetExerList()->IsWindowVisible(); }));
-        ASSERT_TRUE(
-            WaitForPage(*main.GetLeftMenu(), "document.querySelectorAll('li a').length == 17"));
-        Click(*main.GetLeftMenu(), "li:nth-child(2) a");
-        ASSERT_TRUE(WaitForPage(*main.GetExerList(),
-                                "document.querySelectorAll('#tmtable tr').length == 15"));
-    }
 };
 
 TEST_F(RecordKeepingEndToEnd,
@@ -78,7 +68,7 @@ TEST_F(RecordKeepingEndToEnd,
     RunProgram([&](CKorvelDlg& main) {
         // Gone, with its lock, whenever the learner's part ends.
         plat::Database other;
-        ASSERT_NO_FATAL_FAILURE(OpenChapterOne(main));
+        ASSERT_NO_FATAL_FAILURE(programtest::OpenChapterOne(main));
         Click(*main.GetExerList(), "#btnStart");
         ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
         ASSERT_EQ(g_pCurQuestion->m_nId, 1001);
