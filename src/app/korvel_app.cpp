@@ -15,6 +15,8 @@ namespace {
 
 constexpr char kMarkerQuery[] = "SELECT * FROM tb_rawdata WHERE f_id = 0";
 constexpr std::size_t kMarkerBytes = 4;
+// How long the end waits for the study records to be stored.
+constexpr int kExitRecordWaitMs = 2000;
 // The running copy's title is read into a buffer of this many characters.
 constexpr std::size_t kTitleChars = 79;
 
@@ -130,6 +132,10 @@ int CKorvelApp::ExitInstance() {
     SaveStudyStateAndCloseQuestion();
     m_tEnd = plat::Clock::NowSeconds();
     Globals::InsertSessionRow(m_tStart, m_tEnd);
+    // An end the desktop asks for must not wait long for a database another
+    // program keeps locked: what it cannot store by then goes to the files
+    // of records kept.
+    Globals::FinishStudyRecords(kExitRecordWaitMs);
     Globals::FreeCatalogue();
     Globals::CloseConnection();
     m_closeRequests.reset();
@@ -222,5 +228,7 @@ void CKorvelApp::DeleteInstanceMarker() {
         plat::WithdrawWindow(g_strAppDir, m_hExposedWnd);
         m_hExposedWnd = 0;
     }
-    if (g_pConnection) g_pConnection->Execute("DELETE FROM tb_rawdata WHERE f_id = 0");
+    // Queued, as every write: at the end, a lock another program keeps
+    // holds it up no longer than the end waits.
+    Globals::ExecuteSQL("DELETE FROM tb_rawdata WHERE f_id = 0");
 }

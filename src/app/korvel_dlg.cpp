@@ -145,6 +145,7 @@ BOOL CKorvelDlg::OnInitDialog() {
                  SWP_NOSIZE);
     // Shown when the modal loop runs.
     ShowWindow(SW_HIDE);
+    m_records.Start(*this);
     if (CKorvelApp* app = KorvelApp()) app->WriteInstanceMarker();
     CSplashWnd::ShowSplashScreen(nullptr);
     Refresh();
@@ -509,6 +510,7 @@ LRESULT CKorvelDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         default:
             if (m_update.OnMessage(message, wParam)) return 0;
+            if (m_records.OnMessage(message, wParam)) return 0;
             return CDHtmlDialog::OnMessage(message, wParam, lParam);
     }
 }
@@ -542,6 +544,7 @@ void CKorvelDlg::OnDestroy() {
     if (app) app->SaveStudyStateAndCloseQuestion();
     CDHtmlDialog::OnDestroy();
     if (app) app->DeleteInstanceMarker();
+    m_records.Stop();
 }
 
 void CKorvelDlg::OnDocumentComplete(const std::string& url) {

@@ -45,17 +45,36 @@ void Globals::CloseConnection() {
     if (g_pConnection) g_pConnection->Close();
 }
 
+namespace {
+
+// The writes of the ExecuteTogether running on this thread, if any.
+thread_local std::vector<plat::DbWrite>* t_pTogether = nullptr;
+
+}  // namespace
+
+// Every write goes to the connection's writer: a lock another program keeps,
+// or a full disk, keeps it waiting there instead of freezing the window and
+// losing it.
 void Globals::ExecuteSQLValues(std::string_view sql, std::span<const plat::DbValue> values) {
     if (!g_pConnection) return;
-    g_pConnection->ExecuteValues(sql, values);
+    plat::DbWrite write{std::string(sql), {values.begin(), values.end()}};
+    if (t_pTogether) {
+        t_pTogether->push_back(std::move(write));
+    } else {
+        g_pConnection->WriteSoon({std::move(write)});
+    }
 }
 
 void Globals::ExecuteTogether(const std::function<void()>& writes) {
-    if (g_pConnection) {
-        g_pConnection->Transaction(writes);
-    } else {
+    if (!g_pConnection || t_pTogether) {
         writes();
+        return;
     }
+    std::vector<plat::DbWrite> together;
+    t_pTogether = &together;
+    writes();
+    t_pTogether = nullptr;
+    if (!together.empty()) g_pConnection->WriteSoon(std::move(together));
 }
 
 void Globals::ExecuteTogetherSoon(std::vector<plat::DbWrite> writes) {

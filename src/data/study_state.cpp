@@ -4,6 +4,7 @@
 // .test.st and .video.st of the skin folder (GBK, one CR LF line per record).
 
 #include <cstdint>
+#include <utility>
 
 #include "data/globals.h"
 #include "fields.h"
@@ -19,6 +20,11 @@ using data_fields::FindInt;
 constexpr char TM_STATUS_FILE[] = ".tm.st";
 constexpr char TEST_STATUS_FILE[] = ".test.st";
 constexpr char VIDEO_STATUS_FILE[] = ".video.st";
+// The same files, written at an end that could not store everything in the
+// database: the next start with the database reads them after it.
+constexpr char TM_KEPT_FILE[] = ".tm.kept";
+constexpr char TEST_KEPT_FILE[] = ".test.kept";
+constexpr char VIDEO_KEPT_FILE[] = ".video.kept";
 
 // Times are stored as 32-bit seconds.
 int ToStored32(std::int64_t t) {
@@ -52,12 +58,13 @@ Reports ForEachRow(std::string_view sql, Apply apply,
 
 // Every line of a status file; a file that cannot be opened gives none.
 template <class Apply>
-void ForEachStatusLine(const char* name, Apply apply) {
+bool ForEachStatusLine(const char* name, Apply apply) {
     plat::TextFile file;
     if (!file.Open(Globals::SkinPath(name), plat::TextFile::Mode::Read, plat::TextEncoding::Gbk))
-        return;
+        return false;
     std::string line;
     while (file.ReadString(line)) apply(line);
+    return true;
 }
 
 // Rewrites a status file with the lines `write` produces.
@@ -70,44 +77,143 @@ void RewriteStatusFile(const char* name, Write write) {
     file.Close();
 }
 
+// Sets a field from a status file. For records kept at an end that could not
+// store them, a field that changes marks the record for the next save.
+template <class Field, class Value>
+void Take(Field& field, Value value, int& dirty, bool kept) {
+    if (kept && field != static_cast<Field>(value)) dirty = 1;
+    field = static_cast<Field>(value);
+}
+
+// Each reader gives whether the file was there.
+bool ReadTMStatusFile(const char* name, bool kept) {
+    return ForEachStatusLine(name, [kept](const std::string& line) {
+        const auto id = FindInt(line, "<tmid:");
+        const auto status = FindInt(line, "<status:");
+        if (!id || !status) return;
+        for (auto& tm : g_arrTM) {
+            if (tm->m_nTmId == *id) {
+                Take(tm->m_nStatus, *status, tm->m_bDirty, kept);
+                // The database says whether the record has a row.
+                if (!kept) tm->m_bLoaded = 1;
+                return;
+            }
+        }
+    });
+}
+
+bool ReadTestStatusFile(const char* name, bool kept) {
+    return ForEachStatusLine(name, [kept](const std::string& line) {
+        const auto id = FindInt(line, "<id:");
+        if (!id) return;
+        for (auto& paper : g_pCurKM->m_arrTest) {
+            if (paper->m_nTestId != *id) continue;
+            // Each field counts only while the one before it was there.
+            const auto lastChange = FindInt(line, "<lastchange:");
+            if (!lastChange) return;
+            Take(paper->m_tLastChange, *lastChange, paper->m_bDirty, kept);
+            const auto timeUsed = FindInt(line, "<timeused:");
+            if (!timeUsed) return;
+            Take(paper->m_nTimeUsed, *timeUsed, paper->m_bDirty, kept);
+            const auto score = FindInt(line, "<score:");
+            if (!score) return;
+            Take(paper->m_nLastScore, *score, paper->m_bDirty, kept);
+            return;
+        }
+    });
+}
+
+bool ReadVideoStatusFile(const char* name, bool kept) {
+    return ForEachStatusLine(name, [kept](const std::string& line) {
+        const std::string fileName = plat::Trim(Find(line, "<filename:").value_or(std::string()));
+        for (auto& video : g_pCurKM->m_arrVideo) {
+            if (video->m_strFileName != fileName) continue;
+            const auto startPos = FindInt(line, "<startpos:");
+            if (!startPos) return;
+            Take(video->m_nStartPos, *startPos, video->m_bDirty, kept);
+            const auto endPos = FindInt(line, "<endpos:");
+            if (!endPos) return;
+            Take(video->m_nEndPos, *endPos, video->m_bDirty, kept);
+            const auto status = FindInt(line, "<status:");
+            if (!status) return;
+            Take(video->m_nStatus, *status, video->m_bDirty, kept);
+            return;
+        }
+    });
+}
+
+void WriteTMStatusFile(const char* name) {
+    RewriteStatusFile(name, [](const auto& writeLine) {
+        for (auto& tm : g_arrTM)
+            writeLine(plat::Format("<tmid:%d><status:%d>", tm->m_nTmId, tm->m_nStatus));
+    });
+}
+
+void WriteTestStatusFile(const char* name) {
+    RewriteStatusFile(name, [](const auto& writeLine) {
+        for (auto& km : g_arrKM) {
+            for (auto& paper : km->m_arrTest) {
+                writeLine(plat::Format("<id:%d><lastchange:%d><timeused:%d><score:%d>",
+                                       paper->m_nTestId, ToStored32(paper->m_tLastChange),
+                                       paper->m_nTimeUsed, paper->m_nLastScore));
+            }
+        }
+    });
+}
+
+void WriteVideoStatusFile(const char* name) {
+    RewriteStatusFile(name, [](const auto& writeLine) {
+        for (auto& km : g_arrKM) {
+            for (auto& video : km->m_arrVideo) {
+                writeLine(plat::Format("<filename:%s><startpos:%d><endpos:%d><status:%d>",
+                                       video->m_strFileName.c_str(), video->m_nStartPos,
+                                       video->m_nEndPos, video->m_nStatus));
+            }
+        }
+    });
+}
+
+// The state an end kept in files because the database could not take it
+// goes over what the database gave, is queued to be stored, and the file
+// goes: the queue keeps it from now on.
+Reports WithKeptRecords(Reports reports, const char* name, bool (*read)(const char*, bool),
+                        void (*save)()) {
+    if (reports.empty() && read(name, true)) {
+        save();
+        plat::DeleteFile(Globals::SkinPath(name));
+    }
+    return reports;
+}
+
 }  // namespace
 
 // --- loading -----------------------------------------------------------------------
 
 Reports Globals::loadTMStatus() {
     if (IsConnected()) {
-        return ForEachRow("SELECT f_kmid, f_id, f_status FROM tb_st_tm ORDER BY rowid",
-                          [](plat::Statement& row) {
-                              const int kmId = row.GetInt(0).value_or(0);
-                              const int id = row.GetInt(1).value_or(0);
-                              for (auto& tm : g_arrTM) {
-                                  if (tm->m_nKmId == kmId && tm->m_nTmId == id) {
-                                      if (auto status = row.GetInt(2)) tm->m_nStatus = *status;
-                                      tm->m_bLoaded = 1;
-                                      break;
-                                  }
-                              }
-                          });
+        Reports reports = ForEachRow("SELECT f_kmid, f_id, f_status FROM tb_st_tm ORDER BY rowid",
+                                     [](plat::Statement& row) {
+                                         const int kmId = row.GetInt(0).value_or(0);
+                                         const int id = row.GetInt(1).value_or(0);
+                                         for (auto& tm : g_arrTM) {
+                                             if (tm->m_nKmId == kmId && tm->m_nTmId == id) {
+                                                 if (auto status = row.GetInt(2))
+                                                     tm->m_nStatus = *status;
+                                                 tm->m_bLoaded = 1;
+                                                 break;
+                                             }
+                                         }
+                                     });
+        return WithKeptRecords(std::move(reports), TM_KEPT_FILE, ReadTMStatusFile, saveTMStatus);
     }
-    ForEachStatusLine(TM_STATUS_FILE, [](const std::string& line) {
-        const auto id = FindInt(line, "<tmid:");
-        const auto status = FindInt(line, "<status:");
-        if (!id || !status) return;
-        for (auto& tm : g_arrTM) {
-            if (tm->m_nTmId == *id) {
-                tm->m_nStatus = *status;
-                tm->m_bLoaded = 1;
-                return;
-            }
-        }
-    });
+    ReadTMStatusFile(TM_STATUS_FILE, false);
     return {};
 }
 
 Reports Globals::loadTestStatus() {
     if (g_pCurKM == nullptr) return {};
     if (IsConnected()) {
-        return ForEachRow(
+        Reports reports = ForEachRow(
             "SELECT f_kmid, f_id, f_lastchange, f_timeused, f_score FROM tb_st_test ORDER BY rowid",
             [](plat::Statement& row) {
                 const int kmId = row.GetInt(0).value_or(0);
@@ -122,32 +228,17 @@ Reports Globals::loadTestStatus() {
                     }
                 }
             });
+        return WithKeptRecords(std::move(reports), TEST_KEPT_FILE, ReadTestStatusFile,
+                               saveTestStatus);
     }
-    ForEachStatusLine(TEST_STATUS_FILE, [](const std::string& line) {
-        const auto id = FindInt(line, "<id:");
-        if (!id) return;
-        for (auto& paper : g_pCurKM->m_arrTest) {
-            if (paper->m_nTestId != *id) continue;
-            // Each field counts only while the one before it was there.
-            const auto lastChange = FindInt(line, "<lastchange:");
-            if (!lastChange) return;
-            paper->m_tLastChange = *lastChange;
-            const auto timeUsed = FindInt(line, "<timeused:");
-            if (!timeUsed) return;
-            paper->m_nTimeUsed = *timeUsed;
-            const auto score = FindInt(line, "<score:");
-            if (!score) return;
-            paper->m_nLastScore = *score;
-            return;
-        }
-    });
+    ReadTestStatusFile(TEST_STATUS_FILE, false);
     return {};
 }
 
 Reports Globals::loadVideoStatus() {
     if (g_pCurKM == nullptr) return {};
     if (IsConnected()) {
-        return ForEachRow(
+        Reports reports = ForEachRow(
             "SELECT f_kmid, f_filename, f_lastchange, f_timeused, f_startpos, f_endpos, f_status "
             "FROM tb_st_video ORDER BY rowid",
             [](plat::Statement& row) {
@@ -165,23 +256,10 @@ Reports Globals::loadVideoStatus() {
                     }
                 }
             });
+        return WithKeptRecords(std::move(reports), VIDEO_KEPT_FILE, ReadVideoStatusFile,
+                               saveVideoStatus);
     }
-    ForEachStatusLine(VIDEO_STATUS_FILE, [](const std::string& line) {
-        const std::string fileName = plat::Trim(Find(line, "<filename:").value_or(std::string()));
-        for (auto& video : g_pCurKM->m_arrVideo) {
-            if (video->m_strFileName != fileName) continue;
-            const auto startPos = FindInt(line, "<startpos:");
-            if (!startPos) return;
-            video->m_nStartPos = *startPos;
-            const auto endPos = FindInt(line, "<endpos:");
-            if (!endPos) return;
-            video->m_nEndPos = *endPos;
-            const auto status = FindInt(line, "<status:");
-            if (!status) return;
-            video->m_nStatus = *status;
-            return;
-        }
-    });
+    ReadVideoStatusFile(VIDEO_STATUS_FILE, false);
     return {};
 }
 
@@ -227,49 +305,45 @@ void Globals::SaveTMRow(CTM& tm) {
 
 void Globals::saveTMStatus() {
     if (IsConnected()) {
-        for (auto& tm : g_arrTM) SaveTMRow(*tm);
+        ExecuteTogether([] {
+            for (auto& tm : g_arrTM) SaveTMRow(*tm);
+        });
         return;
     }
-    RewriteStatusFile(TM_STATUS_FILE, [](const auto& writeLine) {
-        for (auto& tm : g_arrTM)
-            writeLine(plat::Format("<tmid:%d><status:%d>", tm->m_nTmId, tm->m_nStatus));
-    });
+    WriteTMStatusFile(TM_STATUS_FILE);
 }
 
 void Globals::saveTestStatus() {
     if (IsConnected()) {
-        for (auto& km : g_arrKM) {
-            for (auto& paper : km->m_arrTest) {
-                if (!paper->m_bDirty) continue;
-                if (paper->m_bLoaded) {
-                    ExecuteSQL(
-                        "UPDATE tb_st_test SET f_lastchange = ?, f_timeused = ?, f_score = ? "
-                        "WHERE f_userid = ? AND f_kmid = ? AND f_id = ?",
-                        ToStored32(paper->m_tLastChange), paper->m_nTimeUsed, paper->m_nLastScore,
-                        study_ids::UserId(), paper->m_nKmId, paper->m_nTestId);
-                } else {
-                    ExecuteSQL(
-                        "INSERT INTO tb_st_test (f_userid, f_kmid, f_id, f_lastchange, f_timeused, "
-                        "f_score) "
-                        "VALUES (?, ?, ?, ?, ?, ?)",
-                        study_ids::UserId(), paper->m_nKmId, paper->m_nTestId,
-                        ToStored32(paper->m_tLastChange), paper->m_nTimeUsed, paper->m_nLastScore);
-                    paper->m_bLoaded = 1;
+        ExecuteTogether([] {
+            for (auto& km : g_arrKM) {
+                for (auto& paper : km->m_arrTest) {
+                    if (!paper->m_bDirty) continue;
+                    if (paper->m_bLoaded) {
+                        ExecuteSQL(
+                            "UPDATE tb_st_test SET f_lastchange = ?, f_timeused = ?, f_score = ? "
+                            "WHERE f_userid = ? AND f_kmid = ? AND f_id = ?",
+                            ToStored32(paper->m_tLastChange), paper->m_nTimeUsed,
+                            paper->m_nLastScore, study_ids::UserId(), paper->m_nKmId,
+                            paper->m_nTestId);
+                    } else {
+                        ExecuteSQL(
+                            "INSERT INTO tb_st_test (f_userid, f_kmid, f_id, f_lastchange, "
+                            "f_timeused, "
+                            "f_score) "
+                            "VALUES (?, ?, ?, ?, ?, ?)",
+                            study_ids::UserId(), paper->m_nKmId, paper->m_nTestId,
+                            ToStored32(paper->m_tLastChange), paper->m_nTimeUsed,
+                            paper->m_nLastScore);
+                        paper->m_bLoaded = 1;
+                    }
+                    paper->m_bDirty = 0;
                 }
-                paper->m_bDirty = 0;
             }
-        }
+        });
         return;
     }
-    RewriteStatusFile(TEST_STATUS_FILE, [](const auto& writeLine) {
-        for (auto& km : g_arrKM) {
-            for (auto& paper : km->m_arrTest) {
-                writeLine(plat::Format("<id:%d><lastchange:%d><timeused:%d><score:%d>",
-                                       paper->m_nTestId, ToStored32(paper->m_tLastChange),
-                                       paper->m_nTimeUsed, paper->m_nLastScore));
-            }
-        }
-    });
+    WriteTestStatusFile(TEST_STATUS_FILE);
 }
 
 void Globals::saveVideoStatus() {
@@ -278,34 +352,34 @@ void Globals::saveVideoStatus() {
             for (auto& video : km->m_arrVideo) {
                 if (!video->m_bDirty) continue;
                 // One row per lesson file, whoever wrote the old one. The old
-                // row goes only with its replacement: when the insert fails
-                // the old one stays, and so does the flag, for the next save.
-                plat::Database& db = *g_pConnection;
-                if (!db.Execute("SAVEPOINT video_state")) continue;
-                const bool saved =
-                    db.Execute("DELETE FROM tb_st_video WHERE f_filename = ?",
-                               video->m_strFileName) &&
-                    db.Execute(
+                // row goes only with its replacement: the two are stored
+                // together or not at all.
+                ExecuteTogether([&video] {
+                    ExecuteSQL("DELETE FROM tb_st_video WHERE f_filename = ?",
+                               video->m_strFileName);
+                    ExecuteSQL(
                         "INSERT INTO tb_st_video (f_userid, f_kmid, f_zjid, f_zsdid, f_filename, "
                         "f_lastchange, f_timeused, f_startpos, f_endpos, f_status) VALUES (?, ?, "
                         "?, ?, ?, ?, ?, ?, ?, ?)",
                         study_ids::UserId(), video->m_nKmId, video->m_nZjId, video->m_nZsdId,
                         video->m_strFileName, ToStored32(video->m_tLastChange), video->m_nTimeUsed,
                         video->m_nStartPos, video->m_nEndPos, video->m_nStatus);
-                if (!saved) db.Execute("ROLLBACK TO video_state");
-                db.Execute("RELEASE video_state");
-                if (saved) video->m_bDirty = 0;
+                });
+                video->m_bDirty = 0;
             }
         }
         return;
     }
-    RewriteStatusFile(VIDEO_STATUS_FILE, [](const auto& writeLine) {
-        for (auto& km : g_arrKM) {
-            for (auto& video : km->m_arrVideo) {
-                writeLine(plat::Format("<filename:%s><startpos:%d><endpos:%d><status:%d>",
-                                       video->m_strFileName.c_str(), video->m_nStartPos,
-                                       video->m_nEndPos, video->m_nStatus));
-            }
-        }
-    });
+    WriteVideoStatusFile(VIDEO_STATUS_FILE);
+}
+
+bool Globals::FinishStudyRecords(int waitMs) {
+    if (!IsConnected() || g_pCurKM == nullptr) return true;
+    if (g_pConnection->FinishWrites(waitMs)) return true;
+    WriteTMStatusFile(TM_KEPT_FILE);
+    WriteVideoStatusFile(VIDEO_KEPT_FILE);
+    WriteTestStatusFile(TEST_KEPT_FILE);
+    // What the files keep need not wait for the database any longer.
+    g_pConnection->Close(0);
+    return false;
 }

@@ -160,7 +160,9 @@ BOOL CTest5Dlg::OnInitDialog() {
 
     for (int id : missing) AfxMessageBox(plat::Format(pages::kResultItemMissingText, id), MB_OK);
     if (!written) {
+        // A full disk: the learner still sees the result, with the way back.
         AfxMessageBox(pages::kPageFailedText, MB_OK);
+        Navigate(path, bytes);
         return TRUE;
     }
     Navigate(path);

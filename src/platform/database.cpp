@@ -4,11 +4,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -84,6 +87,105 @@ const DbValue& DbRows::Get(std::size_t row, std::string_view column) const {
     return m_rows[row].values[static_cast<std::size_t>(col)];
 }
 
+// --- a full disk, for tests ------------------------------------------------------
+
+namespace {
+
+// Every connection opens its file through this thin layer over the system's
+// own, which passes each call on; while a test says the disk is full, writes
+// fail as they do on a full disk.
+std::atomic<bool> g_diskFull{false};
+
+struct ShimFile {
+    sqlite3_file base;
+    sqlite3_file* real;  // lies right after this header, in the same allocation
+};
+
+sqlite3_file* Real(sqlite3_file* f) {
+    return reinterpret_cast<ShimFile*>(f)->real;
+}
+
+// Passes a call of one file method on to the system's file.
+template <auto Method>
+struct Pass;
+template <class Result, class... Args,
+          Result (*sqlite3_io_methods::*Method)(sqlite3_file*, Args...)>
+struct Pass<Method> {
+    static Result Call(sqlite3_file* f, Args... args) {
+        return (Real(f)->pMethods->*Method)(Real(f), args...);
+    }
+};
+
+int ShimWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 at) {
+    if (g_diskFull.load()) return SQLITE_FULL;
+    return Pass<&sqlite3_io_methods::xWrite>::Call(f, buf, n, at);
+}
+
+// One table of methods per version the system's files have: a method a file
+// lacks stays missing here too, as SQLite checks for it.
+sqlite3_io_methods ShimMethods(int version) {
+    sqlite3_io_methods m{};
+    m.iVersion = version;
+    m.xClose = Pass<&sqlite3_io_methods::xClose>::Call;
+    m.xRead = Pass<&sqlite3_io_methods::xRead>::Call;
+    m.xWrite = ShimWrite;
+    m.xTruncate = Pass<&sqlite3_io_methods::xTruncate>::Call;
+    m.xSync = Pass<&sqlite3_io_methods::xSync>::Call;
+    m.xFileSize = Pass<&sqlite3_io_methods::xFileSize>::Call;
+    m.xLock = Pass<&sqlite3_io_methods::xLock>::Call;
+    m.xUnlock = Pass<&sqlite3_io_methods::xUnlock>::Call;
+    m.xCheckReservedLock = Pass<&sqlite3_io_methods::xCheckReservedLock>::Call;
+    m.xFileControl = Pass<&sqlite3_io_methods::xFileControl>::Call;
+    m.xSectorSize = Pass<&sqlite3_io_methods::xSectorSize>::Call;
+    m.xDeviceCharacteristics = Pass<&sqlite3_io_methods::xDeviceCharacteristics>::Call;
+    if (version >= 2) {
+        m.xShmMap = Pass<&sqlite3_io_methods::xShmMap>::Call;
+        m.xShmLock = Pass<&sqlite3_io_methods::xShmLock>::Call;
+        m.xShmBarrier = Pass<&sqlite3_io_methods::xShmBarrier>::Call;
+        m.xShmUnmap = Pass<&sqlite3_io_methods::xShmUnmap>::Call;
+    }
+    if (version >= 3) {
+        m.xFetch = Pass<&sqlite3_io_methods::xFetch>::Call;
+        m.xUnfetch = Pass<&sqlite3_io_methods::xUnfetch>::Call;
+    }
+    return m;
+}
+
+const sqlite3_io_methods kShimMethods[] = {ShimMethods(1), ShimMethods(2), ShimMethods(3)};
+
+sqlite3_vfs* g_systemVfs = nullptr;
+constexpr char kShimVfsName[] = "tessaly";
+
+int ShimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+    auto* shim = reinterpret_cast<ShimFile*>(f);
+    shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
+    shim->base.pMethods = nullptr;
+    const int rc = g_systemVfs->xOpen(g_systemVfs, name, shim->real, flags, outFlags);
+    const sqlite3_io_methods* real = shim->real->pMethods;
+    if (real != nullptr) shim->base.pMethods = &kShimMethods[std::clamp(real->iVersion, 1, 3) - 1];
+    return rc;
+}
+
+// The layer, made and registered once (not as the default).
+const char* ShimVfs() {
+    static const bool registered = [] {
+        g_systemVfs = sqlite3_vfs_find(nullptr);
+        static sqlite3_vfs shim = *g_systemVfs;
+        shim.zName = kShimVfsName;
+        shim.szOsFile = static_cast<int>(sizeof(ShimFile)) + g_systemVfs->szOsFile;
+        shim.xOpen = ShimOpen;
+        shim.pNext = nullptr;
+        return sqlite3_vfs_register(&shim, 0) == SQLITE_OK;
+    }();
+    return registered ? kShimVfsName : nullptr;
+}
+
+}  // namespace
+
+void SimulateFullDisk(bool full) {
+    g_diskFull.store(full);
+}
+
 // --- connection -----------------------------------------------------------------
 
 // Statements finished with that a connection keeps to run again.
@@ -123,12 +225,24 @@ struct Database::Impl {
     }
 
     // The writes of WriteSoon, and the thread that runs them (started at the
-    // first). `writing` holds while a batch taken from the queue runs.
+    // first). `writing` holds while the batch at the front of the queue runs;
+    // it leaves the queue once it is stored or fails for good. `held` holds
+    // while that batch waits to be tried again (for `heldFor`), `retryNow`
+    // asks for that try at once, and `troubled` holds from the first batch
+    // kept until the queue is empty again. `dropped` counts the times Close
+    // dropped the queue, so that the writer does not take a batch out of a
+    // queue emptied under it.
     mutable std::mutex queueLock;
     mutable std::condition_variable queueChanged;
     std::deque<std::vector<DbWrite>> queue;
     bool writing = false;
     bool stopping = false;
+    bool held = false;
+    WriteHold heldFor = WriteHold::Locked;
+    mutable bool retryNow = false;
+    bool troubled = false;
+    std::uint64_t dropped = 0;
+    std::function<void(WriteHold)> holdListener;
     std::thread writer;
 
     // The thread inside a call of this connection (the lock's holder, and
@@ -145,10 +259,14 @@ struct Database::Impl {
         return holder.load() == me || writerId.load() == me;
     }
 
+    // A kept batch does not hold up the user-interface thread: the caller
+    // waits only for a batch being tried, which gives up within
+    // kWriterLockWaitMs.
+    bool QueueSettled() const { return !writing && (queue.empty() || held); }
     void WaitForQueue() const {
         if (Inside()) return;
         std::unique_lock<std::mutex> q(queueLock);
-        queueChanged.wait(q, [this] { return queue.empty() && !writing; });
+        queueChanged.wait(q, [this] { return QueueSettled(); });
     }
 };
 
@@ -198,27 +316,128 @@ void Database::WriteSoon(std::vector<DbWrite> writes) {
     m_impl->queueChanged.notify_all();
 }
 
-void Database::FinishWrites() const {
-    m_impl->WaitForQueue();
+bool Database::FinishWrites(int waitMs) const {
+    Impl& impl = *m_impl;
+    std::unique_lock<std::mutex> q(impl.queueLock);
+    // A call nested in another use of the connection cannot wait for the
+    // writer, which waits for it.
+    if (impl.Inside()) return impl.queue.empty();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        if (impl.queue.empty() && !impl.writing) return true;
+        if (impl.held && !impl.writing && !impl.retryNow) {
+            impl.retryNow = true;
+            impl.queueChanged.notify_all();
+        }
+        if (impl.queueChanged.wait_until(q, deadline) == std::cv_status::timeout) {
+            return impl.queue.empty() && !impl.writing;
+        }
+    }
+}
+
+bool Database::WritesHeld() const {
+    std::lock_guard<std::mutex> q(m_impl->queueLock);
+    return m_impl->held;
+}
+
+void Database::OnWriteHold(std::function<void(WriteHold)> listener) {
+    std::lock_guard<std::mutex> q(m_impl->queueLock);
+    m_impl->holdListener = std::move(listener);
 }
 
 void Database::RunWriter() {
-    m_impl->writerId.store(std::this_thread::get_id());
-    std::unique_lock<std::mutex> q(m_impl->queueLock);
+    Impl& impl = *m_impl;
+    impl.writerId.store(std::this_thread::get_id());
+    std::unique_lock<std::mutex> q(impl.queueLock);
     for (;;) {
-        m_impl->queueChanged.wait(q, [this] { return m_impl->stopping || !m_impl->queue.empty(); });
-        if (m_impl->queue.empty()) return;
-        std::vector<DbWrite> batch = std::move(m_impl->queue.front());
-        m_impl->queue.pop_front();
-        m_impl->writing = true;
+        impl.queueChanged.wait(q, [&impl] { return impl.stopping || !impl.queue.empty(); });
+        if (impl.stopping) return;
+        if (impl.held && !impl.retryNow) {
+            impl.queueChanged.wait_for(q, std::chrono::milliseconds(kWriteRetryMs), [&impl] {
+                return impl.stopping || impl.retryNow || impl.queue.empty();
+            });
+            if (impl.stopping) return;
+            if (impl.queue.empty()) continue;
+        }
+        impl.retryNow = false;
+        // A copy: a batch that cannot be stored now stays at the front.
+        const std::vector<DbWrite> batch = impl.queue.front();
+        const std::uint64_t dropped = impl.dropped;
+        impl.writing = true;
         q.unlock();
-        Transaction([this, &batch] {
-            for (const DbWrite& write : batch) ExecuteValues(write.sql, write.values);
-        });
+        const BatchResult result = StoreBatch(batch);
         q.lock();
-        m_impl->writing = false;
-        m_impl->queueChanged.notify_all();
+        const bool keep = result == BatchResult::Locked || result == BatchResult::NoSpace;
+        const WriteHold why =
+            result == BatchResult::Locked ? WriteHold::Locked : WriteHold::NoSpace;
+        std::optional<WriteHold> news;
+        if (keep) {
+            if (!impl.troubled || impl.heldFor != why) news = why;
+        } else {
+            if (impl.dropped == dropped && !impl.queue.empty()) impl.queue.pop_front();
+            if (impl.queue.empty() && impl.troubled) news = WriteHold::Stored;
+        }
+        // Told before the news shows here, and before anyone waiting for the
+        // queue goes on.
+        if (news && impl.holdListener) {
+            const std::function<void(WriteHold)> listener = impl.holdListener;
+            q.unlock();
+            listener(*news);
+            q.lock();
+        }
+        impl.held = keep;
+        if (keep) {
+            impl.heldFor = why;
+            impl.troubled = true;
+        } else if (news == WriteHold::Stored) {
+            impl.troubled = false;
+        }
+        impl.writing = false;
+        impl.queueChanged.notify_all();
     }
+}
+
+Database::BatchResult Database::ClassifyFailure(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Database::BatchResult::Locked;
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+            return Database::BatchResult::NoSpace;
+        default:
+            return Database::BatchResult::Failed;
+    }
+}
+
+Database::BatchResult Database::StoreBatch(const std::vector<DbWrite>& batch) {
+    Held held(*m_impl);
+    sqlite3* db = m_impl->db;
+    if (!db) return BatchResult::Failed;
+    sqlite3_busy_timeout(db, kWriterLockWaitMs);
+    BatchResult result = BatchResult::Stored;
+    // IMMEDIATE takes the write lock at the start, so the commit cannot find
+    // another writer in the way.
+    if (!ExecuteScript("BEGIN IMMEDIATE")) {
+        result = ClassifyFailure(sqlite3_errcode(db));
+    } else {
+        for (const DbWrite& write : batch) {
+            if (!ExecuteValues(write.sql, write.values)) {
+                result = ClassifyFailure(sqlite3_errcode(db));
+                break;
+            }
+        }
+        if (result == BatchResult::Stored && !ExecuteScript("COMMIT")) {
+            result = ClassifyFailure(sqlite3_errcode(db));
+        }
+        if (result != BatchResult::Stored) {
+            const std::string error = LastError();
+            ExecuteScript("ROLLBACK");
+            SetError(error);
+        }
+    }
+    sqlite3_busy_timeout(db, kDatabaseLockWaitMs);
+    return result;
 }
 
 // The connection's error text lives only until its next call, which the
@@ -281,7 +500,7 @@ bool Database::Open(std::string_view path, OpenMode mode) {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
     if (mode == OpenMode::Create) flags |= SQLITE_OPEN_CREATE;
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(native.c_str(), &db, flags, nullptr);
+    int rc = sqlite3_open_v2(native.c_str(), &db, flags, ShimVfs());
     if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, kDatabaseLockWaitMs);
     if (rc == SQLITE_OK) {
         // SQLite reads the file lazily; reading the schema here makes a file
@@ -307,8 +526,18 @@ bool Database::Open(std::string_view path, OpenMode mode) {
     return true;
 }
 
-void Database::Close() {
+void Database::Close(int waitMs) {
+    if (!m_impl->Inside()) FinishWrites(waitMs);
     Held held(*m_impl);
+    {
+        // What is still kept goes with the connection.
+        std::lock_guard<std::mutex> q(m_impl->queueLock);
+        if (!m_impl->queue.empty()) ++m_impl->dropped;
+        m_impl->queue.clear();
+        m_impl->held = false;
+        m_impl->troubled = false;
+        m_impl->queueChanged.notify_all();
+    }
     m_impl->KeepIdleFor(nullptr);
     if (m_impl->db) {
         // close_v2 waits for statements still alive instead of failing.

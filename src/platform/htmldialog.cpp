@@ -1468,6 +1468,15 @@ void CBrowserCtrl::PostNcDestroy() {
 }
 
 void CBrowserCtrl::Navigate(const std::string& urlOrPath) {
+    NavigateAs(urlOrPath, std::nullopt);
+}
+
+void CBrowserCtrl::Navigate(const std::string& path, const std::string& bytes) {
+    NavigateAs(path, bytes);
+}
+
+void CBrowserCtrl::NavigateAs(const std::string& urlOrPath,
+                              const std::optional<std::string>& bytes) {
     QUrl target = LoadUrlFor(urlOrPath);
     m_state->url = ShownUrl(target);
     if (!m_state->loads) {
@@ -1477,19 +1486,26 @@ void CBrowserCtrl::Navigate(const std::string& urlOrPath) {
     BrowserState* st = m_state.get();
     // The sequence runs no load once the window has gone.
     ++st->navigations;
-    plat::LoadSequence::Load load = [st, target] {
+    plat::LoadSequence::Load load = [st, target, bytes] {
         st->target = target;
         // A view not made yet shows a blank page already.
         if (!st->page && target == QUrl(QString::fromLatin1(kBlankUrl))) {
             ReportLoadSoon(*st);
             return;
         }
-        if (ShowStandby(*st, target)) return;
+        if (!bytes && ShowStandby(*st, target)) return;
         BrowserPage* page = PageFor(*st);
         if (!page) return;
         Uncover(*st);
         CarryFirstWrites(*st, target, FirstWrites(*st));
-        page->load(target);
+        QWebEngineHttpRequest request(target);
+        if (bytes && target.scheme() == QLatin1String(kLocalScheme)) {
+            static std::uint64_t givenKeys = 0;
+            const QByteArray key = "given" + QByteArray::number(++givenKeys);
+            BytesAhead()[key] = *bytes;
+            request.setHeader(kAheadHeader, key);
+        }
+        page->load(request);
     };
     // A page kept ready asked for by a handler the event loop runs shows
     // within it, so that the engine draws it while the handler goes on with
@@ -1877,6 +1893,15 @@ void CDHtmlDialog::Navigate(const std::string& urlOrPath) {
     m_impl->touched = true;
     m_impl->pendingWrites.clear();
     m_pBrowser->Navigate(urlOrPath);
+}
+
+void CDHtmlDialog::Navigate(const std::string& path, const std::string& bytes) {
+    m_strCurrentUrl = path;
+    if (!m_pBrowser) return;
+    m_impl->navigating = true;
+    m_impl->touched = true;
+    m_impl->pendingWrites.clear();
+    m_pBrowser->Navigate(path, bytes);
 }
 
 bool CDHtmlDialog::ShowsUntouched(const std::string& urlOrPath) const {

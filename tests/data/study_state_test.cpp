@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "data/globals.h"
@@ -192,6 +193,56 @@ TEST_F(StudyStateTest, FirstExitStoresEveryQuestionOnceAndLaterOnlyChanges) {
     rows = Rows("SELECT f_id, f_status FROM tb_st_tm ORDER BY f_id");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows.Get(0, "f_status").AsInt64(), 2);
+}
+
+// Another program keeps the record file locked as the program ends: the end
+// does not wait for it, and what it could not store is kept in the files of
+// records kept, which the next start reads after the database and stores.
+TEST_F(StudyStateTest, AnEndUnderAnotherProgramsLockKeepsTheStateForTheNextStart) {
+    StartWithDatabase();
+    LoadState();
+    Globals::saveTMStatus();
+    ASSERT_TRUE(Globals::FinishStudyRecords(plat::kDatabaseLockWaitMs));
+    Tm(1).m_nStatus = 2;
+    Tm(1).m_bDirty = 1;
+    Paper(0).m_nLastScore = 85;
+    Paper(0).m_nTimeUsed = 600;
+    Paper(0).m_tLastChange = 1772443885;
+    Paper(0).m_bDirty = 1;
+    Lesson(0).m_nEndPos = 40;
+    Lesson(0).m_bDirty = 1;
+    {
+        plat::Database other;
+        ASSERT_TRUE(other.Open(Native("oprecord.mdb")));
+        ASSERT_TRUE(other.ExecuteScript("BEGIN IMMEDIATE"));
+        const auto start = std::chrono::steady_clock::now();
+        Globals::saveTMStatus();
+        Globals::saveVideoStatus();
+        Globals::saveTestStatus();
+        EXPECT_FALSE(Globals::FinishStudyRecords(plat::kWriteRetryMs));
+        ResetProgramGlobals();
+        EXPECT_LT(std::chrono::steady_clock::now() - start,
+                  std::chrono::milliseconds(plat::kDatabaseLockWaitMs / 4));
+        ASSERT_TRUE(other.ExecuteScript("COMMIT"));
+    }
+    EXPECT_TRUE(Exists("pf_blue/.tm.kept"));
+
+    Globals::SetProgramFolder(m_dir.string());
+    Globals::OpenConnection();
+    LoadCatalogue(CATALOGUE);
+    LoadState();
+    EXPECT_EQ(Tm(1).m_nStatus, 2);
+    EXPECT_EQ(Paper(0).m_nLastScore, 85);
+    EXPECT_EQ(Lesson(0).m_nEndPos, 40);
+    for (const char* kept : {"pf_blue/.tm.kept", "pf_blue/.test.kept", "pf_blue/.video.kept"}) {
+        EXPECT_FALSE(Exists(kept)) << kept;
+    }
+    ASSERT_TRUE(Globals::FinishStudyRecords(plat::kDatabaseLockWaitMs));
+    EXPECT_EQ(Rows("SELECT f_status FROM tb_st_tm WHERE f_id = 1002").Get(0, "f_status").AsInt64(),
+              2);
+    EXPECT_EQ(Rows("SELECT f_score FROM tb_st_test WHERE f_id = 1").Get(0, "f_score").AsInt64(),
+              85);
+    EXPECT_EQ(Rows("SELECT f_endpos FROM tb_st_video").Get(0, "f_endpos").AsInt64(), 40);
 }
 
 TEST_F(StudyStateTest, PracticePlayerRowIsInsertedOnceThenUpdated) {

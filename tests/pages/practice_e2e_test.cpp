@@ -36,22 +36,12 @@ namespace {
 
 using programtest::Click;
 using programtest::Eval;
+using programtest::OpenChapterOne;
 using programtest::WaitForPage;
 using Row = std::vector<std::string>;
 
 class PracticeEndToEnd : public programtest::ProgramTest {
 protected:
-    // The chapter-1 list, opened from the home page's toolbar and the
-    // chapter menu.
-    static void OpenChapterOne(CKorvelDlg& main) {
-        Click(main, "#ButtonExer");
-        ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetExerList()->IsWindowVisible(); }));
-        ASSERT_TRUE(
-            WaitForPage(*main.GetLeftMenu(), "document.querySelectorAll('li a').length == 17"));
-        Click(*main.GetLeftMenu(), "li:nth-child(2) a");
-        ASSERT_TRUE(WaitForPage(*main.GetExerList(),
-                                "document.querySelectorAll('#tmtable tr').length == 15"));
-    }
     // Chapter 1 started from its list: its first question and the player's
     // page naming it.
     static void StartChapterOne(CKorvelDlg& main) {

@@ -9,13 +9,15 @@
 #include "app/splash.h"
 #include "data/globals.h"
 #include "folder_app.h"
+#include "page_driver.h"
 #include "pages/exam.h"
 #include "pages/exam_list.h"
 #include "pages/exam_panel.h"
+#include "pages/exer_list.h"
+#include "pages/htmldlg.h"
 #include "pages/shell.h"
 #include "platform/database.h"
 #include "platform/text.h"
-#include "page_driver.h"
 #include "practice_fixture.h"
 #include "study_rows.h"
 
@@ -48,6 +50,15 @@ void ClickForNewPage(CDHtmlDialog& clicked, const std::string& selector, CDHtmlD
     ASSERT_TRUE(WaitForPage(
         page, "!!document.body && !document.body.hasAttribute('data-old') && (" + condition + ")"))
         << selector;
+}
+
+void OpenChapterOne(CKorvelDlg& main) {
+    Click(main, "#ButtonExer");
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetExerList()->IsWindowVisible(); }));
+    ASSERT_TRUE(WaitForPage(*main.GetLeftMenu(), "document.querySelectorAll('li a').length == 17"));
+    Click(*main.GetLeftMenu(), "li:nth-child(2) a");
+    ASSERT_TRUE(
+        WaitForPage(*main.GetExerList(), "document.querySelectorAll('#tmtable tr').length == 15"));
 }
 
 void OpenPaperList(CKorvelDlg& main) {

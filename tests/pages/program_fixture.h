@@ -33,6 +33,9 @@ void Click(CDHtmlDialog& page, const std::string& selector);
 // document (not the one shown before the click) in which `condition` holds.
 void ClickForNewPage(CDHtmlDialog& clicked, const std::string& selector, CDHtmlDialog& page,
                      const std::string& condition);
+// Opens the chapter-1 exercise list from the home page's toolbar and the
+// chapter menu, and waits for its fourteen questions.
+void OpenChapterOne(CKorvelDlg& main);
 // Opens the paper list from the toolbar and waits for its new page (eight papers).
 void OpenPaperList(CKorvelDlg& main);
 // The paper list's first paper's row as the learner reads it.

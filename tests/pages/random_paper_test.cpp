@@ -319,6 +319,8 @@ protected:
     }
 
     std::vector<std::vector<int>> RandomTestRows() const {
+        // The program's writes are queued: what it wrote is read once stored.
+        if (g_pConnection) g_pConnection->FinishWrites();
         plat::Database db;
         EXPECT_TRUE(db.Open((m_dir / "oprecord.mdb").string()));
         std::vector<std::vector<int>> out;

@@ -4,10 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -403,6 +405,104 @@ TEST_F(DatabaseTest, AConnectionThatGoesAfterItsThreadsLocalsStillStoresWhatWasQ
     Database db;
     ASSERT_TRUE(db.Open(path));
     EXPECT_EQ(Texts(db, "select v from t"), std::vector<std::string>{"kept"});
+}
+
+// What the writer told about kept writes, in order.
+struct HoldLog {
+    std::mutex lock;
+    std::vector<plat::WriteHold> seen;
+    void Listen(Database& db) {
+        db.OnWriteHold([this](plat::WriteHold why) {
+            std::lock_guard<std::mutex> guard(lock);
+            seen.push_back(why);
+        });
+    }
+    std::vector<plat::WriteHold> Seen() {
+        std::lock_guard<std::mutex> guard(lock);
+        return seen;
+    }
+};
+
+std::int64_t MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start)
+        .count();
+}
+
+// Another program keeps the write lock far longer than a statement waits:
+// the queued batches are kept, in order, while the connection's own reads go
+// on at once, and are stored once each as soon as the lock is free.
+TEST_F(DatabaseTest, WritesKeptBehindAnotherProgramsLockDoNotHoldUpReadersAndAreStoredLater) {
+    HoldLog log;  // outlives the connection, which tells it
+    Database db;
+    ASSERT_TRUE(db.Open(Path("locked.mdb"), Database::OpenMode::Create));
+    ASSERT_TRUE(db.Execute("create table t (v)"));
+    log.Listen(db);
+    Database other;
+    ASSERT_TRUE(other.Open(Path("locked.mdb")));
+    ASSERT_TRUE(other.ExecuteScript("BEGIN IMMEDIATE"));
+
+    db.WriteSoon({plat::MakeWrite("insert into t (v) values (?)", "one"),
+                  plat::MakeWrite("insert into t (v) values (?)", "two")});
+    db.WriteSoon({plat::MakeWrite("insert into t (v) values (?)", "three")});
+    EXPECT_FALSE(db.FinishWrites(plat::kWriterLockWaitMs * 3));
+    EXPECT_TRUE(db.WritesHeld());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Texts(db, "select count(*) from t"), std::vector<std::string>{"0"});
+    EXPECT_LT(MsSince(start), plat::kDatabaseLockWaitMs / 4);
+
+    ASSERT_TRUE(other.ExecuteScript("COMMIT"));
+    EXPECT_TRUE(db.FinishWrites());
+    EXPECT_FALSE(db.WritesHeld());
+    EXPECT_EQ(Texts(other, "select v from t order by rowid"),
+              (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_EQ(log.Seen(),
+              (std::vector<plat::WriteHold>{plat::WriteHold::Locked, plat::WriteHold::Stored}));
+}
+
+// A full disk: a batch whose second row finds no space stores neither row
+// then, and both once space is back; what was queued after it follows.
+TEST_F(DatabaseTest, WritesKeptOnAFullDiskAreStoredWholeWhenSpaceReturns) {
+    HoldLog log;  // outlives the connection, which tells it
+    Database db;
+    ASSERT_TRUE(db.Open(Path("full.mdb"), Database::OpenMode::Create));
+    ASSERT_TRUE(db.Execute("create table t (v)"));
+    log.Listen(db);
+    const std::string pages = Texts(db, "pragma page_count").at(0);
+    ASSERT_TRUE(db.Execute("pragma max_page_count = " + pages));
+
+    const DbBlob big{std::string(20000, 'x')};
+    db.WriteSoon({plat::MakeWrite("insert into t (v) values (?)", "small"),
+                  plat::MakeWrite("insert into t (v) values (?)", big)});
+    db.WriteSoon({plat::MakeWrite("insert into t (v) values (?)", "after")});
+    EXPECT_FALSE(db.FinishWrites(plat::kWriteRetryMs * 2));
+    EXPECT_EQ(Texts(db, "select count(*) from t"), std::vector<std::string>{"0"});
+
+    ASSERT_TRUE(db.Execute("pragma max_page_count = 1000000"));
+    EXPECT_TRUE(db.FinishWrites());
+    EXPECT_EQ(Texts(db, "select length(v) from t order by rowid"),
+              (std::vector<std::string>{"5", "20000", "5"}));
+    EXPECT_EQ(log.Seen(),
+              (std::vector<plat::WriteHold>{plat::WriteHold::NoSpace, plat::WriteHold::Stored}));
+}
+
+// An end that gives up on writes kept behind a lock does not wait for it:
+// they are dropped (the program keeps their state elsewhere first).
+TEST_F(DatabaseTest, ClosingWhileWritesAreKeptEndsAtOnce) {
+    Database db;
+    ASSERT_TRUE(db.Open(Path("ending-locked.mdb"), Database::OpenMode::Create));
+    ASSERT_TRUE(db.Execute("create table t (v)"));
+    Database other;
+    ASSERT_TRUE(other.Open(Path("ending-locked.mdb")));
+    ASSERT_TRUE(other.ExecuteScript("BEGIN IMMEDIATE"));
+    db.WriteSoon({plat::MakeWrite("insert into t (v) values (?)", "kept")});
+    EXPECT_FALSE(db.FinishWrites(plat::kWriterLockWaitMs * 3));
+
+    const auto start = std::chrono::steady_clock::now();
+    db.Close(0);
+    EXPECT_LT(MsSince(start), plat::kDatabaseLockWaitMs / 4);
+    ASSERT_TRUE(other.ExecuteScript("COMMIT"));
+    EXPECT_EQ(Texts(other, "select count(*) from t"), std::vector<std::string>{"0"});
 }
 
 }  // namespace

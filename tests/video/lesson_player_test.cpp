@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "data/globals.h"
 #include "data/records.h"
@@ -15,6 +16,7 @@
 #include "harness.h"
 #include "lesson_fixture.h"
 #include "pages/study_reports.h"
+#include "platform/database.h"
 #include "platform/input.h"
 #include "platform/text.h"
 
@@ -487,6 +489,8 @@ TEST_F(LessonPlayerTest, AGraphBreakingOffWhilePlayingStopsTheLessonWhereItGotTo
     plat::SetMessageBoxService(nullptr);
 }
 
+// A full disk: the old row stays until its replacement can be stored with
+// it, which happens once space is back, without another save.
 TEST_F(LessonPlayerTest, AFailedStudyStateWriteKeepsTheOldRowAndTriesAgainLater) {
     CVideo& lesson = *Lesson("01.1.1.ogv");
     lesson.m_nEndPos = 100;
@@ -496,22 +500,25 @@ TEST_F(LessonPlayerTest, AFailedStudyStateWriteKeepsTheOldRowAndTriesAgainLater)
     const std::string state = "SELECT f_endpos, f_status FROM tb_st_video";
     ASSERT_EQ(Rows(state), (Table{{"100", "-1"}}));
 
-    plat::Database db;
-    ASSERT_TRUE(db.Open(Native("oprecord.mdb")));
-    ASSERT_TRUE(
-        db.Execute("CREATE TRIGGER full BEFORE INSERT ON tb_st_video "
-                   "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    struct FullDisk {
+        FullDisk() { plat::SimulateFullDisk(true); }
+        ~FullDisk() { plat::SimulateFullDisk(false); }
+    };
+    auto full = std::make_unique<FullDisk>();
     lesson.m_nEndPos = 600;
     lesson.m_nStatus = 1;
     lesson.m_bDirty = 1;
     Globals::saveVideoStatus();
-    EXPECT_EQ(Rows(state), (Table{{"100", "-1"}}));
-    EXPECT_EQ(lesson.m_bDirty, 1);
+    EXPECT_FALSE(g_pConnection->FinishWrites(plat::kWriteRetryMs));
+    plat::Database db;
+    ASSERT_TRUE(db.Open(Native("oprecord.mdb")));
+    auto rows = db.Query(state);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ(rows->Get(0, "f_endpos").AsInt64(), 100);
 
-    ASSERT_TRUE(db.Execute("DROP TRIGGER full"));
-    Globals::saveVideoStatus();
+    full.reset();
     EXPECT_EQ(Rows(state), (Table{{"600", "1"}}));
-    EXPECT_EQ(lesson.m_bDirty, 0);
 }
 
 // Enter and Esc in the pane neither close it nor press a button.

@@ -25,6 +25,7 @@
 #include "app/lesson_flow.h"
 #include "app/pane_host.h"
 #include "app/practice_flow.h"
+#include "app/record_watch.h"
 #include "app/report_flow.h"
 #include "app/review_flow.h"
 #include "app/startup_probe.h"
@@ -182,6 +183,7 @@ private:
     app::ReportFlow m_reports{*this};
     app::GuideFlow m_guide{*this};
     app::CUpdateCheck m_update{*this};
+    app::RecordWatch m_records;
     HBITMAP m_pBmpMinIn = nullptr;
     HBITMAP m_pBmpMinOut = nullptr;
     HBITMAP m_pBmpQuitIn = nullptr;

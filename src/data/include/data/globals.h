@@ -87,18 +87,21 @@ public:
     // oprecord.mdb. Only for the one copy that holds the program folder.
     static void RemoveTemplateCopyLeftovers();
 
-    // Runs one statement that returns no rows, the values bound to its "?"
-    // in order. Does nothing without a connection; errors are dropped.
-    // Safe to call from the update worker.
+    // Queues one statement that returns no rows, the values bound to its "?"
+    // in order, for the connection's writer (plat::Database::WriteSoon), and
+    // returns at once. Does nothing without a connection; errors other than a
+    // lock or a full disk, which keep it waiting, drop it. Safe to call from
+    // the update worker.
     template <class... Values>
     static void ExecuteSQL(std::string_view sql, const Values&... values) {
         const plat::DbValue bound[] = {plat::DbValue(), plat::DbValue(values)...};
         ExecuteSQLValues(sql, std::span<const plat::DbValue>(bound + 1, sizeof...(Values)));
     }
     static void ExecuteSQLValues(std::string_view sql, std::span<const plat::DbValue> values);
-    // Runs the writes (ExecuteSQL and the savers) so that the database keeps
-    // all of them or none, even when the program dies half-way; without a
-    // connection they simply run.
+    // Runs the writes (ExecuteSQL and the savers) and queues the statements
+    // they make as one batch, so that the database keeps all of them or none,
+    // even when the program dies half-way; without a connection they simply
+    // run. Nested in another, it adds to that one's batch.
     static void ExecuteTogether(const std::function<void()>& writes);
     // Queues statements to be stored together, as ExecuteTogether stores
     // them, by the connection's writer thread, and returns without waiting
@@ -137,6 +140,14 @@ public:
     // has none yet (then marked stored), else updated when its status changed
     // (then marked clean). The practice player uses it when it leaves a question.
     static void SaveTMRow(CTM& tm);
+    // The end of a session with a catalogue, after the savers: waits up to
+    // `waitMs` for the queued writes. What the database still cannot take
+    // (another program keeps its lock, the disk is full) is kept in the
+    // status files of records kept, which the next start's loaders read
+    // after the database and store, and the connection is closed without
+    // waiting further; when everything was stored, nothing is kept. True when
+    // everything was stored.
+    static bool FinishStudyRecords(int waitMs);
     // The statement SaveTMRow runs for the record, the record marked as
     // SaveTMRow marks it; nothing when there is nothing to store.
     static std::optional<plat::DbWrite> TMRowWrite(CTM& tm);

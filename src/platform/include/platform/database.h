@@ -44,6 +44,23 @@ namespace plat {
 // ends well within it; a write that failed at once would be lost, as the
 // writers report nothing.
 inline constexpr int kDatabaseLockWaitMs = 10000;
+// The writer thread waits only this long for such a lock before it puts its
+// batch back to try again: the user-interface thread's statements wait behind
+// it, and a lock another program keeps for long must not freeze the window.
+inline constexpr int kWriterLockWaitMs = 200;
+// How often a batch put back is tried again.
+inline constexpr int kWriteRetryMs = 500;
+
+// Why queued writes wait, or that the wait is over.
+enum class WriteHold {
+    Locked,   // another connection keeps the file's write lock
+    NoSpace,  // the disk (or the file system) is full
+    Stored,   // everything held has been stored since
+};
+
+// For tests: while set, every write to a database file (the journal's too)
+// fails as it does on a full disk.
+void SimulateFullDisk(bool full);
 
 // Bytes for a BLOB column (as opposed to text).
 struct DbBlob {
@@ -216,7 +233,10 @@ public:
     // private in-memory database). A file that is not a SQLite database fails
     // here, not at the first statement. An open connection is closed first.
     bool Open(std::string_view path, OpenMode mode = OpenMode::Existing);
-    void Close();
+    // Waits up to `waitMs` for writes kept behind a lock or a full disk (as
+    // long as a statement waits for a lock, unless told), drops what is
+    // still kept, and closes.
+    void Close(int waitMs = kDatabaseLockWaitMs);
     bool IsOpen() const;
     // Whether the file was found damaged (SQLite's "database disk image is
     // malformed"): by Open, which checks a study-record file's pages before
@@ -256,17 +276,29 @@ public:
     // one) or committed (then nothing of it is stored).
     bool Transaction(const std::function<void()>& writes);
 
-    // Queues statements to run as one transaction, as Transaction runs them,
-    // on the connection's own writer thread after those queued before, and
+    // Queues statements to run as one transaction, all stored or none, on
+    // the connection's own writer thread after those queued before, and
     // returns at once: a commit waits for the disk, and the caller need not.
-    // Every other use of the connection first waits until the queued writes
-    // are done, so that whoever reads next finds them; so do Close and the
-    // destructor. Their failures are dropped, as a caller that does not wait
-    // could not be told of them.
+    // A batch that cannot be stored because another connection keeps the
+    // lock or the disk is full is kept, and tried again every kWriteRetryMs
+    // until it is stored; those after it wait for it, so order holds. Every
+    // other use of the connection first waits until the queued writes are
+    // done, so that whoever reads next finds them, except while a batch is
+    // kept that way: then it goes on without them. Close and the destructor
+    // wait the same way, and a while for what is kept. Other failures drop the
+    // batch, as a caller that does not wait could not be told of them.
     void WriteSoon(std::vector<DbWrite> writes);
-    // Waits until the writes queued with WriteSoon are done: for a reader
-    // on another connection to the same file.
-    void FinishWrites() const;
+    // Waits up to `waitMs` until the writes queued with WriteSoon are stored,
+    // trying a kept batch again at once: for a reader on another connection
+    // to the same file, and for an end that must not wait for ever. False
+    // when some are still waiting.
+    bool FinishWrites(int waitMs = kDatabaseLockWaitMs) const;
+    // Whether a batch is kept, waiting for the lock or for space.
+    bool WritesHeld() const;
+    // Called on the writer thread when queued writes start to be kept, when
+    // the reason changes, and when all of them have been stored after that.
+    // The listener must not use this connection. Empty to stop.
+    void OnWriteHold(std::function<void(WriteHold)> listener);
 
     // Rows changed by the last insert, update or delete on this connection.
     int Changes() const;
@@ -276,6 +308,12 @@ private:
     struct Impl;
     class Held;
     void RunWriter();
+    // Runs one queued batch as one transaction.
+    enum class BatchResult { Stored, Locked, NoSpace, Failed };
+    BatchResult StoreBatch(const std::vector<DbWrite>& batch);
+    // Whether a failure's result code passes: another connection's lock
+    // ends, and space on a full disk comes back.
+    static BatchResult ClassifyFailure(int code);
     void SetError(std::string text) const;
     void SetConnectionError() const;
     // A statement its owner is done with: kept to be handed out again by

@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ public:
     // or a URL ("about:blank", "http://..."). Loading happens later; the
     // document-complete callback tells when it is done.
     void Navigate(const std::string& urlOrPath);
+    // Shows the page file `path` as though it held `bytes`: for a page whose
+    // file could not be written (a full disk), shown all the same.
+    void Navigate(const std::string& path, const std::string& bytes);
     // Shows HTML text (UTF-8) as the page.
     void LoadHtml(const std::string& html);
     // Keeps up to `count` pages ready off screen: a local page file this
@@ -140,6 +144,7 @@ protected:
     void PostNcDestroy() override;
 
 private:
+    void NavigateAs(const std::string& urlOrPath, const std::optional<std::string>& bytes);
     std::unique_ptr<plat::detail::BrowserState> m_state;
     friend class CDHtmlDialog;
 };
@@ -165,6 +170,8 @@ public:
     BOOL OnInitDialog() override;
 
     void Navigate(const std::string& urlOrPath);
+    // Shows the page file `path` as though it held `bytes` (CBrowserCtrl).
+    void Navigate(const std::string& path, const std::string& bytes);
     // The page asked for last is urlOrPath, it has loaded, the browser still
     // shows it, and nothing of the learner's (a click, a change, typing) has
     // come from it since: loading it again from the same bytes would show
