@@ -504,12 +504,24 @@ constexpr char kBridgeScript[] = R"JS(
     setTimeout(function () { reportClick(e); }, 0);
   }, true);
   window.addEventListener('click', reportClick, false);
+  // A text field's change event comes when it loses the focus, often on a
+  // click in another pane whose handler writes this field: what it commits
+  // was counted already when it was typed, and counting it again would make
+  // the page keep the typed text against that write.
+  var typed = new WeakMap();
+  function changedSinceTyped(target) {
+    return !typed.has(target) || typed.get(target) !== target.value;
+  }
   document.addEventListener('change', function (e) {
-    noteChange(e.target);
+    if (changedSinceTyped(e.target)) noteChange(e.target);
     send({ type: 'change', path: pathOf(e.target), fields: snapshot() });
   }, true);
   document.addEventListener('input', function (e) {
     noteChange(e.target);
+    var t = e.target;
+    if (t && t.nodeType === 1 && t.type !== 'checkbox' && t.type !== 'radio') {
+      typed.set(t, t.value);
+    }
     send({ type: 'fields', fields: snapshot() });
   }, true);
 
@@ -522,6 +534,9 @@ constexpr char kBridgeScript[] = R"JS(
   }
 
   window.tessalyPage = {
+    // The name the program hears this document by (tests make writes as
+    // the program would have sent them).
+    doc: doc,
     apply: function (cmd) {
       if (cmd.bound) bound = cmd.bound;
       var kept = false;

@@ -720,6 +720,32 @@ TEST_F(HtmlDialogTest, ALearnersTickIsNotUndoneByAWriteOfOlderValues) {
     }));
 }
 
+// Typed text the program has heard is no newer than a write the program
+// makes after it, though the field commits it again (its change event) when
+// the learner clicks elsewhere, as on another pane whose handler empties it:
+// a write sent before that commit's report arrives still empties the field.
+TEST_F(HtmlDialogTest, TypedTextThatLosesTheFocusIsNotKeptAgainstALaterWrite) {
+    const std::string path = WritePage(
+        "typed.htm", "<html><body style=\"margin:0\">" +
+                         Placed("input", "type=\"text\" id=\"match\"", 10, 10, 100, 24) +
+                         Placed("input", "type=\"text\" id=\"other\"", 10, 50, 100, 24) +
+                         "</body></html>");
+    std::string match;
+    m_dlg.BindField("match", &match);
+    Load(path);
+    ClickAt(*m_dlg.GetBrowser(), 60, 22);
+    ASSERT_TRUE(WaitForPage("document.hasFocus() && document.activeElement.id == 'match'"));
+    plat::input::TypeText("zz");
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return m_dlg.GetFieldValue("match") == "zz"; }));
+
+    ClickAt(*m_dlg.GetBrowser(), 60, 62);
+    ASSERT_TRUE(WaitForPage("document.activeElement.id == 'other'"));
+    // The write the program sent having heard the two letters typed.
+    Eval("tessalyPage.apply({gen: 1000, doc: tessalyPage.doc, seen: 2,"
+         " writes: [{id: 'match', kind: 'value', value: ''}]}), true");
+    EXPECT_EQ(Eval("document.getElementById('match').value"), "");
+}
+
 TEST_F(HtmlDialogTest, FieldsTypedOrFilledByThePageAreReadSynchronouslyInTheClickHandler) {
     const std::string radio = "type=\"radio\" class=\"filterrb\" name=\"filter\"";
     std::string path = WritePage(
