@@ -5,7 +5,11 @@
 # the thread sanitizer and runs them; then a short fuzzing run of every reader
 # of outside files. Any sanitizer finding fails the run: undefined behaviour
 # stops the test like a crash. The sanitizer options live in the presets
-# (CMakePresets.json). Each stage prints how long it took. It takes about an
+# (CMakePresets.json). Each stage prints how long it took. The leak checker
+# does not follow the dynamic thread-local blocks of loaded libraries
+# (intercept_tls_get_addr=0): with them it read a bogus range at exit and
+# its own tracer crashed, failing a test that had passed (a picture decoded
+# by the toolkit's image plugin). It takes about an
 # hour on two cores, so the test command (scripts/test.sh) runs only a part of
 # it; run this one before a release and after a change to threads or memory.
 #
