@@ -1,5 +1,6 @@
 // The HTML dialog over the browser engine: pages served as the newer legacy
 // browser would read them, element events, bound fields, keys and host flags.
+// The serving rules alone are tried in page_serving_test.cpp.
 // Pages load in real time in the engine's own processes, so the tests wait for
 // the engine (bounded) rather than advancing the layer's clock.
 
@@ -25,68 +26,6 @@ namespace fs = std::filesystem;
 using testing_support::ClickAt;
 
 namespace {
-
-// ---------------------------------------------------------------------------
-// Conditional comments, without the browser
-
-struct ConditionalCase {
-    const char* name;
-    const char* page;
-    const char* served;
-};
-
-void PrintTo(const ConditionalCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class ConditionalComments : public ::testing::TestWithParam<ConditionalCase> {};
-
-TEST_P(ConditionalComments, AreReadAsTheNewerBrowserReadsThem) {
-    EXPECT_EQ(plat::ResolveConditionalComments(GetParam().page), GetParam().served);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Pages, ConditionalComments,
-    ::testing::Values(
-        ConditionalCase{"HiddenNewerBranchIsUnwrapped",
-                        "a<!--[if gte IE 7]>\r\n<img src=\"b.png\">\r\n<![endif]-->\r\nc",
-                        "a\r\n<img src=\"b.png\">\r\n\r\nc"},
-        ConditionalCase{"HiddenOlderBranchIsDropped",
-                        "a<!--[if lte IE 6]>\r\n<img src=\"b.jpg\">\r\n<![endif]-->\r\nc",
-                        "a\r\nc"},
-        ConditionalCase{"BothBranchesOfAGeneratedToolbar",
-                        "<!--[if lte IE 6]>\r\nOLD\r\n<![endif]-->\r\n<!--[if gte IE "
-                        "7]>\r\nNEW\r\n<![endif]-->\r\n",
-                        "\r\n\r\nNEW\r\n\r\n"},
-        ConditionalCase{"RevealedNewerBranchLosesItsMarkers",
-                        "a<!--[if gte IE 7]><!-->b<!--<![endif]-->c", "abc"},
-        ConditionalCase{"RevealedBranchForOtherBrowsersIsKept",
-                        "a<!--[if !IE]>-->b<!--<![endif]-->c", "abc"},
-        ConditionalCase{"RevealedOlderBranchIsDropped", "a<!--[if lt IE 7]><!-->b<!--<![endif]-->c",
-                        "ac"},
-        ConditionalCase{"HiddenOlderBranchWithLtIsDropped", "a<!--[if lt IE 7]>b<![endif]-->c",
-                        "ac"},
-        ConditionalCase{"BareLegacyBrowserBranchIsDropped", "a<!--[if IE]>b<![endif]-->c", "ac"},
-        ConditionalCase{"OneExactVersionIsDropped", "a<!--[if IE 8]>b<![endif]-->c", "ac"},
-        ConditionalCase{"RangeEndingAtAnOldVersionIsDropped",
-                        "a<!--[if (gt IE 5)&(lt IE 9)]>b<![endif]-->c", "ac"},
-        ConditionalCase{"AlternativeWithANewerVersionHolds",
-                        "a<!--[if (IE 6)|(gte IE 8)]>b<![endif]-->c", "abc"},
-        ConditionalCase{"KeywordsAreReadIgnoringCase", "a<!--[IF GTE ie 5.5]>b<![ENDIF]-->c",
-                        "abc"},
-        ConditionalCase{"OrdinaryCommentsStay", "a<!-- [if gte IE 7] -->b<!--x-->c",
-                        "a<!-- [if gte IE 7] -->b<!--x-->c"},
-        ConditionalCase{"HiddenBranchEndsOnlyWithTheCommentsEnd",
-                        "a<!--[if lte IE 6]>b<![endif]>c<![endif]-->d", "ad"},
-        ConditionalCase{"UnclosedConditionStaysAsWritten", "a<!--[if gte IE 7]>b",
-                        "a<!--[if gte IE 7]>b"},
-        ConditionalCase{
-            "GbkBytesPassUntouched",
-            "\xd6\xd0<!--[if lte IE 6]>\xce\xc4<![endif]--><!--[if gte IE 7]>\xb1\xbe<![endif]-->",
-            "\xd6\xd0\xb1\xbe"}),
-    [](const ::testing::TestParamInfo<ConditionalCase>& info) {
-        return std::string(info.param.name);
-    });
 
 // ---------------------------------------------------------------------------
 // Pages in the browser

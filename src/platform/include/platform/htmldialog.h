@@ -5,7 +5,9 @@
 // declaration, so the browser reads undeclared pages as GBK. They also use the
 // legacy browser's conditional comments to offer one branch to old versions
 // and another to newer ones; pages are served with the newer branch unwrapped
-// and the older one dropped (the files on disk are never touched).
+// and the older one dropped (the files on disk are never touched). How pages
+// are served is in page_serving.h, the bridge in page_bridge.h, the pages
+// kept ready in kept_pages.h.
 //
 // Page events reach C++ through a bridge living in a script world of its own,
 // out of the page's reach. Every click and change carries a snapshot of the
@@ -46,14 +48,6 @@ namespace plat {
 // must not change while another thread may read it: call it before starting
 // threads that do (a download reads the proxy settings there).
 void StartBrowserEngine();
-
-// The page as the newer browser reads it: conditional comments whose
-// condition holds for it are unwrapped, the others dropped with what they
-// hold. The newer browser is newer than any version a condition names
-// ("gte IE 7" holds, "lte IE 6" and "IE 8" do not), and it is not the legacy
-// browser itself, so a bare "IE" fails and "!IE" holds. Other comments and
-// every other byte stay as they are (GBK text passes untouched).
-std::string ResolveConditionalComments(const std::string& html);
 
 // HTML resources (placeholder pages shown before a dialog navigates), by id.
 void RegisterHtmlResource(UINT id, std::string html);
