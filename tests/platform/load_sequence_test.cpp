@@ -9,21 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "clock_timers.h"
 #include "platform/clock.h"
 
 namespace {
 
 using plat::Clock;
+using testing_support::ClockTimers;
 using plat::LoadSequence;
-
-// The sequence's timers on the layer's clock (virtual in tests).
-class ClockTimers : public plat::LoadTimers {
-public:
-    void Post(std::function<void()> fn) override { Clock::Start(0, false, std::move(fn)); }
-    void After(int ms, std::function<void()> fn) override {
-        Clock::Start(ms, false, std::move(fn));
-    }
-};
 
 // How the stand-in engine goes wrong.
 enum class Fault {
