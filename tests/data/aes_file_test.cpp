@@ -324,9 +324,15 @@ TEST_P(AesRefusals, RefusesAtOnceWritesNothingAndSaysWhat) {
                                     ? plat::Format(kAesSourceNotRegularText, src.c_str())
                                     : plat::Format(kAesTargetNotRegularText, dst.c_str());
     EXPECT_EQ(outcome.reports, Reports{refused});
-    if (std::string(c.target) == "missing.bin") EXPECT_FALSE(Exists("missing.bin"));
-    if (std::string(c.target) == "pipe") EXPECT_TRUE(fs::is_fifo(Native("pipe")));
-    if (std::string(c.target) == "dir") EXPECT_TRUE(fs::is_empty(Native("dir")));
+    if (std::string(c.target) == "missing.bin") {
+        EXPECT_FALSE(Exists("missing.bin"));
+    }
+    if (std::string(c.target) == "pipe") {
+        EXPECT_TRUE(fs::is_fifo(Native("pipe")));
+    }
+    if (std::string(c.target) == "dir") {
+        EXPECT_TRUE(fs::is_empty(Native("dir")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -75,7 +75,9 @@ TEST_P(PageKeptReady, ShowsOnlyLoadedAndWhileItsFileHasItsBytes) {
     pool.Add(GetParam().kept);
     auto found = pool.FindReady(GetParam().asked, GetParam().bytesNow);
     ASSERT_EQ(found != pool.pages().end(), GetParam().shows);
-    if (GetParam().shows) EXPECT_EQ(found->handle.number, 7);
+    if (GetParam().shows) {
+        EXPECT_EQ(found->handle.number, 7);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
