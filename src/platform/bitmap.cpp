@@ -1,6 +1,6 @@
 // Bitmaps as memory: making, copying, reading and releasing them, and turning
 // picture bytes into them. No toolkit here: the course data keeps pictures
-// with this alone, and drawing (gdi.cpp) paints into the same memory.
+// with this alone, and drawing (gdi_*.cpp) paints into the same memory.
 
 #include <algorithm>
 #include <atomic>

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <array>
+#include <cmath>
+#include <cstdint>
 
 #include "controls_internal.h"
 
@@ -149,6 +151,21 @@ void DrawArrow(CDC& dc, const CRect& r, int direction, bool enabled) {
     } else {
         draw(GetSysColor(COLOR_BTNHIGHLIGHT), 1);
         draw(GetSysColor(COLOR_BTNSHADOW), 0);
+    }
+}
+
+int RoundedDiv(std::int64_t num, std::int64_t den) {
+    if (den == 0) return 0;
+    const double q = static_cast<double>(num) / static_cast<double>(den);
+    return static_cast<int>(std::lround(q));
+}
+
+void PaintButtonFace(CDC& dc, const CRect& r, bool pressed) {
+    dc.FillSolidRect(r, GetSysColor(COLOR_BTNFACE));
+    if (pressed) {
+        dc.Draw3dRect(r, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNSHADOW));
+    } else {
+        DrawRaisedEdge(dc, r);
     }
 }
 

@@ -3,6 +3,7 @@
 // request and drawing helpers they share.
 
 #include <QString>
+#include <cstdint>
 
 #include "gdi_internal.h"
 #include "platform/controls.h"
@@ -51,6 +52,10 @@ void DrawSunkenEdge(CDC& dc, const CRect& r);   // a field's two-pixel border
 void DrawPressedEdge(CDC& dc, const CRect& r);  // a pushed button: dark frame, shadow inside
 // A filled triangle pointing up (0), down (1), left (2) or right (3), centred.
 void DrawArrow(CDC& dc, const CRect& r, int direction, bool enabled);
+// A button face: raised, or framed in the shadow colour while pressed.
+void PaintButtonFace(CDC& dc, const CRect& r, bool pressed);
+// num / den rounded to the nearest whole number; 0 when den is 0.
+int RoundedDiv(std::int64_t num, std::int64_t den);
 // Copies what the parent painted under the control into the control's picture,
 // for a background left to show through.
 void FillFromParent(CWnd* control, CDC& dc);

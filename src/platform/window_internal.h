@@ -219,6 +219,9 @@ void RequestSystemClose(WindowImpl& impl);
 
 void RaiseTopLevel(HWND hwnd);
 void RemoveTopLevel(HWND hwnd);
+// Tells the window system whether to keep a top-level window above the
+// others, as the layer stacks it, and the windows it owns with it.
+void ApplyTopmost(HWND hwnd);
 void InstallInputFilter();
 void ApplyToolkitCursor(int idc);
 // Quits nested loops whose condition became true.

@@ -12,33 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "canvas.h"
 #include "platform/files.h"
+
+using namespace testing_support;
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kGrey = RGB(128, 128, 128);
 // The colour the picture buttons treat as "no pixel here".
 constexpr COLORREF kKey = RGB(255, 238, 255);
-
-// A memory DC drawing into its own bitmap.
-struct Canvas {
-    Canvas(int w, int h, COLORREF fill) : bmp(CreateBitmap32(w, h, fill)) {
-        dc.CreateCompatibleDC();
-        dc.SelectObject(bmp);
-    }
-    ~Canvas() {
-        dc.DeleteDC();
-        DeleteBitmap(bmp);
-    }
-    COLORREF At(int x, int y) const { return GetBitmapPixel(bmp, x, y); }
-    HBITMAP bmp;
-    CDC dc;
-};
 
 // A bitmap filled row by row from colours.
 HBITMAP MakePicture(const std::vector<std::vector<COLORREF>>& rows) {
@@ -61,13 +44,6 @@ bool Near(COLORREF a, COLORREF b, int tolerance) {
         if (std::abs(Channel(a, shift) - Channel(b, shift)) > tolerance) return false;
     }
     return true;
-}
-
-int InkCount(const Canvas& c, const CRect& area, COLORREF background) {
-    int ink = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x) ink += c.At(x, y) != background;
-    return ink;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,59 @@
+// The toolkit widget of a window the layer paints itself, and what its
+// events become: a paint shows the window's surface after WM_PAINT has drawn
+// into it, the window manager's close is the system command it is on the
+// framework, moves and resizes are WM_MOVE and WM_SIZE.
+
+#include <QCloseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "window_internal.h"
+
+namespace plat::detail {
+
+WndWidget::WndWidget(WindowImpl* i, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), impl(i) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void WndWidget::paintEvent(QPaintEvent* e) {
+    if (!impl) return;
+    impl->inPaintEvent = true;
+    impl->PaintNow();
+    impl->inPaintEvent = false;
+    QPainter p(this);
+    if (!impl->surface.isNull()) {
+        p.drawImage(e->rect(), impl->surface, e->rect());
+    }
+}
+
+void RequestSystemClose(WindowImpl& impl) {
+    // The window manager's close arrives as the system command it is on the
+    // framework; the default handling turns it into WM_CLOSE, and a window
+    // that must not close on it says so in its WM_SYSCOMMAND handler.
+    impl.wnd->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void WndWidget::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (impl) RequestSystemClose(*impl);
+}
+
+void WndWidget::moveEvent(QMoveEvent*) {
+    if (impl) impl->FitPendingFrame();
+    if (impl && isWindow()) impl->wnd->SendMessage(WM_MOVE, 0, MAKELPARAM(x(), y()));
+}
+
+void WndWidget::resizeEvent(QResizeEvent*) {
+    if (impl) impl->FitPendingFrame();
+    if (impl) impl->wnd->SendMessage(WM_SIZE, 0, MAKELPARAM(width(), height()));
+}
+
+void WndWidget::showEvent(QShowEvent*) {
+    if (impl) impl->FitPendingFrame();
+}
+
+}  // namespace plat::detail
