@@ -803,13 +803,13 @@ UINT VirtualKeyForChar(char32_t ch) {
 
 void TypeText(const std::string& utf8) {
     for (char32_t ch : QString::fromStdString(utf8).toStdU32String()) {
-        std::string one = QString::fromStdU32String(std::u32string(1, ch)).toStdString();
+        // Made once, not assigned over: gcc 12 inlines an assignment of a
+        // short literal to a string and reports copies of impossible sizes
+        // (false positives of its -Wrestrict and -Wstringop-overflow).
+        const std::string one = ch == '\n' || ch == '\r'
+                                    ? std::string(1, '\r')
+                                    : QString::fromStdU32String(std::u32string(1, ch)).toStdString();
         UINT vk = VirtualKeyForChar(ch);
-        // GCC 12 inlines this short string copy and reports an overlap of impossible
-        // size, a known false positive of its -Wrestrict on std::string.
-        TESSALY_GCC_WARNING_OFF("-Wrestrict")
-        if (ch == '\n' || ch == '\r') one = "\r";
-        TESSALY_GCC_WARNING_ON
         KeyDown(vk, one);
         KeyUp(vk);
     }

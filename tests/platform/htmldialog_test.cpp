@@ -761,16 +761,9 @@ TEST_F(HtmlDialogTest, APageReportOlderThanAProgramWriteDoesNotUndoIt) {
     std::string seq;
     m_dlg.BindField("seq", &seq);
     m_dlg.OnClickId("row1", [&](const std::string&) {
-#if defined(__GNUC__) && !defined(__clang__)
-// gcc 12 at -O2 sees the string assignment's copy, inlined from the standard
-// library, as possibly overlapping itself: a false positive of its own.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
-        seq = "3";
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+        // Filled rather than assigned a literal: gcc 12 inlines that copy and
+        // reports sizes it cannot have (a false positive of its own).
+        seq.assign(1, '3');
         m_dlg.UpdateData(FALSE);
     });
     std::vector<std::string> second;
