@@ -206,11 +206,11 @@ void AttachPage(BrowserState& st, BrowserPage* page) {
     });
     // Page events are handled outside the engine's report, so that a
     // handler may run a modal loop or navigate.
-    page->onMessage = [s, ctx](const QString& json) {
+    page->onMessage = [s, ctx](const std::string& json) {
         QMetaObject::invokeMethod(
             ctx,
             [s, json] {
-                PageMessage msg = ParsePageMessage(json.toStdString());
+                PageMessage msg = ParsePageMessage(json);
                 if (msg.type == "drawn") {
                     Uncover(*s);
                     return;
@@ -292,8 +292,8 @@ bool BrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType type, 
 // Of the console output only the bridge's messages are the program's.
 void BrowserPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message,
                                            int, const QString&) {
-    const QString& key = BridgeMessageKey();
-    if (onMessage && message.startsWith(key)) onMessage(message.mid(key.size()));
+    if (!onMessage) return;
+    if (std::optional<std::string> json = BridgeMessageIn(message.toStdString())) onMessage(*json);
 }
 
 bool BrowserView::event(QEvent* e) {

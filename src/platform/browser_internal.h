@@ -27,7 +27,7 @@ class BrowserPage : public QWebEnginePage {
 public:
     using QWebEnginePage::QWebEnginePage;
     // Receives the bridge script's messages.
-    std::function<void(const QString&)> onMessage;
+    std::function<void(const std::string&)> onMessage;
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
