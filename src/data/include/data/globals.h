@@ -82,7 +82,9 @@ public:
     // program runs without a database: the connection object is dropped and
     // "打开题库oprecord.mdb失败" is logged. Shows nothing.
     // A file found damaged counts as a failed open: nothing more is written
-    // into it, and the study state goes to the status files instead.
+    // into it, and the study state goes to the status files instead. So do a
+    // file another program keeps locked (the open waits only briefly) and
+    // one that cannot be written; DatabaseOpenFault says which it was.
     static void OpenConnection();
     static void CloseConnection();
     // A connection whose file turned out damaged since counts as none.
