@@ -50,6 +50,31 @@ bool FolderWritable() {
     return !plat::DirectoryExists(skin) || plat::CanCreateFilesIn(skin);
 }
 
+// What start-up does about study records it could not open. A lock another
+// program keeps is named, and the learner waits it out (retry) or ends
+// before a session whose work the next start could not take in; a file that
+// cannot be written ends the program as a folder that cannot be written
+// does; a damaged one is named and the session keeps its state in the status
+// files. False when the program ends.
+bool StudyRecordsReady() {
+    for (;;) {
+        switch (Globals::DatabaseOpenFault()) {
+            case plat::DbFault::Locked:
+                if (AfxMessageBox(kDatabaseInUseText, MB_RETRYCANCEL) != IDRETRY) return false;
+                Globals::OpenConnection();
+                break;
+            case plat::DbFault::ReadOnly:
+                AfxMessageBox(kDatabaseReadOnlyText, MB_OK);
+                return false;
+            case plat::DbFault::Damaged:
+                AfxMessageBox(kDatabaseDamagedText, MB_OK);
+                return true;
+            default:
+                return true;
+        }
+    }
+}
+
 std::string FirstCharacters(const std::string& utf8, std::size_t count) {
     std::u32string text = plat::Utf8ToU32(utf8);
     if (text.size() > count) text.resize(count);
@@ -113,7 +138,7 @@ BOOL CKorvelApp::InitInstance() {
         return FALSE;
     }
     Globals::AppendLog("isRunning()!");
-    if (Globals::IsDatabaseDamaged()) AfxMessageBox(kDatabaseDamagedText, MB_OK);
+    if (!StudyRecordsReady()) return FALSE;
     CSplashWnd::EnableSplashScreen(TRUE);
     Globals::AppendLog("CSplashWnd::EnableSplashScreen(TRUE)!");
     pages::g_pPracticeLock = std::make_unique<std::mutex>();
@@ -186,7 +211,7 @@ HWND CKorvelApp::MarkerHandle(bool reportErrors) {
             if (data && data->size() == kMarkerBytes) hwnd = HandleOfMarker(*data);
         }
     } else if (reportErrors) {
-        AfxMessageBox(g_pConnection->LastError(), MB_OK);
+        AfxMessageBoxes(Globals::ReadReports(false));
     }
     return hwnd;
 }
@@ -212,14 +237,19 @@ BOOL CKorvelApp::isRunning() {
 }
 
 void CKorvelApp::WriteInstanceMarker() {
-    DeleteInstanceMarker();
-    if (!g_pConnection) return;
-    const HWND hwnd = m_pMainWnd ? m_pMainWnd->m_hWnd : 0;
-    if (!g_pConnection->Execute("INSERT INTO tb_rawdata (f_id, f_data) VALUES (0, ?)",
-                                plat::DbBlob{MarkerBytes(hwnd)})) {
-        AfxMessageBox(g_pConnection->LastError(), MB_OK);
+    if (!g_pConnection) {
+        DeleteInstanceMarker();
         return;
     }
+    const HWND hwnd = m_pMainWnd ? m_pMainWnd->m_hWnd : 0;
+    // Queued with the old row's delete, as every write: a lock another
+    // program keeps holds the row back (and is told as any kept write),
+    // not the window. The folder's lock, not the row, keeps a second copy out.
+    Globals::ExecuteTogether([hwnd, this] {
+        DeleteInstanceMarker();
+        Globals::ExecuteSQL("INSERT INTO tb_rawdata (f_id, f_data) VALUES (0, ?)",
+                            plat::DbBlob{MarkerBytes(hwnd)});
+    });
     if (plat::ExposeWindow(g_strAppDir, hwnd)) m_hExposedWnd = hwnd;
 }
 

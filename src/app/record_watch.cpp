@@ -1,5 +1,9 @@
 #include "app/record_watch.h"
 
+#include <utility>
+
+#include "app/korvel_app.h"
+
 #include "data/globals.h"
 #include "platform/msgbox.h"
 
@@ -34,6 +38,9 @@ bool RecordWatch::OnMessage(UINT message, WPARAM wParam) {
                     if (g_pConnection && g_pConnection->WritesHeld()) Tell();
                 });
             }
+            break;
+        case plat::WriteHold::Damaged:
+            if (!std::exchange(m_bToldDamaged, true)) AfxMessageBox(kDatabaseDamagedText, MB_OK);
             break;
         case plat::WriteHold::Stored:
             if (m_lockTimer) plat::Clock::Stop(m_lockTimer);

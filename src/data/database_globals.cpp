@@ -1,6 +1,8 @@
 // The study-record connection of the program and the rows written outside the
 // study-state savers: method rows, the session row.
 
+#include <utility>
+
 #include "data/globals.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -8,7 +10,9 @@
 
 namespace {
 
-bool g_bDatabaseDamaged = false;
+plat::DbFault g_eOpenFault = plat::DbFault::None;
+// Whether a read met another program's lock since the last that succeeded.
+bool g_bReadLockTold = false;
 
 std::string DatabasePath() {
     return g_strAppDir + "\\oprecord.mdb";
@@ -26,7 +30,7 @@ void Globals::OpenConnection() {
     }
     g_pConnection = std::make_unique<plat::Database>();
     const bool opened = g_pConnection->Open(database, plat::Database::OpenMode::Existing);
-    g_bDatabaseDamaged = g_pConnection->IsDamaged();
+    g_eOpenFault = opened ? plat::DbFault::None : g_pConnection->LastFault();
     if (!opened) {
         g_pConnection.reset();
         AppendLog("打开题库oprecord.mdb失败");
@@ -34,7 +38,27 @@ void Globals::OpenConnection() {
 }
 
 bool Globals::IsDatabaseDamaged() {
-    return g_bDatabaseDamaged;
+    return g_eOpenFault == plat::DbFault::Damaged;
+}
+
+plat::DbFault Globals::DatabaseOpenFault() {
+    return g_eOpenFault;
+}
+
+Reports Globals::ReadReports(bool read) {
+    if (read || !g_pConnection) {
+        g_bReadLockTold = false;
+        return {};
+    }
+    switch (g_pConnection->LastFault()) {
+        case plat::DbFault::Locked:
+            if (std::exchange(g_bReadLockTold, true)) return {};
+            return {kRecordsLockedReadText};
+        case plat::DbFault::Damaged:
+            return {};
+        default:
+            return {g_pConnection->LastError()};
+    }
 }
 
 void Globals::RemoveTemplateCopyLeftovers() {

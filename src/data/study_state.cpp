@@ -31,9 +31,10 @@ int ToStored32(std::int64_t t) {
     return static_cast<int>(static_cast<std::uint32_t>(t));
 }
 
-// A failed read reports the database's own text; what was applied stays.
+// A failed read reports what the learner is told of it; what was applied
+// stays.
 Reports ReadError() {
-    return {g_pConnection->LastError()};
+    return Globals::ReadReports(false);
 }
 
 // Walks the rows of a query, handing each to `apply`; stops at an error.
@@ -46,7 +47,7 @@ Reports ForEachRow(std::string_view sql, Apply apply,
     for (;;) {
         switch (st.Step()) {
             case plat::Statement::StepResult::Done:
-                return {};
+                return Globals::ReadReports(true);
             case plat::Statement::StepResult::Error:
                 return ReadError();
             case plat::Statement::StepResult::Row:

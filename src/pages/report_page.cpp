@@ -98,7 +98,7 @@ std::optional<plat::DbRows> ReportQueryValues(std::string_view sql,
         return std::nullopt;
     }
     std::optional<plat::DbRows> rows = g_pConnection->QueryValues(sql, values);
-    if (!rows) AfxMessageBox(g_pConnection->LastError(), MB_OK);
+    AfxMessageBoxes(Globals::ReadReports(rows.has_value()));
     return rows;
 }
 

@@ -216,11 +216,22 @@ struct Database::Impl {
     // and the user-interface thread's never interleave their error texts.
     mutable std::recursive_mutex lock;
     mutable std::string lastError;
+    // SQLite's result code of that failure.
+    mutable int lastCode = SQLITE_OK;
     // Set by the first result that says the file is damaged; cleared by Open.
     std::atomic<bool> damaged{false};
     // Notes a failure's result code; true when it says the file is damaged.
-    bool NoteDamage(int rc) {
-        if ((rc & 0xFF) == SQLITE_CORRUPT) damaged.store(true);
+    // A statement that meets the damage first tells the listener; the open
+    // does not, as its caller is told.
+    bool NoteDamage(int rc, bool tell = true) {
+        if ((rc & 0xFF) == SQLITE_CORRUPT && !damaged.exchange(true) && tell) {
+            std::function<void(WriteHold)> listener;
+            {
+                std::lock_guard<std::mutex> q(queueLock);
+                listener = holdListener;
+            }
+            if (listener) listener(WriteHold::Damaged);
+        }
         return damaged.load();
     }
 
@@ -397,13 +408,34 @@ void Database::RunWriter() {
     }
 }
 
-Database::BatchResult Database::ClassifyFailure(int code) {
+namespace {
+
+DbFault FaultOf(int code) {
     switch (code & 0xff) {
+        case SQLITE_OK:
+            return DbFault::None;
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return Database::BatchResult::Locked;
+            return DbFault::Locked;
+        case SQLITE_READONLY:
+            return DbFault::ReadOnly;
         case SQLITE_FULL:
         case SQLITE_IOERR:
+            return DbFault::NoSpace;
+        case SQLITE_CORRUPT:
+            return DbFault::Damaged;
+        default:
+            return DbFault::Other;
+    }
+}
+
+}  // namespace
+
+Database::BatchResult Database::ClassifyFailure(int code) {
+    switch (FaultOf(code)) {
+        case DbFault::Locked:
+            return Database::BatchResult::Locked;
+        case DbFault::NoSpace:
             return Database::BatchResult::NoSpace;
         default:
             return Database::BatchResult::Failed;
@@ -432,11 +464,12 @@ Database::BatchResult Database::StoreBatch(const std::vector<DbWrite>& batch) {
         }
         if (result != BatchResult::Stored) {
             const std::string error = LastError();
+            const int code = m_impl->lastCode;
             ExecuteScript("ROLLBACK");
-            SetError(error);
+            SetError(error, code);
         }
     }
-    sqlite3_busy_timeout(db, kDatabaseLockWaitMs);
+    sqlite3_busy_timeout(db, kReadLockWaitMs);
     return result;
 }
 
@@ -445,16 +478,23 @@ Database::BatchResult Database::StoreBatch(const std::vector<DbWrite>& batch) {
 void Database::SetConnectionError() const {
     std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
     m_impl->lastError = m_impl->db ? sqlite3_errmsg(m_impl->db) : "the database is not open";
+    m_impl->lastCode = m_impl->db ? sqlite3_errcode(m_impl->db) : SQLITE_MISUSE;
 }
 
-void Database::SetError(std::string text) const {
+void Database::SetError(std::string text, int code) const {
     std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
     m_impl->lastError = std::move(text);
+    m_impl->lastCode = code;
 }
 
 std::string Database::LastError() const {
     std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
     return m_impl->lastError;
+}
+
+DbFault Database::LastFault() const {
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    return m_impl->damaged ? DbFault::Damaged : FaultOf(m_impl->lastCode);
 }
 
 namespace {
@@ -489,11 +529,11 @@ bool Database::Open(std::string_view path, OpenMode mode) {
         // records an empty file is a broken copy, not a database.
         const auto size = FileSize(path);
         if (!size) {
-            m_impl->lastError = "unable to open database file";
+            SetError("unable to open database file", SQLITE_CANTOPEN);
             return false;
         }
         if (*size == 0) {
-            m_impl->lastError = "file is not a database";
+            SetError("file is not a database", SQLITE_NOTADB);
             return false;
         }
     }
@@ -501,7 +541,7 @@ bool Database::Open(std::string_view path, OpenMode mode) {
     if (mode == OpenMode::Create) flags |= SQLITE_OPEN_CREATE;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(native.c_str(), &db, flags, ShimVfs());
-    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, kDatabaseLockWaitMs);
+    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, kReadLockWaitMs);
     if (rc == SQLITE_OK) {
         // SQLite reads the file lazily; reading the schema here makes a file
         // that is not a database fail at the open, as callers expect.
@@ -512,17 +552,22 @@ bool Database::Open(std::string_view path, OpenMode mode) {
         // damaged page, after others have written into the file.
         rc = SQLITE_CORRUPT;
     }
+    if (rc == SQLITE_OK && !memory && sqlite3_db_readonly(db, "main") == 1) {
+        // SQLite opens a file it may not write for reading only, and every
+        // write then fails: the study records are refused at the open instead.
+        rc = SQLITE_READONLY;
+    }
     if (rc != SQLITE_OK) {
-        m_impl->NoteDamage(rc);
-        m_impl->lastError = m_impl->damaged ? sqlite3_errstr(SQLITE_CORRUPT)
-                            : db            ? sqlite3_errmsg(db)
-                                            : sqlite3_errstr(rc);
+        m_impl->NoteDamage(rc, false);
+        if (m_impl->damaged) rc = SQLITE_CORRUPT;
+        SetError(db != nullptr && sqlite3_errcode(db) == rc ? sqlite3_errmsg(db) : sqlite3_errstr(rc),
+                 rc);
         sqlite3_close(db);
         return false;
     }
     m_impl->db = db;
     m_impl->KeepIdleFor(db);
-    m_impl->lastError.clear();
+    SetError("", SQLITE_OK);
     return true;
 }
 
@@ -563,11 +608,11 @@ int Database::Changes() const {
 Statement Database::Prepare(std::string_view sql) {
     Held held(*m_impl);
     if (!m_impl->db) {
-        m_impl->lastError = "the database is not open";
+        SetError("the database is not open", SQLITE_MISUSE);
         return Statement();
     }
     if (m_impl->damaged) {
-        m_impl->lastError = sqlite3_errstr(SQLITE_CORRUPT);
+        SetError(sqlite3_errstr(SQLITE_CORRUPT), SQLITE_CORRUPT);
         return Statement();
     }
     {
@@ -584,13 +629,14 @@ Statement Database::Prepare(std::string_view sql) {
         sqlite3_prepare_v2(m_impl->db, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
     if (rc != SQLITE_OK || stmt == nullptr) {
         m_impl->NoteDamage(rc);
-        m_impl->lastError = rc != SQLITE_OK ? sqlite3_errmsg(m_impl->db) : "empty statement";
+        SetError(rc != SQLITE_OK ? sqlite3_errmsg(m_impl->db) : "empty statement",
+                 rc != SQLITE_OK ? rc : SQLITE_MISUSE);
         sqlite3_finalize(stmt);
         return Statement();
     }
     if (tail && !Trim(std::string_view(tail, sql.data() + sql.size() - tail)).empty()) {
         // Only the first statement would run: refuse rather than half-run.
-        m_impl->lastError = "more than one statement";
+        SetError("more than one statement", SQLITE_MISUSE);
         sqlite3_finalize(stmt);
         return Statement();
     }
@@ -626,11 +672,11 @@ bool Database::ExecuteValues(std::string_view sql, std::span<const DbValue> valu
 bool Database::ExecuteScript(std::string_view sql) {
     Held held(*m_impl);
     if (!m_impl->db) {
-        m_impl->lastError = "the database is not open";
+        SetError("the database is not open", SQLITE_MISUSE);
         return false;
     }
     if (m_impl->damaged) {
-        m_impl->lastError = sqlite3_errstr(SQLITE_CORRUPT);
+        SetError(sqlite3_errstr(SQLITE_CORRUPT), SQLITE_CORRUPT);
         return false;
     }
     const std::string text(sql);
@@ -638,7 +684,7 @@ bool Database::ExecuteScript(std::string_view sql) {
     const int rc = sqlite3_exec(m_impl->db, text.c_str(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
         m_impl->NoteDamage(rc);
-        m_impl->lastError = message ? message : sqlite3_errstr(rc);
+        SetError(message ? message : sqlite3_errstr(rc), rc);
         sqlite3_free(message);
         return false;
     }
@@ -656,8 +702,9 @@ bool Database::Transaction(const std::function<void()>& writes) {
     writes();
     if (ExecuteScript("COMMIT")) return true;
     const std::string error = LastError();
+    const int code = m_impl->lastCode;
     ExecuteScript("ROLLBACK");
-    SetError(error);
+    SetError(error, code);
     return false;
 }
 
@@ -768,7 +815,7 @@ bool Statement::Bind(int index, const DbValue& value) {
 bool Statement::BindAll(std::span<const DbValue> values) {
     if (!m_stmt) return false;
     if (static_cast<int>(values.size()) != sqlite3_bind_parameter_count(m_stmt->stmt)) {
-        if (m_db) m_db->SetError("the statement has a different number of parameters");
+        if (m_db) m_db->SetError("the statement has a different number of parameters", SQLITE_RANGE);
         return false;
     }
     for (std::size_t i = 0; i < values.size(); ++i) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+
 #include "app/splash.h"
 #include "damaged_pages.h"
 #include "engine/frame_mgr.h"
@@ -16,6 +19,7 @@
 #include "pages/review_page.h"
 #include "platform/input.h"
 #include "platform/instance.h"
+#include "platform/database.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
 #include "shell_fixture.h"
@@ -167,6 +171,117 @@ TEST_F(ShellTest, DamagedStudyRecordsAreNamedOnceAndTheStateGoesToTheStatusFiles
     EXPECT_EQ(Boxes(), std::vector<std::string>{kDatabaseDamagedText});
     EXPECT_EQ(ReadFile("oprecord.mdb"), damaged);
     EXPECT_EQ(ReadFile("pf_blue/.tm.st"), "<tmid:1001><status:0>\r\n<tmid:1002><status:1>\r\n");
+}
+
+// Another program holds the study records as the program starts. A write
+// lock (IMMEDIATE) keeps no reader out: the window comes up at once, the
+// marker row waits with the other writes instead of freezing the start for
+// as long as a statement waits and then showing the engine's English, and
+// everything is stored once the lock is gone. A lock that keeps readers out
+// too (EXCLUSIVE, a backup or sync tool's) is named at once, in Chinese; the
+// learner waits it out (retry) or ends before a session, whose work would go
+// to status files the next start does not read.
+class RecordsHeldAtStart : public ShellTest {
+protected:
+    void Hold(const char* begin) {
+        std::filesystem::copy_file(m_dir / "dat/tmdb/0001.dat", m_dir / "oprecord.mdb");
+        ASSERT_TRUE(m_other.Open(Native("oprecord.mdb")));
+        ASSERT_TRUE(m_other.ExecuteScript(begin));
+        ASSERT_TRUE(m_other.Execute(
+            "INSERT INTO tb_localversion (f_filename, f_path, f_version) VALUES (?, '', 1)",
+            "tool.exe"));
+    }
+    static std::int64_t MsSince(std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - start)
+            .count();
+    }
+    bool StatusFilesWritten() const {
+        return Exists("pf_blue/.tm.st") || Exists("pf_blue/.test.st") ||
+               Exists("pf_blue/.video.st");
+    }
+
+    plat::Database m_other;
+};
+
+TEST_F(RecordsHeldAtStart, AWriteLockLetsTheWindowUpAtOnceAndEverythingIsStoredAfterIt) {
+    ASSERT_NO_FATAL_FAILURE(Hold("BEGIN IMMEDIATE"));
+    const auto start = std::chrono::steady_clock::now();
+    std::int64_t tookMs = -1;
+    Table marker;
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
+        tookMs = MsSince(start);
+        EXPECT_TRUE(dlg.IsWindowVisible());
+        ASSERT_TRUE(m_other.ExecuteScript("COMMIT"));
+        marker = Rows("SELECT length(f_data) FROM tb_rawdata WHERE f_id = 0");
+    }));
+    EXPECT_LT(tookMs, plat::kDatabaseLockWaitMs / 4);
+    EXPECT_EQ(marker, (Table{{"4"}}));
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front();
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_op_login"), (Table{{"1"}}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_st_tm"), (Table{{"2"}}));
+    EXPECT_FALSE(StatusFilesWritten());
+}
+
+TEST_F(RecordsHeldAtStart, ALockThatKeepsReadersOutIsNamedAtOnceAndCancelEndsBeforeASession) {
+    ASSERT_NO_FATAL_FAILURE(Hold("BEGIN EXCLUSIVE"));
+    (*m_boxes)->QueueAnswer(IDCANCEL);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(RunProgram());
+    EXPECT_LT(MsSince(start), plat::kDatabaseLockWaitMs / 4);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kDatabaseInUseText});
+    EXPECT_EQ((*m_boxes)->shown.at(0).type & 0xF, MB_RETRYCANCEL);
+    EXPECT_FALSE(StatusFilesWritten());
+    ASSERT_TRUE(m_other.ExecuteScript("COMMIT"));
+    EXPECT_TRUE(Rows("SELECT * FROM tb_op_login").empty());
+}
+
+// The learner waits until the other program is done and tries again: the
+// session runs on the study records.
+class ReleasingBoxes : public plat::RecordingMessageBoxes {
+public:
+    std::function<void()> onShow;
+    int Show(CWnd* owner, const std::string& text, const std::string& caption,
+             UINT type) override {
+        const int answer = RecordingMessageBoxes::Show(owner, text, caption, type);
+        if (onShow) onShow();
+        return answer;
+    }
+};
+
+TEST_F(RecordsHeldAtStart, ALockThatKeepsReadersOutIsWaitedOutWithRetry) {
+    ASSERT_NO_FATAL_FAILURE(Hold("BEGIN EXCLUSIVE"));
+    auto boxes = std::make_shared<ReleasingBoxes>();
+    boxes->QueueAnswer(IDRETRY);
+    boxes->onShow = [this] { EXPECT_TRUE(m_other.ExecuteScript("COMMIT")); };
+    plat::SetMessageBoxService(boxes);
+    EXPECT_TRUE(RunProgram([](CKorvelDlg&) { g_arrTM.at(1)->m_nStatus = TM_STATUS_FINISHED; }));
+    m_boxes.reset();
+    m_boxes = std::make_unique<testing_support::MessageBoxes>();
+    ASSERT_EQ(boxes->shown.size(), 1u);
+    EXPECT_EQ(boxes->shown[0].text, kDatabaseInUseText);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_op_login"), (Table{{"1"}}));
+    EXPECT_EQ(Rows("SELECT f_id, f_status FROM tb_st_tm ORDER BY f_id"),
+              (Table{{"1001", "0"}, {"1002", "1"}}));
+    EXPECT_FALSE(StatusFilesWritten());
+}
+
+// A study-record file that cannot be written in a folder that can: SQLite
+// would open it for reading and drop every write after one English message.
+// Said once, in Chinese, and the program ends as for a read-only folder.
+TEST_F(ShellTest, StudyRecordsThatCannotBeWrittenAreNamedOnceAndTheProgramEnds) {
+    std::filesystem::copy_file(m_dir / "dat/tmdb/0001.dat", m_dir / "oprecord.mdb");
+    const std::optional<std::string> before = ReadFile("oprecord.mdb");
+    bool ran = false;
+    {
+        testing_support::UnwritableTree unwritable(m_dir / "oprecord.mdb");
+        if (!unwritable.Holds()) GTEST_SKIP() << "no way to make a file unwritable here";
+        ran = RunProgram();
+    }
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kDatabaseReadOnlyText});
+    EXPECT_EQ(ReadFile("oprecord.mdb"), before);
+    EXPECT_FALSE(Exists("pf_blue/.tm.st"));
 }
 
 struct WarningCase {

@@ -380,6 +380,30 @@ TEST_F(StudyStateTest, StoredMethodsOutsideTheQuestionsFramesAndLinesAreSkipped)
     EXPECT_EQ(question.marked, (std::vector<std::pair<int, int>>{{1, 2}, {3, 1}, {2, 2}}));
 }
 
+// A lock that keeps readers out too (a backup or sync tool's): the methods
+// used in the question cannot be read now. The learner is told once, in
+// Chinese, not in the engine's English nor again at every question while the
+// lock lasts, and goes on; the methods are read once the lock is gone, and a
+// later lock is news again.
+TEST_F(StudyStateTest, MethodsUnderALockThatKeepsReadersOutAreNamedOnceInChinese) {
+    StartWithDatabase();
+    Globals::InsertMethodState(1, 1001, 1, 2);
+    ASSERT_TRUE(g_pConnection->FinishWrites());
+    plat::Database other;
+    ASSERT_TRUE(other.Open(Native("oprecord.mdb")));
+    Marks question({2});
+    for (int spell = 0; spell < 2; ++spell) {
+        ASSERT_TRUE(other.ExecuteScript("BEGIN EXCLUSIVE"));
+        EXPECT_EQ(Globals::loadTMMethod(1001, question), Reports{kRecordsLockedReadText});
+        EXPECT_EQ(Globals::loadTMMethod(1001, question), Reports{});
+        EXPECT_TRUE(question.marked.empty());
+        ASSERT_TRUE(other.ExecuteScript("COMMIT"));
+        EXPECT_EQ(Globals::loadTMMethod(1001, question), Reports{});
+        EXPECT_EQ(question.marked, (std::vector<std::pair<int, int>>{{1, 2}}));
+        question.marked.clear();
+    }
+}
+
 TEST_F(StudyStateTest, MethodRowsCarryTheSessionAndTheAttempt) {
     StartWithDatabase();
     const std::string op = Globals::OperationId(plat::Clock::FromLocal({2012, 3, 2, 9, 5, 7}));

@@ -14,8 +14,10 @@
 #include <iterator>
 #include <memory>
 
+#include "app/korvel_app.h"
 #include "app/korvel_dlg.h"
 #include "app/record_watch.h"
+#include "damaged_pages.h"
 #include "data/globals.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
@@ -54,6 +56,11 @@ protected:
         return std::chrono::duration_cast<std::chrono::milliseconds>(
                    std::chrono::steady_clock::now() - start)
             .count();
+    }
+
+    static std::string ReadBytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     // The disk fills up for as long as it lives.
@@ -102,6 +109,82 @@ TEST_F(RecordKeepingEndToEnd,
     EXPECT_EQ(Rows("SELECT f_id, f_fmindex, f_method FROM tb_st_tmmethod ORDER BY rowid"),
               (std::vector<Row>{{"1001", "1", "1"}, {"1001", "2", "2"}}));
     EXPECT_EQ(Rows("SELECT f_id FROM tb_op_tm ORDER BY rowid"), (std::vector<Row>{{"1001"}}));
+}
+
+// A backup or sync tool's lock keeps readers out too: the question the
+// learner goes on to cannot read the methods used in it before. The next
+// question still comes up at once (it waited as long as writes wait, then
+// showed the engine's English, and stored the question left only after that
+// box), the learner is told once in Chinese and goes on, and the attempts are
+// stored once the lock is gone.
+TEST_F(RecordKeepingEndToEnd, UnderALockThatKeepsReadersOutTheNextQuestionComesUpAtOnce) {
+    RunProgram([&](CKorvelDlg& main) {
+        plat::Database other;
+        ASSERT_NO_FATAL_FAILURE(programtest::OpenChapterOne(main));
+        Click(*main.GetExerList(), "#btnStart");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
+        CExerPlayDlg& player = *main.GetPracticePlayer();
+
+        ASSERT_TRUE(other.Open((m_dir / "oprecord.mdb").string()));
+        ASSERT_TRUE(other.ExecuteScript("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(other.Execute(
+            "INSERT INTO tb_localversion (f_filename, f_path, f_version) VALUES ('tool.exe', '', 1)"));
+        const std::int64_t froze = MsTaken([&] {
+            Click(player, "#ButtonNext");
+            ASSERT_TRUE(plat::WaitForBrowser(
+                [&] { return g_pCurQuestion != nullptr && g_pCurQuestion->m_nId == 1002; }));
+        });
+        EXPECT_LT(froze, plat::kDatabaseLockWaitMs / 4);
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return !(*m_boxes)->shown.empty(); }));
+        Click(player, "#ButtonNext");
+        ASSERT_TRUE(plat::WaitForBrowser(
+            [&] { return g_pCurQuestion != nullptr && g_pCurQuestion->m_nId == 1003; }));
+        testing_support::Pump();
+
+        ASSERT_TRUE(other.ExecuteScript("COMMIT"));
+        EXPECT_TRUE(g_pConnection->FinishWrites());
+        Click(player, "#ButtonStop");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion == nullptr; }));
+    });
+    std::vector<std::string> shown;
+    for (const auto& box : (*m_boxes)->shown) shown.push_back(box.text);
+    EXPECT_EQ(shown, std::vector<std::string>{kRecordsLockedReadText});
+    EXPECT_EQ(Rows("SELECT f_id FROM tb_op_tm ORDER BY rowid"),
+              (std::vector<Row>{{"1001"}, {"1002"}, {"1003"}}));
+}
+
+// Damage met in the study records while the learner practises (a failing
+// disk, a stray write) is told when it is met, once, in Chinese, as at
+// start-up; nothing more goes into the file, and the study state goes to the
+// status files at the end.
+TEST_F(RecordKeepingEndToEnd, DamageMetWhileTheLearnerPractisesIsToldOnceAndTheStateKept) {
+    const std::string records = (m_dir / "oprecord.mdb").string();
+    std::string damaged;
+    RunProgram([&](CKorvelDlg& main) {
+        ASSERT_NO_FATAL_FAILURE(programtest::OpenChapterOne(main));
+        Click(*main.GetExerList(), "#btnStart");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
+        CExerPlayDlg& player = *main.GetPracticePlayer();
+        ASSERT_TRUE(g_pConnection->FinishWrites());
+        testing_support::DamageDatabasePages(records);
+        damaged = ReadBytes(records);
+
+        Click(player, "#ButtonNext");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return Told(kDatabaseDamagedText); }));
+        Click(player, "#ButtonNext");
+        ASSERT_TRUE(plat::WaitForBrowser(
+            [&] { return g_pCurQuestion != nullptr && g_pCurQuestion->m_nId == 1003; }));
+        testing_support::Pump();
+        Click(player, "#ButtonStop");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion == nullptr; }));
+    });
+    const auto& shown = (*m_boxes)->shown;
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                            [](const auto& box) { return box.text == kDatabaseDamagedText; }),
+              1);
+    EXPECT_EQ(shown.size(), 1u) << shown.back().text;
+    EXPECT_EQ(ReadBytes(records), damaged);
+    EXPECT_TRUE(fs::exists(m_dir / "pf_blue" / ".tm.st"));
 }
 
 TEST_F(RecordKeepingEndToEnd,

@@ -16,6 +16,7 @@
 
 #include "damaged_pages.h"
 #include "platform/files.h"
+#include "unwritable_tree.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ TEST_F(DatabaseTest, DamageMetByAStatementStopsEveryWriteAfterIt) {
     db.WriteSoon({plat::MakeWrite("insert into u (v) values (?)", "queued")});
     db.Close();
     EXPECT_EQ(db.LastError(), "database disk image is malformed");
+    EXPECT_EQ(db.LastFault(), plat::DbFault::Damaged);
     EXPECT_EQ(Bytes(Path("records.mdb")), damaged);
     EXPECT_FALSE(fs::exists(Path("records.mdb-journal")));
 }
@@ -488,6 +490,92 @@ TEST_F(DatabaseTest, WritesKeptOnAFullDiskAreStoredWholeWhenSpaceReturns) {
 
 // An end that gives up on writes kept behind a lock does not wait for it:
 // they are dropped (the program keeps their state elsewhere first).
+// Damage met while the file is open is news for the listener, once, on the
+// thread that met it; damage found by the open is for the open's caller.
+TEST_F(DatabaseTest, DamageMetByAStatementIsToldOnceAndDamageAtTheOpenNot) {
+    HoldLog log;
+    MakeRecords(Path("records.mdb"));
+    Database db;
+    ASSERT_TRUE(db.Open(Path("records.mdb")));
+    log.Listen(db);
+    testing_support::DamageDatabasePages(Path("records.mdb"));
+    EXPECT_FALSE(db.Query("select count(*) from t").has_value());
+    EXPECT_FALSE(db.Query("select count(*) from t").has_value());
+    db.WriteSoon({plat::MakeWrite("insert into u (v) values (?)", "queued")});
+    db.FinishWrites();
+    EXPECT_EQ(log.Seen(), std::vector<plat::WriteHold>{plat::WriteHold::Damaged});
+
+    db.Close();
+    EXPECT_FALSE(db.Open(Path("records.mdb")));
+    EXPECT_EQ(db.LastFault(), plat::DbFault::Damaged);
+    EXPECT_EQ(log.Seen(), std::vector<plat::WriteHold>{plat::WriteHold::Damaged});
+}
+
+// Another program's lock of either kind, met by the open and by a read: a
+// write lock (IMMEDIATE) keeps no reader out; a lock that keeps readers out
+// too (EXCLUSIVE, a backup or sync tool's) fails the open or the read within
+// a short wait, named as a lock, instead of freezing the caller for as long
+// as writes wait; once it is gone both work.
+struct LockCase {
+    const char* name;
+    const char* begin;
+    bool readable;
+};
+
+class DatabaseUnderLock : public DatabaseTest, public testing::WithParamInterface<LockCase> {};
+
+TEST_P(DatabaseUnderLock, OpenAndReadsWaitOnlyBrieflyAndNameTheLock) {
+    MakeRecords(Path("records.mdb"));
+    Database open;
+    ASSERT_TRUE(open.Open(Path("records.mdb")));
+    Database other;
+    ASSERT_TRUE(other.Open(Path("records.mdb")));
+    ASSERT_TRUE(other.ExecuteScript(GetParam().begin));
+    ASSERT_TRUE(other.Execute("insert into u (v) values ('other')"));
+
+    Database db;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(db.Open(Path("records.mdb")), GetParam().readable);
+    EXPECT_LT(MsSince(start), plat::kDatabaseLockWaitMs / 4);
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(open.Query("select count(*) from t").has_value(), GetParam().readable);
+    EXPECT_LT(MsSince(start), plat::kDatabaseLockWaitMs / 4);
+    if (!GetParam().readable) {
+        EXPECT_EQ(db.LastFault(), plat::DbFault::Locked);
+        EXPECT_EQ(open.LastFault(), plat::DbFault::Locked);
+    }
+
+    ASSERT_TRUE(other.ExecuteScript("COMMIT"));
+    ASSERT_TRUE(db.Open(Path("records.mdb")));
+    EXPECT_EQ(Texts(db, "select v from u"), std::vector<std::string>{"other"});
+    EXPECT_EQ(Texts(open, "select count(*) from t"), std::vector<std::string>{"300"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DatabaseUnderLock,
+                         testing::Values(LockCase{"Immediate", "BEGIN IMMEDIATE", true},
+                                         LockCase{"Exclusive", "BEGIN EXCLUSIVE", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file that cannot be written in a folder that can: SQLite would open it
+// for reading only and fail every write after; it is refused at the open,
+// named as read-only, and left as it is.
+TEST_F(DatabaseTest, AFileThatCannotBeWrittenIsRefusedAtTheOpen) {
+    MakeRecords(Path("records.mdb"));
+    const std::string before = Bytes(Path("records.mdb"));
+    Database db;
+    {
+        testing_support::UnwritableTree unwritable(Path("records.mdb"));
+        if (!unwritable.Holds()) GTEST_SKIP() << "no way to make a file unwritable here";
+        EXPECT_FALSE(db.Open(Path("records.mdb")));
+        EXPECT_FALSE(db.IsOpen());
+        EXPECT_EQ(db.LastFault(), plat::DbFault::ReadOnly);
+        EXPECT_EQ(db.LastError(), "attempt to write a readonly database");
+    }
+    EXPECT_EQ(Bytes(Path("records.mdb")), before);
+    EXPECT_TRUE(db.Open(Path("records.mdb")));
+    EXPECT_EQ(db.LastFault(), plat::DbFault::None);
+}
+
 TEST_F(DatabaseTest, ClosingWhileWritesAreKeptEndsAtOnce) {
     Database db;
     ASSERT_TRUE(db.Open(Path("ending-locked.mdb"), Database::OpenMode::Create));

@@ -30,8 +30,11 @@ long SwapFlags(const std::filesystem::path& entry, bool set, long* before) {
 
 UnwritableTree::UnwritableTree(const std::filesystem::path& root) : m_root(root) {
     std::vector<std::filesystem::path> entries{root};
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (!entry.is_symlink()) entries.push_back(entry.path());
+    const bool folder = std::filesystem::is_directory(root);
+    if (folder) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (!entry.is_symlink()) entries.push_back(entry.path());
+        }
     }
     m_immutable = ::geteuid() == 0;
     for (const auto& entry : entries) {
@@ -45,6 +48,10 @@ UnwritableTree::UnwritableTree(const std::filesystem::path& root) : m_root(root)
             ::chmod(entry.c_str(), st.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH));
             m_changed.emplace_back(entry, static_cast<long>(st.st_mode));
         }
+    }
+    if (!folder) {
+        m_holds = !std::ofstream(root, std::ios::app).is_open();
+        return;
     }
     const std::filesystem::path probe = root / "probe-of-unwritable-tree";
     m_holds = !std::ofstream(probe).is_open();

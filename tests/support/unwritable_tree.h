@@ -1,6 +1,6 @@
 #pragma once
-// A folder tree made unwritable for the tests' own process, as a read-only
-// mount makes it, and writable again when the object goes. Root ignores file
+// A folder tree (or one file) made unwritable for the tests' own process, as
+// a read-only mount makes it, and writable again when the object goes. Root ignores file
 // modes, so as root every entry gets the file system's immutable flag;
 // otherwise every entry loses its write permissions.
 

@@ -37,6 +37,16 @@ inline constexpr char kSocketsFailedText[] = "Windows 套接字初始化失败�
 inline constexpr char kFolderReadOnlyText[] =
     "程序所在的文件夹不能写入，无法显示学习页面，也无法保存学习记录，程序将退出。\n"
     "请把程序复制到可以写入的文件夹后再运行。";
+// Shown at start-up while another program (a backup or sync tool) keeps the
+// study records locked: a session now would keep its work where the next
+// start does not take it in.
+inline constexpr char kDatabaseInUseText[] =
+    "学习记录文件 oprecord.mdb 正被其他程序（例如备份或同步软件）占用，暂时无法打开。\n"
+    "请等该程序用完后点“重试”；点“取消”则退出程序。";
+// Shown before an orderly end, as for a folder that cannot be written.
+inline constexpr char kDatabaseReadOnlyText[] =
+    "学习记录文件 oprecord.mdb 是只读的，无法保存学习记录，程序将退出。\n"
+    "请取消该文件的只读属性后再运行。";
 inline constexpr char kDatabaseDamagedText[] =
     "学习记录文件 oprecord.mdb 已损坏，程序不再向其中写入。\n"
     "本次的学习情况将保存在 pf_blue 文件夹的状态文件中。";

@@ -2,7 +2,9 @@
 // Tells the learner when the study records cannot be stored for now: another
 // program keeps the record file locked for longer than a statement waits, or
 // the disk is full. The connection's writer keeps those writes and stores
-// them once it can; the learner hears of it once until then.
+// them once it can; the learner hears of it once until then. Damage a
+// statement meets in the file while the program runs is told once, as at
+// start-up: the study state then goes to the status files.
 
 #include "platform/clock.h"
 #include "platform/messages.h"
@@ -34,6 +36,7 @@ private:
 
     plat::TimerId m_lockTimer = 0;
     bool m_bTold = false;
+    bool m_bToldDamaged = false;
 };
 
 }  // namespace app

@@ -65,6 +65,12 @@ public:
     virtual void MarkHintLineUsed(int nFrame, int nLine) = 0;
 };
 
+// A read of the study records that another program keeps locked (a backup
+// or sync tool's lock keeps readers out too).
+inline constexpr char kRecordsLockedReadText[] =
+    "学习记录文件 oprecord.mdb 正被其他程序占用，暂时无法读出以前的学习记录，可以继续学习。\n"
+    "本次的学习记录会在该程序释放文件后自动保存。";
+
 class Globals {
 public:
     Globals() = delete;
@@ -76,13 +82,25 @@ public:
     // program runs without a database: the connection object is dropped and
     // "打开题库oprecord.mdb失败" is logged. Shows nothing.
     // A file found damaged counts as a failed open: nothing more is written
-    // into it, and the study state goes to the status files instead.
+    // into it, and the study state goes to the status files instead. So do a
+    // file another program keeps locked (the open waits only briefly) and
+    // one that cannot be written; DatabaseOpenFault says which it was.
     static void OpenConnection();
     static void CloseConnection();
     // A connection whose file turned out damaged since counts as none.
     static bool IsConnected() { return g_pConnection != nullptr && !g_pConnection->IsDamaged(); }
     // Whether the last OpenConnection found oprecord.mdb damaged.
     static bool IsDatabaseDamaged();
+    // The kind of fault the last OpenConnection met (None when it opened):
+    // start-up decides from it what the learner is told and whether a
+    // session runs.
+    static plat::DbFault DatabaseOpenFault();
+    // What a read of the study records tells the learner, given whether it
+    // succeeded; the one place that decides it. A lock another program keeps
+    // is named in Chinese once, until a read succeeds again, and the learner
+    // goes on without what it would have read; damage is told by whoever
+    // hears the connection; any other failure gives the database's own text.
+    [[nodiscard]] static Reports ReadReports(bool read);
     // Removes what a start killed while it copied the template left beside
     // oprecord.mdb. Only for the one copy that holds the program folder.
     static void RemoveTemplateCopyLeftovers();

@@ -38,11 +38,10 @@
 
 namespace plat {
 
-// How long a statement waits for a lock that another connection holds (a
-// second copy of the program on the same folder, the driver, a tool) before
-// it fails. The program's writes are short, so a lock held by another writer
-// ends well within it; a write that failed at once would be lost, as the
-// writers report nothing.
+// How long a lock that another connection holds (the driver, a tool) may
+// keep the program's writes waiting before it counts as kept for long, and
+// how long Close waits for them. The program's writes are short, so a lock
+// held by another writer ends well within it.
 inline constexpr int kDatabaseLockWaitMs = 10000;
 // The writer thread waits only this long for such a lock before it puts its
 // batch back to try again: the user-interface thread's statements wait behind
@@ -50,12 +49,30 @@ inline constexpr int kDatabaseLockWaitMs = 10000;
 inline constexpr int kWriterLockWaitMs = 200;
 // How often a batch put back is tried again.
 inline constexpr int kWriteRetryMs = 500;
+// How long a read, the open and the start-up's own statements wait for a lock
+// another connection holds. A writer's commit keeps readers out for
+// milliseconds; a lock kept far longer is a backup or sync tool's, and the
+// window must not freeze for it: the read fails instead, named as locked.
+inline constexpr int kReadLockWaitMs = 500;
+
+// What kind of fault the last failure of a connection was: the program's
+// one place that decides what the learner is told reads this, never the
+// engine's own (English) text.
+enum class DbFault {
+    None,
+    Locked,    // another connection keeps the file locked
+    ReadOnly,  // the file (or its folder) cannot be written
+    NoSpace,   // the disk (or the file system) is full, or it failed to write
+    Damaged,   // the file is damaged inside
+    Other,
+};
 
 // Why queued writes wait, or that the wait is over.
 enum class WriteHold {
     Locked,   // another connection keeps the file's write lock
     NoSpace,  // the disk (or the file system) is full
     Stored,   // everything held has been stored since
+    Damaged,  // a statement met damage in the file: nothing more is written
 };
 
 // For tests: while set, every write to a database file (the journal's too)
@@ -245,6 +262,10 @@ public:
     bool IsDamaged() const;
     // Text of the last failure of Open, Execute, Query, Prepare or a step.
     std::string LastError() const;
+    // The kind of that failure. Open refuses a file it could only read
+    // (ReadOnly) as well as one another program keeps locked (Locked, after
+    // kReadLockWaitMs).
+    DbFault LastFault() const;
 
     // One statement that returns no rows, values bound in order.
     template <class... Values>
@@ -296,7 +317,9 @@ public:
     // Whether a batch is kept, waiting for the lock or for space.
     bool WritesHeld() const;
     // Called on the writer thread when queued writes start to be kept, when
-    // the reason changes, and when all of them have been stored after that.
+    // the reason changes, and when all of them have been stored after that;
+    // and, on whichever thread met it, the first time a statement meets
+    // damage in the file (not at the open, whose caller is told).
     // The listener must not use this connection. Empty to stop.
     void OnWriteHold(std::function<void(WriteHold)> listener);
 
@@ -314,7 +337,7 @@ private:
     // Whether a failure's result code passes: another connection's lock
     // ends, and space on a full disk comes back.
     static BatchResult ClassifyFailure(int code);
-    void SetError(std::string text) const;
+    void SetError(std::string text, int code) const;
     void SetConnectionError() const;
     // A statement its owner is done with: kept to be handed out again by
     // Prepare of the same text, or finalized.
