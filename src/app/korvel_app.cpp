@@ -75,6 +75,12 @@ bool StudyRecordsReady() {
     }
 }
 
+// The program folder as main took it, until InitInstance takes it over.
+std::unique_ptr<plat::ProgramFolderLock>& FolderTakenAtStart() {
+    static std::unique_ptr<plat::ProgramFolderLock> lock;
+    return lock;
+}
+
 std::string FirstCharacters(const std::string& utf8, std::size_t count) {
     std::u32string text = plat::Utf8ToU32(utf8);
     if (text.size() > count) text.resize(count);
@@ -96,6 +102,10 @@ CKorvelApp::CKorvelApp() : CWinApp(PRODUCT_NAME) {
 }
 
 CKorvelApp::~CKorvelApp() = default;
+
+void CKorvelApp::TakeProgramFolder() {
+    FolderTakenAtStart() = std::make_unique<plat::ProgramFolderLock>(plat::ModuleFolder());
+}
 
 std::string CKorvelApp::ProgramFolder() const {
     return plat::ModuleFolder();
@@ -122,7 +132,8 @@ BOOL CKorvelApp::InitInstance() {
     Globals::SetProgramFolder(ProgramFolder());
     // Before anything in the folder is read or written, so that of two
     // copies started at the same instant one ends before it touched a file.
-    m_folderLock = std::make_unique<plat::ProgramFolderLock>(g_strAppDir);
+    m_folderLock = FolderTakenAtStart() ? std::move(FolderTakenAtStart())
+                                        : std::make_unique<plat::ProgramFolderLock>(g_strAppDir);
     const plat::ProgramFolderLock::State folder = m_folderLock->GetState();
     if (folder != plat::ProgramFolderLock::State::Another && !FolderWritable()) {
         AfxMessageBox(kFolderReadOnlyText, MB_OK);

@@ -5,6 +5,11 @@
 #include "platform/app.h"
 
 int main(int argc, char** argv) {
+    // Before the window layer starts, the longest step before this point:
+    // of two copies started at the same instant, the one that comes second
+    // here must still find the folder held, and the less time the start-up
+    // spends before it, the less a copy falls behind the other.
+    CKorvelApp::TakeProgramFolder();
     plat::InitPlatform(argc, argv);
     CKorvelApp theApp;
     return theApp.Run();

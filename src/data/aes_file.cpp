@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,12 +23,11 @@ std::string Text(const char* s) {
     return s ? std::string(s) : std::string();
 }
 
-// A regular file closed on every way out; Close() reports whether pending
-// data made it.
+// A regular file opened for reading, closed on every way out.
 class File {
 public:
-    File(const std::string& winPath, bool forWriting)
-        : m_file(plat::OpenRegularFile(winPath, forWriting, &m_notRegular)) {}
+    explicit File(const std::string& winPath)
+        : m_file(plat::OpenRegularFile(winPath, false, &m_notRegular)) {}
     ~File() {
         if (m_file) std::fclose(m_file);
     }
@@ -37,11 +37,6 @@ public:
     // Why it did not open: the name leads to no regular file.
     bool NotRegular() const { return m_notRegular; }
     std::FILE* get() const { return m_file; }
-    bool Close() {
-        std::FILE* f = m_file;
-        m_file = nullptr;
-        return f && std::fclose(f) == 0;
-    }
 
 private:
     bool m_notRegular = false;
@@ -49,7 +44,7 @@ private:
 };
 
 // Whether both names lead to one existing file (through links, case or
-// hard links alike). Opening the destination would empty the source.
+// hard links alike). Writing the destination would replace the source.
 bool SameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
     return std::filesystem::equivalent(plat::NativePath(a), plat::NativePath(b), ec) && !ec;
@@ -62,29 +57,41 @@ void Refused(Reports* reports, std::string text) {
     if (reports) reports->push_back(std::move(text));
 }
 
+// Where the output goes: the file a link leads to, else the name itself.
+// Empty when the name leads to something that is no regular file.
+std::optional<std::string> OutputFile(const std::string& winPath) {
+    const std::filesystem::path native = plat::NativePath(winPath);
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(native, ec);
+    if (!std::filesystem::exists(status)) return winPath;
+    if (!std::filesystem::is_regular_file(status)) return std::nullopt;
+    const std::filesystem::path real = std::filesystem::canonical(native, ec);
+    return ec ? winPath : plat::WinPath(real.string());
+}
+
 int CipherFile(const char* src, const char* dst, CAes* aes, Direction dir, Reports* reports) {
     if (!src || !dst || !aes || SameFile(src, dst)) return 0;
-    File in(src, false);
+    File in(src);
     if (!in) {
         if (in.NotRegular()) Refused(reports, plat::Format(kAesSourceNotRegularText, src));
         return 0;
     }
-    File out(dst, true);
-    if (!out) {
-        if (out.NotRegular()) Refused(reports, plat::Format(kAesTargetNotRegularText, dst));
+    const std::optional<std::string> target = OutputFile(dst);
+    if (!target) {
+        Refused(reports, plat::Format(kAesTargetNotRegularText, dst));
         return 0;
     }
+    // The output is made whole first and then written beside the destination
+    // and renamed over it: a source that turns out not to be whole, or a
+    // write that fails, leaves an existing destination as it was.
+    std::string output;
     char block[kBlock];
     char cipher[kBlock];
-    bool whole = true;
     for (;;) {
         const std::size_t n = std::fread(block, 1, kBlock, in.get());
         if (n == 0) break;
         if (n < kBlock) {
-            if (dir == Direction::Decrypt) {
-                whole = false;
-                break;
-            }
+            if (dir == Direction::Decrypt) return 0;
             std::memset(block + n, 0, kBlock - n);
         }
         if (dir == Direction::Encrypt) {
@@ -92,13 +99,12 @@ int CipherFile(const char* src, const char* dst, CAes* aes, Direction dir, Repor
         } else {
             aes->DecryptBlock(block, cipher);
         }
-        if (std::fwrite(cipher, 1, kBlock, out.get()) != kBlock) return 0;
+        output.append(cipher, kBlock);
         if (n < kBlock) break;
     }
     // A source that cannot be read (a folder, an I/O error) is no success.
-    const bool readOk = std::ferror(in.get()) == 0;
-    const bool written = out.Close();
-    return readOk && written && whole ? 1 : 0;
+    if (std::ferror(in.get()) != 0) return 0;
+    return plat::WriteFileBytes(*target, output) ? 1 : 0;
 }
 
 char Lower(char c) {

@@ -287,6 +287,7 @@ BOOL CExtractFiles::ReadDirectory(const FileInfo& dir, std::vector<FileInfo>& ta
 
 BOOL CExtractFiles::ExtractFiles(const std::vector<FileInfo>& table, const std::string& prefix) {
     m_arrReports.clear();
+    m_bFrameScriptWritten = false;
     if (m_strPackFile.empty()) return FALSE;
     PackStream pack;
     if (!pack.Open(m_strPackFile)) return FALSE;
@@ -340,7 +341,7 @@ bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix
         std::vector<unsigned char> bytes = pack.ReadMember(entry, complete);
         out.Add([this, bytes = std::move(bytes), complete] {
             if (!complete) {
-                m_arrReports.push_back("读取course.ini失败，请与技术支持联系！");
+                m_arrReports.push_back(kFrameScriptReadFailedText);
                 return false;
             }
             // The frame script is copied as it is in the pack (GBK) through a
@@ -353,6 +354,7 @@ bool CExtractFiles::ExtractFile(const FileInfo& entry, const std::string& prefix
                 m_arrReports.push_back("创建course.dat失败，请与技术支持联系！");
                 return false;
             }
+            m_bFrameScriptWritten = true;
             return true;
         });
         return true;

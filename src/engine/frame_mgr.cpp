@@ -161,6 +161,12 @@ void CFrameMgr::ExtractQuestionData() {
         AfxMessageBox("Extra files error .", MB_OK);
         return;
     }
+    // Without a script of its own the question would play the script of
+    // the question before it.
+    if (!extract.m_bFrameScriptWritten) {
+        AfxMessageBox(kFrameScriptReadFailedText, MB_OK);
+        return;
+    }
     m_bRefused = FALSE;
 }
 
@@ -181,8 +187,14 @@ void CFrameMgr::ReadFrames() {
         frame->m_strImageKey = plat::Format("%d\\%s", m_nId, picture.c_str());
         if (!GetImage(frame->m_strImageKey)) {
             // The script ends where it names no further picture; a picture it
-            // names that the pack lacks would cut the question short.
-            if (!picture.empty()) RefuseFrames(n, picture);
+            // names that the pack lacks would cut the question short, and a
+            // script that names none (garbled) leaves nothing to show.
+            if (!picture.empty()) {
+                RefuseFrames(plat::Format(kFramePictureMissingText,
+                                          QuestionPackPath(m_nId).c_str(), n, picture.c_str()));
+            } else if (n == 1) {
+                RefuseFrames(kFrameScriptReadFailedText);
+            }
             break;
         }
         ++m_nFrameCount;
@@ -204,13 +216,11 @@ void CFrameMgr::ReadFrames() {
     }
 }
 
-void CFrameMgr::RefuseFrames(int nFrame, const std::string& picture) {
+void CFrameMgr::RefuseFrames(const std::string& text) {
     m_bRefused = TRUE;
     m_arrFrames.clear();  // the records stay owned by the question
     m_nFrameCount = 0;
-    AfxMessageBox(plat::Format(kFramePictureMissingText, QuestionPackPath(m_nId).c_str(), nFrame,
-                               picture.c_str()),
-                  MB_OK);
+    AfxMessageBox(text, MB_OK);
 }
 
 void CFrameMgr::CreateFrames() {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "child_process.h"
 #include "harness.h"
 #include "peer.h"
@@ -232,7 +234,9 @@ TEST_F(ShellTest, ASecondStartEndsWhileTheRunningCopyIsTooBusyToAnswer) {
 }
 
 // Two copies started at the same instant on one folder, twenty times over:
-// exactly one of each pair runs a session, the other ends without one.
+// exactly one of each pair runs a session, the other ends without one. The
+// copy that runs stays open until the other has ended, as a learner's would:
+// one that ended first would leave the folder to a copy that started later.
 TEST_F(ShellTest, OfTwoCopiesStartedAtOnceExactlyOneRuns) {
     constexpr int kPairs = 20;
     constexpr int kStartTimeoutMs = 60000;
@@ -243,14 +247,18 @@ TEST_F(ShellTest, OfTwoCopiesStartedAtOnceExactlyOneRuns) {
     WriteFile("screen.json",
               R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": 1280, "height": 1024}]})");
     const std::vector<std::string> environment = {
-        "TESSALY_STARTUP_PROBE=close",
+        "TESSALY_STARTUP_PROBE=open",
         "QT_QPA_PLATFORM=offscreen:configfile=" + (m_dir / "screen.json").string()};
     for (int pair = 0; pair < kPairs; ++pair) {
         ChildProcess first((m_dir / "tessaly").string(), {}, environment);
         ChildProcess second((m_dir / "tessaly").string(), {}, environment);
         int ran = 0;
+        // The one that does not run ends by itself, and its output with it.
         for (ChildProcess* copy : {&first, &second}) {
             if (copy->WaitForLine("home page shown", kStartTimeoutMs)) ++ran;
+        }
+        for (ChildProcess* copy : {&first, &second}) {
+            copy->Signal(SIGTERM);
             EXPECT_EQ(copy->Wait(kExitTimeoutMs), 0) << "pair " << pair;
         }
         EXPECT_EQ(ran, 1) << "pair " << pair;

@@ -144,13 +144,22 @@ TEST_F(ShellTest, TheNextStartRemovesWhatAKilledStartsTemplateCopyLeft) {
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_op_login"), (Table{{"1"}}));
 }
 
-// A program folder that cannot be written (made so as a read-only mount
-// makes it): said once, then an orderly end before any window.
-TEST_F(ShellTest, AFolderThatCannotBeWrittenIsNamedOnceAndTheProgramEnds) {
+// A program folder, or only its skin folder (where the pages, the session
+// log and the status files go), that cannot be written (made so as a
+// read-only mount makes it): said once, then an orderly end before any
+// window.
+struct UnwritableCase {
+    const char* name;
+    const char* folder;  // below the program folder; "" for the program folder itself
+};
+
+class UnwritableFolder : public ShellTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableFolder, IsNamedOnceAndTheProgramEnds) {
     std::filesystem::copy_file(m_dir / "dat/tmdb/0001.dat", m_dir / "oprecord.mdb");
     bool ran = false;
     {
-        testing_support::UnwritableTree unwritable(m_dir);
+        testing_support::UnwritableTree unwritable(m_dir / GetParam().folder);
         if (!unwritable.Holds()) GTEST_SKIP() << "no way to make a folder unwritable here";
         ran = RunProgram();
     }
@@ -158,6 +167,13 @@ TEST_F(ShellTest, AFolderThatCannotBeWrittenIsNamedOnceAndTheProgramEnds) {
     EXPECT_EQ(Boxes(), std::vector<std::string>{kFolderReadOnlyText});
     EXPECT_TRUE(Rows("SELECT * FROM tb_op_login").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnwritableFolder,
+    ::testing::Values(UnwritableCase{"ProgramFolder", ""}, UnwritableCase{"SkinFolder", "pf_blue"}),
+    [](const ::testing::TestParamInfo<UnwritableCase>& info) {
+        return std::string(info.param.name);
+    });
 
 // Study records damaged inside a valid file: said once; nothing more is
 // written into the file, and the study state goes to the status files as

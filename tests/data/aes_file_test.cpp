@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"EncryptEmpty", true, "", 1, ""},
                     FileCase{"DecryptEmpty", false, "", 1, ""},
                     FileCase{"DecryptOneBlock", false, kCipher, 1, kPlain},
-                    // A trailing part block is no block: the whole ones are written, then failure.
-                    FileCase{"DecryptTwentyBytes", false, kCipher + "abcd", 0, kPlain}),
+                    // A trailing part block is no block: failure, and nothing is written.
+                    FileCase{"DecryptTwentyBytes", false, kCipher + "abcd", 0, "missing"}),
     [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AesFile, SeventeenBytesEncipherToThirtyTwoAndComeBackWithFifteenZeros) {
@@ -159,6 +159,27 @@ TEST_F(AesFile, FailuresLeaveTheSourceAsItWas) {
     fs::create_directories(Native("folder"));
     EXPECT_EQ(AesEncryptFile(Win("folder").c_str(), out.c_str(), &m_aes), 0);
     EXPECT_EQ(AesEncryptFile(same.c_str(), Win("no/such/dir/out.bin").c_str(), &m_aes), 0);
+}
+
+// The destination is replaced only once the whole output is known: a
+// failure keeps an existing one as it was, a success replaces it whole, and
+// a destination that is a link gets the output in the file it leads to.
+TEST_F(AesFile, AnExistingDestinationIsReplacedOnlyOnSuccess) {
+    const std::string before(33, 'k');
+    WriteFile("out.bin", before);
+    WriteFile("torn.bin", kCipher + "abcd");
+    EXPECT_EQ(AesDecryptFile(Win("torn.bin").c_str(), Win("out.bin").c_str(), &m_aes), 0);
+    EXPECT_EQ(Hex(ReadFile("out.bin").value_or("missing")), Hex(before));
+
+    WriteFile("whole.bin", kCipher);
+    EXPECT_EQ(AesDecryptFile(Win("whole.bin").c_str(), Win("out.bin").c_str(), &m_aes), 1);
+    EXPECT_EQ(Hex(ReadFile("out.bin").value_or("missing")), Hex(kPlain));
+
+    fs::create_symlink(Native("out.bin"), Native("link.bin"));
+    WriteFile("plain.bin", kPlain);
+    EXPECT_EQ(AesEncryptFile(Win("plain.bin").c_str(), Win("link.bin").c_str(), &m_aes), 1);
+    EXPECT_TRUE(fs::is_symlink(Native("link.bin")));
+    EXPECT_EQ(Hex(ReadFile("out.bin").value_or("missing")), Hex(kCipher));
 }
 
 // ---- folder trees ------------------------------------------------------------

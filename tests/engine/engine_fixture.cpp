@@ -39,7 +39,8 @@ void EngineTest::TearDown() {
     datatest::WindowedFolderTest::TearDown();
 }
 
-void EngineTest::WritePack(int id, const std::vector<FrameSpec>& frames, const std::string& extraScript) {
+void EngineTest::WritePack(int id, const std::vector<FrameSpec>& frames, const std::string& extraScript,
+                           ScriptForm form) {
     std::vector<testpack::Member> members;
     std::string script = "[Course]\n";
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -62,7 +63,12 @@ void EngineTest::WritePack(int id, const std::vector<FrameSpec>& frames, const s
         }
     }
     script += extraScript;
-    members.insert(members.begin(), testpack::Member::File("course.ini", plat::Utf8ToGbk(script)));
+    // Garbled: the script's bytes overwritten by others of the same length.
+    if (form == ScriptForm::Garbled) script = std::string(script.size(), '\x9c');
+    if (form != ScriptForm::Missing) {
+        members.insert(members.begin(),
+                       testpack::Member::File("course.ini", plat::Utf8ToGbk(script)));
+    }
     WriteFile(plat::Format("dat/tmdb/%d.dat", id), testpack::BuildPack(members));
 }
 

@@ -43,6 +43,9 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
+// How a pack holds its frame script.
+enum class ScriptForm { Whole, Missing, Garbled };
+
 class EngineTest : public datatest::WindowedFolderTest {
 protected:
     void SetUp() override;
@@ -50,7 +53,8 @@ protected:
 
     // Writes the pack of question `id`: one 80x60 picture per frame, a
     // frame script with the given frames, and the extra script lines.
-    void WritePack(int id, const std::vector<FrameSpec>& frames, const std::string& extraScript = "");
+    void WritePack(int id, const std::vector<FrameSpec>& frames, const std::string& extraScript = "",
+                   ScriptForm form = ScriptForm::Whole);
     // A catalogue record for the id (subject 1).
     CTM* AddRecord(int id);
     // Builds the question through the factory, as the practice player does.

@@ -56,13 +56,18 @@ struct BrokenPackCase {
     const char* name;
     std::vector<FrameSpec> frames;
     const char* shown;  // after the pack's path where it names it
+    ScriptForm script = ScriptForm::Whole;
 };
 
 class BrokenPacks : public Questions, public testing::WithParamInterface<BrokenPackCase> {};
 
 TEST_P(BrokenPacks, TheQuestionIsRefusedWithItsMessageAndShowsNothing) {
     CTM* tm = AddRecord(kTestId);
-    WritePack(kTestId, GetParam().frames);
+    // The question before it left its frame script behind, naming pictures
+    // of the same names.
+    WritePack(kTestId, {{}, {}, {}});
+    ASSERT_FALSE(Build()->m_bRefused);
+    WritePack(kTestId, GetParam().frames, "", GetParam().script);
     TestQuestion* q = Build();
     ASSERT_NE(q, nullptr);
     EXPECT_TRUE(q->m_bRefused);
@@ -97,7 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    "9901.dat 缺少第3步的画面f3.jpg，请与技术支持联系！"},
                     BrokenPackCase{"UndecodablePicture",
                                    {{}, {.decodable = false}, {}},
-                                   "Extra files error ."}),
+                                   "Extra files error ."},
+                    BrokenPackCase{"FrameScriptMissing",
+                                   {{}, {}},
+                                   "读取course.ini失败，请与技术支持联系！",
+                                   ScriptForm::Missing},
+                    BrokenPackCase{"FrameScriptGarbled",
+                                   {{}, {}},
+                                   "读取course.ini失败，请与技术支持联系！",
+                                   ScriptForm::Garbled}),
     [](const testing::TestParamInfo<BrokenPackCase>& info) {
         return std::string(info.param.name);
     });

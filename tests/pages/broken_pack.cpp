@@ -81,6 +81,18 @@ void DamagePack(const fs::path& folder, int id, PackDamage damage) {
         case PackDamage::Truncated:
             bytes.resize(bytes.size() / 2);
             break;
+        case PackDamage::FrameScriptRenamed:
+        case PackDamage::FrameScriptOverwritten:
+            for (testpack::Member& member : members) {
+                if (member.data != script) continue;
+                if (damage == PackDamage::FrameScriptRenamed) {
+                    member.name = "course.txt";
+                } else {
+                    member.data.assign(member.data.size(), '\x9c');
+                }
+            }
+            bytes = testpack::BuildPack(members);
+            break;
     }
     // The pack is a hard link to the shared course: a new file replaces it.
     fs::remove(path);

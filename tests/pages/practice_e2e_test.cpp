@@ -207,7 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenPackCase{"DirectoryPointingToItself", practicetest::PackDamage::DirectoryLoop,
                        "Extra files error ."},
         BrokenPackCase{"Truncated", practicetest::PackDamage::Truncated,
-                       "读取文件列表失败，请与技术支持联系！"}),
+                       "读取文件列表失败，请与技术支持联系！"},
+        BrokenPackCase{"FrameScriptMissing", practicetest::PackDamage::FrameScriptRenamed,
+                       "读取course.ini失败，请与技术支持联系！"},
+        BrokenPackCase{"FrameScriptGarbled", practicetest::PackDamage::FrameScriptOverwritten,
+                       "读取course.ini失败，请与技术支持联系！"}),
     [](const testing::TestParamInfo<BrokenPackCase>& info) {
         return std::string(info.param.name);
     });

@@ -530,6 +530,31 @@ TEST_F(ReportPaneTest, ASessionsDetailsFoldOutAndBackInTheBrowser) {
                     "'none'"));
 }
 
+// The 合计 rows as the learner reads them: each column its own total. The
+// questions of chapter 2 make every status's count differ from the others
+// (not done 1, started 2, finished 3, mastered 4), so a total taken from
+// the wrong column shows.
+TEST_F(ReportPaneTest, ProgressReportTotalsEachColumnOnItsOwn) {
+    StudyState state;
+    CZSD* drawing = state.km->m_arrZhangjie[1]->m_arrZSD.at(0).get();
+    for (int status : {-1, 1, 1, 2, 2, 2}) {
+        state.AddQuestion(1016 + static_cast<int>(drawing->m_arrTM.size()), "2-x", 2, drawing,
+                          status);
+    }
+    g_arrTM = std::move(state.questions);
+    m_shell.subject = state.km.get();
+    CHtmlDlg menu(pages::PageHosts{&m_shell}, TRUE);
+    menu.OnBtnAna(3);
+    ASSERT_TRUE(WaitForPage("document.querySelectorAll('#examtable tr').length == 5"));
+    EXPECT_EQ(Eval("Array.from(document.querySelectorAll('tr'))"
+                   ".filter(r => r.cells.length && r.cells[0].textContent.trim() == '合计')"
+                   ".map(r => Array.from(r.cells).map(c => c.textContent.trim()).join('|'))"
+                   ".join('\\n')"),
+              "合计|4/3小时1分钟|1/1小时1分钟|3/1小时50分钟|\n"
+              "合计|10|1|2|3|4|");
+    m_shell.subject = nullptr;
+}
+
 TEST_F(ReportPaneTest, ProgressReportOfTheCurrentSubjectFoldsOutAChapter) {
     StudyState state;
     g_arrTM = std::move(state.questions);

@@ -56,6 +56,11 @@ public:
     CKorvelApp();
     ~CKorvelApp() override;
 
+    // Takes the program folder of the running executable for this process,
+    // for InitInstance to keep: the first thing the program does, before the
+    // window layer starts.
+    static void TakeProgramFolder();
+
     // The start-up; FALSE on every path, so that Run goes on to ExitInstance.
     BOOL InitInstance() override;
     int ExitInstance() override;

@@ -54,13 +54,16 @@ inline constexpr char kAesTargetNotRegularText[] = "%s 不是普通文件，不�
 // 1 on success, 0 on failure: either file cannot be opened, a read or write
 // fails, source and destination are the same file (a file is never
 // enciphered onto itself; it is left as it was), or either is no regular
-// file. A refused source leaves no destination behind, and a refused
-// destination is neither opened nor written; `reports` (when given) gets
-// the text that names what was refused. Both files are closed on every way out.
+// file. The destination is replaced only on success (written beside it and
+// renamed over it; through a link, the file it leads to): on any failure an
+// existing destination keeps its bytes and a missing one is not made. A
+// refused destination is neither opened nor written; `reports` (when given)
+// gets the text that names what was refused. The source is closed on every
+// way out.
 int AesEncryptFile(const char* src, const char* dst, CAes* aes, Reports* reports = nullptr);
 // As above with the inverse cipher. A source whose length is not a multiple
-// of 16 gives 0 after its whole blocks have been written; the padding zeros
-// of the last block stay in the output.
+// of 16 gives 0 and writes nothing; the padding zeros of the last block stay
+// in the output.
 int AesDecryptFile(const char* src, const char* dst, CAes* aes, Reports* reports = nullptr);
 
 // Every entry of the folder whose name matches the pattern ('*' and '?',

@@ -28,6 +28,8 @@ inline constexpr char PACK_FILE_LIST_MARKER[] = "This is a file list .";
 inline constexpr std::uint32_t PACK_MAX_STRING = 260;
 // The folder prefix every caller passes to ExtractFiles.
 inline constexpr char PACK_PREFIX_NOTUSED[] = "notused";
+// Told when a pack's frame script cannot be read from it.
+inline constexpr char kFrameScriptReadFailedText[] = "读取course.ini失败，请与技术支持联系！";
 
 class CExtractFiles {
 public:
@@ -50,7 +52,7 @@ public:
     // are decoded side by side on worker threads while the pack is read; they
     // still reach the question in table order, and nothing after the first
     // failure reaches it. What the learner is to be told
-    // ("读取course.ini失败，请与技术支持联系！", ...) is left in m_arrReports.
+    // (kFrameScriptReadFailedText, ...) is left in m_arrReports.
     BOOL ExtractFiles(const std::vector<FileInfo>& table, const std::string& prefix);
 
     // The bytes of every picture ExtractFiles would decode, in its order, with
@@ -81,6 +83,9 @@ public:
     CDBImageList* m_pArrImages = nullptr;
     // The texts of the last ExtractFiles, for the caller to show.
     Reports m_arrReports;
+    // Whether the last ExtractFiles wrote a frame script. A pack without one
+    // leaves the script of the pack read before it in place.
+    bool m_bFrameScriptWritten = false;
 
 private:
     class PackStream;

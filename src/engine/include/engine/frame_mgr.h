@@ -131,15 +131,16 @@ public:
     std::int64_t m_tEnd = 0;
     BOOL m_bAutoHelp = FALSE;
     PFN_KEY m_pfnKey = nullptr;
-    // Its pack, or a picture its frame script names, could not be loaded (the
-    // learner has been told): the question has no frames, shows nothing,
-    // never completes, and its hosts record nothing of it.
+    // Its pack, its frame script or a picture the script names could not be
+    // loaded (the learner has been told): the question has no frames, shows
+    // nothing, never completes, and its hosts record nothing of it.
     BOOL m_bRefused = FALSE;
 
 private:
     void LeaveCurrentFrame();
-    // Frame nFrame's picture is not in the pack: no frame is kept.
-    void RefuseFrames(int nFrame, const std::string& picture);
+    // The frames the script names cannot all be shown: no frame is kept,
+    // and the learner is told the text.
+    void RefuseFrames(const std::string& text);
 };
 
 extern CFrameMgr* g_pCurQuestion;
