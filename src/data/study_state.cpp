@@ -4,9 +4,14 @@
 // .test.st and .video.st of the skin folder (GBK, one CR LF line per record).
 
 #include <cstdint>
+#include <memory>
+#include <set>
+#include <span>
 #include <utility>
 
 #include "data/globals.h"
+#include "data/kept_writes.h"
+#include "data/record_writes.h"
 #include "fields.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -25,6 +30,12 @@ constexpr char VIDEO_STATUS_FILE[] = ".video.st";
 constexpr char TM_KEPT_FILE[] = ".tm.kept";
 constexpr char TEST_KEPT_FILE[] = ".test.kept";
 constexpr char VIDEO_KEPT_FILE[] = ".video.kept";
+// Every write an end could not store, by kind and values (kept_writes.h);
+// it replaces the three above, which earlier ends wrote and which are still
+// taken in.
+constexpr char RECORDS_KEPT_FILE[] = ".records.kept";
+constexpr char kKeptRecordsDamagedText[] =
+    "上次退出时未能保存的学习记录文件已损坏，其中的记录无法补存。";
 
 // Times are stored as 32-bit seconds.
 int ToStored32(std::int64_t t) {
@@ -67,14 +78,13 @@ bool ForEachStatusLine(const char* name, Apply apply) {
     return true;
 }
 
-// Rewrites a status file with the lines `write` produces.
+// Rewrites a status file with the lines `write` produces, beside the old one
+// and renamed over it: a full disk keeps the last whole file.
 template <class Write>
 void RewriteStatusFile(const char* name, Write write) {
-    plat::TextFile file;
-    if (!file.Open(Globals::SkinPath(name), plat::TextFile::Mode::Write, plat::TextEncoding::Gbk))
-        return;
-    write([&file](const std::string& line) { file.WriteString(line + "\n"); });
-    file.Close();
+    std::string text;
+    write([&text](const std::string& line) { text += line + "\n"; });
+    plat::WriteFileBytes(Globals::SkinPath(name), plat::TextModeBytes(plat::Utf8ToGbk(text)));
 }
 
 // Sets a field from a status file. For records kept at an end that could not
@@ -173,6 +183,23 @@ void WriteVideoStatusFile(const char* name) {
     });
 }
 
+// The file of writes kept holds `batches` (none: there is no file). Written
+// beside the old one and renamed over it: a full disk leaves the last whole
+// file, never an empty or partial one.
+bool KeepBatches(const std::string& path, std::span<const kept_writes::Batch> batches) {
+    if (batches.empty()) return plat::DeleteFile(path) || !plat::FileExists(path);
+    return plat::WriteFileBytes(path, kept_writes::Encode(batches).bytes);
+}
+
+bool WriteKeptWrites(const std::string& path, const std::vector<kept_writes::Batch>& batches) {
+    const kept_writes::Encoded encoded = kept_writes::Encode(batches);
+    if (encoded.leftOut > 0) {
+        // A statement the table does not know: a program fault, logged.
+        Globals::AppendLog(plat::Format("%d batches of unknown writes not kept", encoded.leftOut));
+    }
+    return KeepBatches(path, batches);
+}
+
 // The state an end kept in files because the database could not take it
 // goes over what the database gave, is queued to be stored, and the file
 // goes: the queue keeps it from now on.
@@ -265,16 +292,33 @@ Reports Globals::loadVideoStatus() {
 
 Reports Globals::loadTMMethod(int nTmId, CHintLineMarks& question) {
     if (!IsConnected()) return {};
-    return ForEachRow(
+    const auto mark = [&question](int frame, int method) {
+        if (frame < 1 || frame > question.GetFrameCount()) return;
+        if (method < 1 || method > question.GetHintLineCount(frame)) return;
+        question.MarkHintLineUsed(frame, method);
+    };
+    // Rows still waiting behind a lock or a full disk count as stored: a
+    // method marked unused would be stored a second time. Taken before the
+    // query, so that a row stored in between is seen at least once.
+    const std::vector<plat::DbWrite> waiting = g_pConnection->WaitingWrites();
+    std::set<std::pair<int, int>> stored;
+    Reports reports = ForEachRow(
         "SELECT f_fmindex, f_method FROM tb_st_tmmethod WHERE f_id = ? ORDER BY rowid",
-        [&question](plat::Statement& row) {
-            const int frame = row.GetInt(0).value_or(0);
-            const int method = row.GetInt(1).value_or(0);
-            if (frame < 1 || frame > question.GetFrameCount()) return;
-            if (method < 1 || method > question.GetHintLineCount(frame)) return;
-            question.MarkHintLineUsed(frame, method);
+        [&mark, &stored](plat::Statement& row) {
+            const std::pair<int, int> used{row.GetInt(0).value_or(0), row.GetInt(1).value_or(0)};
+            stored.insert(used);
+            mark(used.first, used.second);
         },
         plat::DbValue(nTmId));
+    // The values of kInsertStTmMethod: user, subject, question, frame, method.
+    for (const plat::DbWrite& write : waiting) {
+        if (write.sql != record_writes::kInsertStTmMethod || write.values.size() != 5) continue;
+        if (write.values[2].AsInt64() != nTmId) continue;
+        const std::pair<int, int> used{static_cast<int>(write.values[3].AsInt64().value_or(0)),
+                                       static_cast<int>(write.values[4].AsInt64().value_or(0))};
+        if (stored.insert(used).second) mark(used.first, used.second);
+    }
+    return reports;
 }
 
 // --- saving --------------------------------------------------------------------------------
@@ -284,14 +328,12 @@ std::optional<plat::DbWrite> Globals::TMRowWrite(CTM& tm) {
     if (!tm.m_bLoaded) {
         tm.m_bLoaded = 1;
         return plat::MakeWrite(
-            "INSERT INTO tb_st_tm (f_userid, f_kmid, f_zjid, f_zsdid, f_id, f_status) VALUES (?, "
-            "?, ?, ?, ?, ?)",
+            record_writes::kInsertStTm,
             study_ids::UserId(), tm.m_nKmId, tm.m_nZjId, tm.m_nZsdId, tm.m_nTmId, tm.m_nStatus);
     }
     if (tm.m_bDirty) {
         tm.m_bDirty = 0;
-        return plat::MakeWrite(
-            "UPDATE tb_st_tm SET f_status = ? WHERE f_userid = ? AND f_kmid = ? AND f_id = ?",
+        return plat::MakeWrite(record_writes::kUpdateStTm,
             tm.m_nStatus, study_ids::UserId(), tm.m_nKmId, tm.m_nTmId);
     }
     return std::nullopt;
@@ -320,18 +362,12 @@ void Globals::saveTestStatus() {
                 for (auto& paper : km->m_arrTest) {
                     if (!paper->m_bDirty) continue;
                     if (paper->m_bLoaded) {
-                        ExecuteSQL(
-                            "UPDATE tb_st_test SET f_lastchange = ?, f_timeused = ?, f_score = ? "
-                            "WHERE f_userid = ? AND f_kmid = ? AND f_id = ?",
+                        ExecuteSQL(record_writes::kUpdateStTest,
                             ToStored32(paper->m_tLastChange), paper->m_nTimeUsed,
                             paper->m_nLastScore, study_ids::UserId(), paper->m_nKmId,
                             paper->m_nTestId);
                     } else {
-                        ExecuteSQL(
-                            "INSERT INTO tb_st_test (f_userid, f_kmid, f_id, f_lastchange, "
-                            "f_timeused, "
-                            "f_score) "
-                            "VALUES (?, ?, ?, ?, ?, ?)",
+                        ExecuteSQL(record_writes::kInsertStTest,
                             study_ids::UserId(), paper->m_nKmId, paper->m_nTestId,
                             ToStored32(paper->m_tLastChange), paper->m_nTimeUsed,
                             paper->m_nLastScore);
@@ -355,12 +391,8 @@ void Globals::saveVideoStatus() {
                 // row goes only with its replacement: the two are stored
                 // together or not at all.
                 ExecuteTogether([&video] {
-                    ExecuteSQL("DELETE FROM tb_st_video WHERE f_filename = ?",
-                               video->m_strFileName);
-                    ExecuteSQL(
-                        "INSERT INTO tb_st_video (f_userid, f_kmid, f_zjid, f_zsdid, f_filename, "
-                        "f_lastchange, f_timeused, f_startpos, f_endpos, f_status) VALUES (?, ?, "
-                        "?, ?, ?, ?, ?, ?, ?, ?)",
+                    ExecuteSQL(record_writes::kDeleteStVideo, video->m_strFileName);
+                    ExecuteSQL(record_writes::kInsertStVideo,
                         study_ids::UserId(), video->m_nKmId, video->m_nZjId, video->m_nZsdId,
                         video->m_strFileName, ToStored32(video->m_tLastChange), video->m_nTimeUsed,
                         video->m_nStartPos, video->m_nEndPos, video->m_nStatus);
@@ -373,13 +405,55 @@ void Globals::saveVideoStatus() {
     WriteVideoStatusFile(VIDEO_STATUS_FILE);
 }
 
-bool Globals::FinishStudyRecords(int waitMs) {
-    if (!IsConnected() || g_pCurKM == nullptr) return true;
-    if (g_pConnection->FinishWrites(waitMs)) return true;
-    WriteTMStatusFile(TM_KEPT_FILE);
-    WriteVideoStatusFile(VIDEO_KEPT_FILE);
-    WriteTestStatusFile(TEST_KEPT_FILE);
-    // What the files keep need not wait for the database any longer.
-    g_pConnection->Close(0);
-    return false;
+bool Globals::FinishStudyRecords(int waitMs, const std::function<bool()>& askAgain) {
+    if (!IsConnected()) return true;
+    const std::string kept = SkinPath(RECORDS_KEPT_FILE);
+    for (;;) {
+        // Everything queued is stored, what an earlier end kept included.
+        if (g_pConnection->FinishWrites(waitMs)) {
+            KeepBatches(kept, {});
+            return true;
+        }
+        // Taken out of the queue first, so that none is stored while the file
+        // is written and then stored again by the next start.
+        std::vector<kept_writes::Batch> waiting = g_pConnection->TakeWaitingWrites();
+        if (WriteKeptWrites(kept, waiting)) {
+            // What the file keeps need not wait for the database any longer.
+            g_pConnection->Close(0);
+            return false;
+        }
+        for (kept_writes::Batch& batch : waiting) g_pConnection->WriteSoon(std::move(batch));
+        if (!askAgain || !askAgain()) {
+            AppendLog(plat::Format("%zu batches of study records were lost at the end",
+                                   waiting.size()));
+            g_pConnection->Close(0);
+            return false;
+        }
+    }
+}
+
+Reports Globals::TakeInKeptWrites() {
+    if (!IsConnected() || IsDatabaseDamaged()) return {};
+    const std::string path = SkinPath(RECORDS_KEPT_FILE);
+    const std::optional<std::string> bytes = plat::ReadFileBytes(path);
+    if (!bytes) return {};
+    kept_writes::Decoded kept = kept_writes::Decode(*bytes);
+    if (!kept.refusal.empty()) {
+        AppendLog("records kept refused: " + kept.refusal);
+        const std::string aside = path + ".damaged";
+        plat::DeleteFile(aside);
+        if (!plat::MoveFile(path, aside)) plat::DeleteFile(path);
+        return {kKeptRecordsDamagedText};
+    }
+    // Each batch, once stored, leaves the file what is still to store: a
+    // start that ends before the rest is stored finds only the rest.
+    auto batches = std::make_shared<const std::vector<kept_writes::Batch>>(std::move(kept.batches));
+    for (std::size_t i = 0; i < batches->size(); ++i) {
+        g_pConnection->WriteSoon((*batches)[i], [batches, i, path] {
+            const std::span<const kept_writes::Batch> rest(batches->begin() + i + 1,
+                                                           batches->end());
+            if (!KeepBatches(path, rest)) plat::DeleteFile(path);
+        });
+    }
+    return {};
 }

@@ -10,6 +10,8 @@
 #include <csignal>
 
 #include "data/globals.h"
+#include "data/kept_writes.h"
+#include "data/record_writes.h"
 #include "data_fixture.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -195,55 +197,122 @@ TEST_F(StudyStateTest, FirstExitStoresEveryQuestionOnceAndLaterOnlyChanges) {
     EXPECT_EQ(rows.Get(0, "f_status").AsInt64(), 2);
 }
 
+// --- an end that cannot store everything -------------------------------------------------
+
+// A session as the program writes it, the writes held for an end that cannot
+// store them: the state of the records, a practice attempt with its method
+// rows, a hand-in's two rows, a lesson row's delete and insert, the session row.
+void WriteASession(CTM& practised, CTest& paper, CVideo& lesson) {
+    practised.m_nStatus = 2;
+    practised.m_bDirty = 1;
+    const std::string op = "op2026-03-02 09:31:00";
+    Globals::ExecuteTogetherSoon({plat::MakeWrite(
+        record_writes::kInsertOpTm, "default", "vrx20260302-093000", op, 1, 1, 11, 1002,
+        "2026-03-02 09:31:00", "2026-03-02 09:32:00", 1, 1)});
+    Globals::InsertMethodDetail(op, 1002, 1, 1);
+    Globals::InsertMethodState(1, 1002, 1, 1);
+    Globals::SaveTMRow(practised);
+    paper.m_nLastScore = 85;
+    paper.m_nTimeUsed = 600;
+    paper.m_tLastChange = 1772443885;
+    paper.m_bDirty = 1;
+    Globals::ExecuteTogether([&paper] {
+        Globals::ExecuteSQL(record_writes::kInsertOpTest, "vrx20260302-093000",
+                            "test2026-03-02 09:40:00", 1, "default", paper.m_nTestId,
+                            "2026-03-02 09:40:00", "2026-03-02 10:00:00", 85, 1);
+        Globals::saveTestStatus();
+    });
+    lesson.m_nEndPos = 40;
+    lesson.m_bDirty = 1;
+    Globals::saveVideoStatus();
+    Globals::saveTMStatus();
+    Globals::InsertSessionRow(1772443800, 1772447400);
+}
+
+// Rows per table, as "table=count" in a fixed order.
+constexpr const char* kSessionTables[] = {"tb_st_tm",       "tb_op_tm",    "tb_op_tm_detail",
+                                          "tb_st_tmmethod", "tb_op_test",  "tb_st_test",
+                                          "tb_st_video",    "tb_op_login"};
+constexpr char kSessionStored[] =
+    "tb_st_tm=2 tb_op_tm=1 tb_op_tm_detail=1 tb_st_tmmethod=1 tb_op_test=1 tb_st_test=1 "
+    "tb_st_video=1 tb_op_login=1";
+
+struct EndLock {
+    const char* name;
+    const char* begin;  // how the other program holds the record file
+};
+
+class StudyStateEndUnderLock : public StudyStateTest, public testing::WithParamInterface<EndLock> {
+protected:
+    std::string Counts() {
+        std::string out;
+        for (const char* table : kSessionTables) {
+            if (!out.empty()) out += ' ';
+            out += plat::Format("%s=%lld", table,
+                                static_cast<long long>(
+                                    Rows(std::string("SELECT count(*) FROM ") + table)[0]
+                                        .values[0]
+                                        .AsInt64()
+                                        .value_or(-1)));
+        }
+        return out;
+    }
+    // The next start as the program makes it: the writes kept come first.
+    void NextStart() {
+        ResetProgramGlobals();
+        Globals::SetProgramFolder(m_dir.string());
+        Globals::OpenConnection();
+        ASSERT_TRUE(Globals::IsConnected());
+        Append(m_reports, Globals::TakeInKeptWrites());
+        LoadCatalogue(CATALOGUE);
+        LoadState();
+        ASSERT_TRUE(g_pConnection->FinishWrites());
+    }
+};
+
 // Another program keeps the record file locked as the program ends: the end
-// does not wait for it, and what it could not store is kept in the files of
-// records kept, which the next start reads after the database and stores.
-TEST_F(StudyStateTest, AnEndUnderAnotherProgramsLockKeepsTheStateForTheNextStart) {
+// does not wait for it, and every write still waiting is kept, each batch
+// whole, and stored by the next start once.
+TEST_P(StudyStateEndUnderLock, KeepsEveryWriteForTheNextStartToStoreOnce) {
     StartWithDatabase();
     LoadState();
     Globals::saveTMStatus();
     ASSERT_TRUE(Globals::FinishStudyRecords(plat::kDatabaseLockWaitMs));
-    Tm(1).m_nStatus = 2;
-    Tm(1).m_bDirty = 1;
-    Paper(0).m_nLastScore = 85;
-    Paper(0).m_nTimeUsed = 600;
-    Paper(0).m_tLastChange = 1772443885;
-    Paper(0).m_bDirty = 1;
-    Lesson(0).m_nEndPos = 40;
-    Lesson(0).m_bDirty = 1;
     {
         plat::Database other;
         ASSERT_TRUE(other.Open(Native("oprecord.mdb")));
-        ASSERT_TRUE(other.ExecuteScript("BEGIN IMMEDIATE"));
+        ASSERT_TRUE(other.ExecuteScript(GetParam().begin));
         const auto start = std::chrono::steady_clock::now();
-        Globals::saveTMStatus();
-        Globals::saveVideoStatus();
-        Globals::saveTestStatus();
+        WriteASession(Tm(1), Paper(0), Lesson(0));
         EXPECT_FALSE(Globals::FinishStudyRecords(plat::kWriteRetryMs));
         ResetProgramGlobals();
         EXPECT_LT(std::chrono::steady_clock::now() - start,
                   std::chrono::milliseconds(plat::kDatabaseLockWaitMs / 4));
         ASSERT_TRUE(other.ExecuteScript("COMMIT"));
     }
-    EXPECT_TRUE(Exists("pf_blue/.tm.kept"));
+    ASSERT_TRUE(Exists("pf_blue/.records.kept"));
 
-    Globals::SetProgramFolder(m_dir.string());
-    Globals::OpenConnection();
-    LoadCatalogue(CATALOGUE);
-    LoadState();
+    NextStart();
+    EXPECT_EQ(Counts(), kSessionStored);
+    EXPECT_FALSE(Exists("pf_blue/.records.kept"));
     EXPECT_EQ(Tm(1).m_nStatus, 2);
     EXPECT_EQ(Paper(0).m_nLastScore, 85);
     EXPECT_EQ(Lesson(0).m_nEndPos, 40);
-    for (const char* kept : {"pf_blue/.tm.kept", "pf_blue/.test.kept", "pf_blue/.video.kept"}) {
-        EXPECT_FALSE(Exists(kept)) << kept;
-    }
-    ASSERT_TRUE(Globals::FinishStudyRecords(plat::kDatabaseLockWaitMs));
-    EXPECT_EQ(Rows("SELECT f_status FROM tb_st_tm WHERE f_id = 1002").Get(0, "f_status").AsInt64(),
-              2);
     EXPECT_EQ(Rows("SELECT f_score FROM tb_st_test WHERE f_id = 1").Get(0, "f_score").AsInt64(),
               85);
     EXPECT_EQ(Rows("SELECT f_endpos FROM tb_st_video").Get(0, "f_endpos").AsInt64(), 40);
+    EXPECT_TRUE(Shown().empty());
+
+    // Once: the start after that stores nothing again.
+    Globals::CloseConnection();
+    NextStart();
+    EXPECT_EQ(Counts(), kSessionStored);
 }
+
+INSTANTIATE_TEST_SUITE_P(Locks, StudyStateEndUnderLock,
+                         testing::Values(EndLock{"Immediate", "BEGIN IMMEDIATE"},
+                                         EndLock{"Exclusive", "BEGIN EXCLUSIVE"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StudyStateTest, PracticePlayerRowIsInsertedOnceThenUpdated) {
     StartWithDatabase();
