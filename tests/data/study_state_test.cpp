@@ -242,7 +242,7 @@ struct EndLock {
     const char* begin;  // how the other program holds the record file
 };
 
-class StudyStateEndUnderLock : public StudyStateTest, public testing::WithParamInterface<EndLock> {
+class StudyStateEndTest : public StudyStateTest {
 protected:
     std::string Counts() {
         std::string out;
@@ -269,6 +269,9 @@ protected:
         ASSERT_TRUE(g_pConnection->FinishWrites());
     }
 };
+
+class StudyStateEndUnderLock : public StudyStateEndTest,
+                               public testing::WithParamInterface<EndLock> {};
 
 // Another program keeps the record file locked as the program ends: the end
 // does not wait for it, and every write still waiting is kept, each batch
@@ -558,6 +561,135 @@ TEST_F(StudyStateTest, StatusFileThatCannotBeWrittenIsSkipped) {
     Globals::saveTMStatus();
     EXPECT_FALSE(Exists("pf_blue"));
     EXPECT_TRUE(Shown().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Files of the process grow no longer than `bytes` while it lives, as on a
+// full disk: a write beyond fails (the signal that would end the process is
+// ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit cut{bytes, m_before.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &cut);
+    }
+    ~FileSizeLimit() { Lift(); }
+    void Lift() {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        ::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_before{};
+    sighandler_t m_signal = SIG_DFL;
+};
+
+struct FullDiskEnd {
+    const char* name;
+    bool tryAgain;     // the learner's answer
+    int asked;         // how often the learner is asked
+    bool stored;       // what FinishStudyRecords gives
+    const char* next;  // the rows the next start finds
+};
+
+class StudyStateEndOnFullDisk : public StudyStateEndTest,
+                                public testing::WithParamInterface<FullDiskEnd> {};
+
+// The disk is full as the program ends: neither the database nor the file of
+// writes kept can take the session. The file an earlier end kept stays whole
+// (never emptied or cut), and the learner decides: try again once there is
+// space (everything is stored), or leave (this session is lost; the earlier
+// file is still stored by the next start).
+TEST_P(StudyStateEndOnFullDisk, KeepsTheLastWholeFileAndAsksTheLearner) {
+    StartWithDatabase();
+    LoadState();
+    Globals::saveTMStatus();
+    ASSERT_TRUE(Globals::FinishStudyRecords(plat::kDatabaseLockWaitMs));
+    const std::vector<kept_writes::Batch> earlier = {{plat::MakeWrite(
+        record_writes::kInsertOpLogin, "vrx20260301-080000", 1, "default", "2026-03-01 08:00:00",
+        "2026-03-01 09:00:00")}};
+    const std::string earlierFile = kept_writes::Encode(earlier).bytes;
+    WriteFile("pf_blue/.records.kept", earlierFile);
+    plat::SimulateFullDisk(true);
+    Append(m_reports, Globals::TakeInKeptWrites());
+    WriteASession(Tm(1), Paper(0), Lesson(0));
+
+    int asked = 0;
+    bool stored = false;
+    {
+        FileSizeLimit full(16);
+        stored = Globals::FinishStudyRecords(plat::kWriteRetryMs, [&] {
+            ++asked;
+            EXPECT_EQ(ReadFile("pf_blue/.records.kept"), earlierFile);
+            if (GetParam().tryAgain && asked == 2) {
+                full.Lift();
+                plat::SimulateFullDisk(false);
+            }
+            return GetParam().tryAgain;
+        });
+    }
+    plat::SimulateFullDisk(false);
+    EXPECT_EQ(asked, GetParam().asked);
+    EXPECT_EQ(stored, GetParam().stored);
+    if (!GetParam().tryAgain) EXPECT_EQ(ReadFile("pf_blue/.records.kept"), earlierFile);
+
+    Globals::CloseConnection();
+    NextStart();
+    EXPECT_EQ(Counts(), GetParam().next);
+    EXPECT_FALSE(Exists("pf_blue/.records.kept"));
+    EXPECT_TRUE(Shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, StudyStateEndOnFullDisk,
+    testing::Values(FullDiskEnd{"TryAgainOnceThereIsSpace", true, 2, true,
+                                "tb_st_tm=2 tb_op_tm=1 tb_op_tm_detail=1 tb_st_tmmethod=1 "
+                                "tb_op_test=1 tb_st_test=1 tb_st_video=1 tb_op_login=2"},
+                    FullDiskEnd{"Leave", false, 1, false,
+                                "tb_st_tm=2 tb_op_tm=0 tb_op_tm_detail=0 tb_st_tmmethod=0 "
+                                "tb_op_test=0 tb_st_test=0 tb_st_video=0 tb_op_login=1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file of writes kept that is damaged is refused whole at the start: set
+// aside, nothing of it stored, and the learner told.
+TEST_F(StudyStateEndTest, ADamagedFileOfWritesKeptIsSetAsideAndTold) {
+    StartWithDatabase();
+    const std::vector<kept_writes::Batch> kept = {
+        {plat::MakeWrite(record_writes::kInsertOpLogin, "vrx", 1, "default",
+                         "2026-03-01 08:00:00", "2026-03-01 09:00:00")}};
+    std::string damaged = kept_writes::Encode(kept).bytes;
+    damaged[10] ^= 1;
+    WriteFile("pf_blue/.records.kept", damaged);
+    Globals::CloseConnection();
+    NextStart();
+    EXPECT_EQ(Shown(), (Reports{"上次退出时未能保存的学习记录文件已损坏，其中的记录无法补存。"}));
+    EXPECT_FALSE(Exists("pf_blue/.records.kept"));
+    EXPECT_EQ(ReadFile("pf_blue/.records.kept.damaged"), damaged);
+    EXPECT_EQ(Rows("SELECT count(*) FROM tb_op_login")[0].values[0].AsInt64(), 0);
+}
+
+// Method rows waiting behind another program's lock count when the question
+// is opened again: a method used then is not marked unused, so it is not
+// stored a second time.
+TEST_F(StudyStateEndTest, MethodRowsWaitingBehindALockAreSeenWhenTheQuestionOpensAgain) {
+    StartWithDatabase();
+    Globals::InsertMethodState(1, 1001, 1, 2);
+    ASSERT_TRUE(g_pConnection->FinishWrites());
+    plat::Database other;
+    ASSERT_TRUE(other.Open(Native("oprecord.mdb")));
+    ASSERT_TRUE(other.ExecuteScript("BEGIN IMMEDIATE"));
+    Globals::InsertMethodState(1, 1001, 2, 1);
+    Globals::InsertMethodState(1, 1002, 1, 1);
+    EXPECT_FALSE(g_pConnection->FinishWrites(plat::kWriteRetryMs));
+    Marks question({2, 2, 1});
+    Append(m_reports, Globals::loadTMMethod(1001, question));
+    EXPECT_EQ(question.marked, (std::vector<std::pair<int, int>>{{1, 2}, {2, 1}}));
+    ASSERT_TRUE(other.ExecuteScript("COMMIT"));
 }
 
 }  // namespace
