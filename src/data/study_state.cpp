@@ -300,7 +300,7 @@ Reports Globals::loadTMMethod(int nTmId, CHintLineMarks& question) {
     // Rows still waiting behind a lock or a full disk count as stored: a
     // method marked unused would be stored a second time. Taken before the
     // query, so that a row stored in between is seen at least once.
-    const std::vector<plat::DbWrite> waiting = g_pConnection->WaitingWrites();
+    const std::vector<std::vector<plat::DbWrite>> waiting = g_pConnection->WaitingWrites();
     std::set<std::pair<int, int>> stored;
     Reports reports = ForEachRow(
         "SELECT f_fmindex, f_method FROM tb_st_tmmethod WHERE f_id = ? ORDER BY rowid",
@@ -311,12 +311,15 @@ Reports Globals::loadTMMethod(int nTmId, CHintLineMarks& question) {
         },
         plat::DbValue(nTmId));
     // The values of kInsertStTmMethod: user, subject, question, frame, method.
-    for (const plat::DbWrite& write : waiting) {
-        if (write.sql != record_writes::kInsertStTmMethod || write.values.size() != 5) continue;
-        if (write.values[2].AsInt64() != nTmId) continue;
-        const std::pair<int, int> used{static_cast<int>(write.values[3].AsInt64().value_or(0)),
-                                       static_cast<int>(write.values[4].AsInt64().value_or(0))};
-        if (stored.insert(used).second) mark(used.first, used.second);
+    for (const std::vector<plat::DbWrite>& batch : waiting) {
+        for (const plat::DbWrite& write : batch) {
+            if (write.sql != record_writes::kInsertStTmMethod || write.values.size() != 5) continue;
+            if (write.values[2].AsInt64() != nTmId) continue;
+            const std::pair<int, int> used{
+                static_cast<int>(write.values[3].AsInt64().value_or(0)),
+                static_cast<int>(write.values[4].AsInt64().value_or(0))};
+            if (stored.insert(used).second) mark(used.first, used.second);
+        }
     }
     return reports;
 }

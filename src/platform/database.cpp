@@ -344,12 +344,10 @@ bool Database::WritesHeld() const {
     return m_impl->held;
 }
 
-std::vector<DbWrite> Database::WaitingWrites() const {
+std::vector<std::vector<DbWrite>> Database::WaitingWrites() const {
     std::lock_guard<std::mutex> q(m_impl->queueLock);
-    std::vector<DbWrite> waiting;
-    for (const Impl::Queued& batch : m_impl->queue) {
-        waiting.insert(waiting.end(), batch.writes.begin(), batch.writes.end());
-    }
+    std::vector<std::vector<DbWrite>> waiting;
+    for (const Impl::Queued& batch : m_impl->queue) waiting.push_back(batch.writes);
     return waiting;
 }
 
@@ -363,7 +361,6 @@ std::vector<std::vector<DbWrite>> Database::TakeWaitingWrites() {
     if (!impl.queue.empty()) ++impl.dropped;
     impl.queue.clear();
     impl.held = false;
-    impl.troubled = false;
     impl.queueChanged.notify_all();
     return taken;
 }

@@ -15,6 +15,7 @@
 #include "data_fixture.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "study_rows.h"
 
 namespace {
 
@@ -671,6 +672,26 @@ TEST_F(StudyStateEndTest, ADamagedFileOfWritesKeptIsSetAsideAndTold) {
     EXPECT_FALSE(Exists("pf_blue/.records.kept"));
     EXPECT_EQ(ReadFile("pf_blue/.records.kept.damaged"), damaged);
     EXPECT_EQ(Rows("SELECT count(*) FROM tb_op_login")[0].values[0].AsInt64(), 0);
+}
+
+// A lesson row's delete and its insert wait as one batch behind a lock:
+// stored together or not at all, never the old row gone without the new.
+TEST_F(StudyStateEndTest, ALessonRowsDeleteAndInsertWaitAsOneBatch) {
+    StartWithDatabase();
+    plat::Database other;
+    ASSERT_TRUE(other.Open(Native("oprecord.mdb")));
+    ASSERT_TRUE(other.ExecuteScript("BEGIN IMMEDIATE"));
+    Lesson(0).m_nEndPos = 40;
+    Lesson(0).m_bDirty = 1;
+    Lesson(1).m_nEndPos = 20;
+    Lesson(1).m_bDirty = 1;
+    Globals::saveVideoStatus();
+    EXPECT_FALSE(g_pConnection->FinishWrites(plat::kWriteRetryMs));
+    EXPECT_EQ(testing_support::WaitingBatchKinds(),
+              (std::vector<std::vector<std::string>>{
+                  {"tb_st_video delete", "tb_st_video insert"},
+                  {"tb_st_video delete", "tb_st_video insert"}}));
+    ASSERT_TRUE(other.ExecuteScript("COMMIT"));
 }
 
 // Method rows waiting behind another program's lock count when the question

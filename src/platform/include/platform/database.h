@@ -299,10 +299,10 @@ public:
     bool FinishWrites(int waitMs = kDatabaseLockWaitMs) const;
     // Whether a batch is kept, waiting for the lock or for space.
     bool WritesHeld() const;
-    // The queued writes not stored yet, in order: for a reader that must
+    // The queued batches not stored yet, in order: for a reader that must
     // count a waiting insert as if it were stored. Take the copy before the
     // query: a batch stored in between is then found twice, never missed.
-    std::vector<DbWrite> WaitingWrites() const;
+    std::vector<std::vector<DbWrite>> WaitingWrites() const;
     // Takes every batch not stored yet out of the queue, in order, after a
     // try in progress ends (a try gives up within kWriterLockWaitMs), so that
     // none of them can be stored behind the caller's back: for an end that
