@@ -87,13 +87,13 @@ std::string Globals::OperationId(std::int64_t tStart) {
 }
 
 void Globals::InsertMethodDetail(std::string_view opId, int nTmId, int nFrame, int nMethod) {
-    ExecuteSQL(record_writes::kInsertOpTmDetail,
-        study_ids::UserId(), study_ids::SessionId(), opId, nTmId, nFrame, nMethod);
+    ExecuteSQL(record_writes::kInsertOpTmDetail, study_ids::UserId(), study_ids::SessionId(), opId,
+               nTmId, nFrame, nMethod);
 }
 
 void Globals::InsertMethodState(int nKmId, int nTmId, int nFrame, int nMethod) {
-    ExecuteSQL(record_writes::kInsertStTmMethod,
-        study_ids::UserId(), nKmId, nTmId, nFrame, nMethod);
+    ExecuteSQL(record_writes::kInsertStTmMethod, study_ids::UserId(), nKmId, nTmId, nFrame,
+               nMethod);
 }
 
 std::string Globals::MethodLogPath(int nTmId) {
@@ -106,7 +106,6 @@ std::string Globals::MethodLogLine(int nKmId, int nTmId, int nFrame, int nMethod
 
 void Globals::InsertSessionRow(std::int64_t tStart, std::int64_t tEnd) {
     if (g_pCurKM == nullptr) return;
-    ExecuteSQL(record_writes::kInsertOpLogin,
-        study_ids::SessionId(), g_pCurKM->m_nId, study_ids::UserId(), DateTimeText(tStart),
-        DateTimeText(tEnd));
+    ExecuteSQL(record_writes::kInsertOpLogin, study_ids::SessionId(), g_pCurKM->m_nId,
+               study_ids::UserId(), DateTimeText(tStart), DateTimeText(tEnd));
 }

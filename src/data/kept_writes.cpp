@@ -61,7 +61,8 @@ public:
         if (m_bytes.size() - m_at < bytes) return std::nullopt;
         std::uint64_t v = 0;
         for (std::size_t i = 0; i < bytes; ++i) {
-            v |= static_cast<std::uint64_t>(static_cast<unsigned char>(m_bytes[m_at + i])) << (8 * i);
+            v |= static_cast<std::uint64_t>(static_cast<unsigned char>(m_bytes[m_at + i]))
+                 << (8 * i);
         }
         m_at += bytes;
         return v;

@@ -315,9 +315,8 @@ Reports Globals::loadTMMethod(int nTmId, CHintLineMarks& question) {
         for (const plat::DbWrite& write : batch) {
             if (write.sql != record_writes::kInsertStTmMethod || write.values.size() != 5) continue;
             if (write.values[2].AsInt64() != nTmId) continue;
-            const std::pair<int, int> used{
-                static_cast<int>(write.values[3].AsInt64().value_or(0)),
-                static_cast<int>(write.values[4].AsInt64().value_or(0))};
+            const std::pair<int, int> used{static_cast<int>(write.values[3].AsInt64().value_or(0)),
+                                           static_cast<int>(write.values[4].AsInt64().value_or(0))};
             if (stored.insert(used).second) mark(used.first, used.second);
         }
     }
@@ -330,14 +329,13 @@ std::optional<plat::DbWrite> Globals::TMRowWrite(CTM& tm) {
     if (!IsConnected()) return std::nullopt;
     if (!tm.m_bLoaded) {
         tm.m_bLoaded = 1;
-        return plat::MakeWrite(
-            record_writes::kInsertStTm,
-            study_ids::UserId(), tm.m_nKmId, tm.m_nZjId, tm.m_nZsdId, tm.m_nTmId, tm.m_nStatus);
+        return plat::MakeWrite(record_writes::kInsertStTm, study_ids::UserId(), tm.m_nKmId,
+                               tm.m_nZjId, tm.m_nZsdId, tm.m_nTmId, tm.m_nStatus);
     }
     if (tm.m_bDirty) {
         tm.m_bDirty = 0;
-        return plat::MakeWrite(record_writes::kUpdateStTm,
-            tm.m_nStatus, study_ids::UserId(), tm.m_nKmId, tm.m_nTmId);
+        return plat::MakeWrite(record_writes::kUpdateStTm, tm.m_nStatus, study_ids::UserId(),
+                               tm.m_nKmId, tm.m_nTmId);
     }
     return std::nullopt;
 }
@@ -365,15 +363,14 @@ void Globals::saveTestStatus() {
                 for (auto& paper : km->m_arrTest) {
                     if (!paper->m_bDirty) continue;
                     if (paper->m_bLoaded) {
-                        ExecuteSQL(record_writes::kUpdateStTest,
-                            ToStored32(paper->m_tLastChange), paper->m_nTimeUsed,
-                            paper->m_nLastScore, study_ids::UserId(), paper->m_nKmId,
-                            paper->m_nTestId);
+                        ExecuteSQL(record_writes::kUpdateStTest, ToStored32(paper->m_tLastChange),
+                                   paper->m_nTimeUsed, paper->m_nLastScore, study_ids::UserId(),
+                                   paper->m_nKmId, paper->m_nTestId);
                     } else {
-                        ExecuteSQL(record_writes::kInsertStTest,
-                            study_ids::UserId(), paper->m_nKmId, paper->m_nTestId,
-                            ToStored32(paper->m_tLastChange), paper->m_nTimeUsed,
-                            paper->m_nLastScore);
+                        ExecuteSQL(record_writes::kInsertStTest, study_ids::UserId(),
+                                   paper->m_nKmId, paper->m_nTestId,
+                                   ToStored32(paper->m_tLastChange), paper->m_nTimeUsed,
+                                   paper->m_nLastScore);
                         paper->m_bLoaded = 1;
                     }
                     paper->m_bDirty = 0;
@@ -395,10 +392,10 @@ void Globals::saveVideoStatus() {
                 // together or not at all.
                 ExecuteTogether([&video] {
                     ExecuteSQL(record_writes::kDeleteStVideo, video->m_strFileName);
-                    ExecuteSQL(record_writes::kInsertStVideo,
-                        study_ids::UserId(), video->m_nKmId, video->m_nZjId, video->m_nZsdId,
-                        video->m_strFileName, ToStored32(video->m_tLastChange), video->m_nTimeUsed,
-                        video->m_nStartPos, video->m_nEndPos, video->m_nStatus);
+                    ExecuteSQL(record_writes::kInsertStVideo, study_ids::UserId(), video->m_nKmId,
+                               video->m_nZjId, video->m_nZsdId, video->m_strFileName,
+                               ToStored32(video->m_tLastChange), video->m_nTimeUsed,
+                               video->m_nStartPos, video->m_nEndPos, video->m_nStatus);
                 });
                 video->m_bDirty = 0;
             }
@@ -427,8 +424,8 @@ bool Globals::FinishStudyRecords(int waitMs, const std::function<bool()>& askAga
         }
         for (kept_writes::Batch& batch : waiting) g_pConnection->WriteSoon(std::move(batch));
         if (!askAgain || !askAgain()) {
-            AppendLog(plat::Format("%zu batches of study records were lost at the end",
-                                   waiting.size()));
+            AppendLog(
+                plat::Format("%zu batches of study records were lost at the end", waiting.size()));
             g_pConnection->Close(0);
             return false;
         }

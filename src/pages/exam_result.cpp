@@ -150,10 +150,10 @@ BOOL CTest5Dlg::OnInitDialog() {
     const AppIdentity* app = AppIdentity::Current();
     const std::string start = Globals::DateTimeText(paper->m_tStart);
     Globals::ExecuteTogether([&] {
-        Globals::ExecuteSQL(record_writes::kInsertOpTest,
-            app ? app->m_strSessionId : std::string(), "test" + start, pages::kExamRowSubject,
-            app ? app->m_strUserId : std::string("default"), paper->m_nTestId, start,
-            Globals::DateTimeText(paper->m_tEnd), score, 1);
+        Globals::ExecuteSQL(record_writes::kInsertOpTest, app ? app->m_strSessionId : std::string(),
+                            "test" + start, pages::kExamRowSubject,
+                            app ? app->m_strUserId : std::string("default"), paper->m_nTestId,
+                            start, Globals::DateTimeText(paper->m_tEnd), score, 1);
         Globals::saveTestStatus();
     });
 

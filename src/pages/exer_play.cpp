@@ -94,9 +94,9 @@ OpTmRow OpTmRow::ExamRowOf(const CFrameMgr& question, const CTest& paper) {
 }
 
 plat::DbWrite OpTmRow::InsertWrite() const {
-    return plat::MakeWrite(record_writes::kInsertOpTm,
-        userId, sessionId, opId, kmId, zjId, zsdId, id, Globals::DateTimeText(start),
-        Globals::DateTimeText(end), jifen, result);
+    return plat::MakeWrite(record_writes::kInsertOpTm, userId, sessionId, opId, kmId, zjId, zsdId,
+                           id, Globals::DateTimeText(start), Globals::DateTimeText(end), jifen,
+                           result);
 }
 
 std::string OpTmRow::LogText() const {

@@ -82,8 +82,8 @@ CTest* ComposeRandomPaper(CKM& subject, const std::vector<std::unique_ptr<CTM>>&
         item->m_nTmId = tm->m_nTmId;
         item->m_pTM = tm;
         test->m_arrItems.push_back(std::move(item));
-        Globals::ExecuteSQL(record_writes::kInsertRandomTest,
-            test->m_nKmId, test->m_nTestId, position, tm->m_nTmId);
+        Globals::ExecuteSQL(record_writes::kInsertRandomTest, test->m_nKmId, test->m_nTestId,
+                            position, tm->m_nTmId);
     }
     return test;
 }

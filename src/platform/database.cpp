@@ -401,7 +401,8 @@ void Database::RunWriter() {
             if (!impl.troubled || impl.heldFor != why) news = why;
         } else {
             if (impl.dropped == dropped && !impl.queue.empty()) {
-                if (result == BatchResult::Stored) onStored = std::move(impl.queue.front().onStored);
+                if (result == BatchResult::Stored)
+                    onStored = std::move(impl.queue.front().onStored);
                 impl.queue.pop_front();
             }
             if (impl.queue.empty() && impl.troubled) news = WriteHold::Stored;

@@ -123,10 +123,11 @@ void CVideoPlayDlg::WriteSpanRow() {
     const AppIdentity* app = AppIdentity::Current();
     const std::string start = Globals::DateTimeText(lesson->m_tStart);
     Globals::ExecuteSQL(record_writes::kInsertOpVideo,
-        app ? app->m_strUserId : std::string("default"), app ? app->m_strSessionId : std::string(),
-        "video" + start, lesson->m_nKmId, lesson->m_nZjId, lesson->m_nZsdId, lesson->m_strFileName,
-        lesson->m_nStartPos, lesson->m_nEndPos, start, Globals::DateTimeText(lesson->m_tEnd), 1,
-        lesson->m_nStatus, "play video");
+                        app ? app->m_strUserId : std::string("default"),
+                        app ? app->m_strSessionId : std::string(), "video" + start, lesson->m_nKmId,
+                        lesson->m_nZjId, lesson->m_nZsdId, lesson->m_strFileName,
+                        lesson->m_nStartPos, lesson->m_nEndPos, start,
+                        Globals::DateTimeText(lesson->m_tEnd), 1, lesson->m_nStatus, "play video");
     lesson->m_tStart = 0;
     lesson->m_tEnd = 0;
 }

@@ -70,8 +70,7 @@ TEST(KeptWrites, EveryValueTypeComesBackInItsBatchAndOrder) {
 // batch is left out whole, and the others stay.
 TEST(KeptWrites, ABatchWithAnUnknownStatementIsLeftOutWhole) {
     const std::vector<Batch> batches = {
-        {plat::MakeWrite(record_writes::kDeleteMarker),
-         plat::MakeWrite("DELETE FROM tb_op_test")},
+        {plat::MakeWrite(record_writes::kDeleteMarker), plat::MakeWrite("DELETE FROM tb_op_test")},
         {plat::MakeWrite(record_writes::kDeleteStVideo, "a.avi")},
     };
     const kept_writes::Encoded encoded = kept_writes::Encode(batches);
@@ -111,9 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"TooFewValues",
                     Summed(std::string("TKW1") + Le(1, 4) + Le(1, 4) + Le(5, 2) + Le(0, 2)),
                     "a wrong number of values for tb_st_video delete"},
-        DamagedCase{"UnknownValueType",
-                    Summed(std::string("TKW1") + Le(1, 4) + Le(1, 4) + Le(5, 2) + Le(1, 2) + "\x07"),
-                    "a value is damaged or cut short"},
+        DamagedCase{
+            "UnknownValueType",
+            Summed(std::string("TKW1") + Le(1, 4) + Le(1, 4) + Le(5, 2) + Le(1, 2) + "\x07"),
+            "a value is damaged or cut short"},
         DamagedCase{"TextLongerThanTheFile",
                     Summed(std::string("TKW1") + Le(1, 4) + Le(1, 4) + Le(5, 2) + Le(1, 2) +
                            "\x03" + Le(0xFFFFFFFF, 4) + "a.avi"),
@@ -144,8 +144,7 @@ TEST_F(KeptWritesOnTheSchema, EveryKindRunsWithItsValuesAndAValueNeverRunsAsASta
         for (int i = 0; i < kind.values; ++i) write.values.emplace_back(statement);
         batches[0].push_back(std::move(write));
     }
-    const kept_writes::Decoded decoded =
-        kept_writes::Decode(kept_writes::Encode(batches).bytes);
+    const kept_writes::Decoded decoded = kept_writes::Decode(kept_writes::Encode(batches).bytes);
     ASSERT_EQ(decoded.refusal, "");
     ASSERT_EQ(decoded.batches.size(), 1u);
     for (const plat::DbWrite& write : decoded.batches[0]) {

@@ -207,9 +207,9 @@ void WriteASession(CTM& practised, CTest& paper, CVideo& lesson) {
     practised.m_nStatus = 2;
     practised.m_bDirty = 1;
     const std::string op = "op2026-03-02 09:31:00";
-    Globals::ExecuteTogetherSoon({plat::MakeWrite(
-        record_writes::kInsertOpTm, "default", "vrx20260302-093000", op, 1, 1, 11, 1002,
-        "2026-03-02 09:31:00", "2026-03-02 09:32:00", 1, 1)});
+    Globals::ExecuteTogetherSoon(
+        {plat::MakeWrite(record_writes::kInsertOpTm, "default", "vrx20260302-093000", op, 1, 1, 11,
+                         1002, "2026-03-02 09:31:00", "2026-03-02 09:32:00", 1, 1)});
     Globals::InsertMethodDetail(op, 1002, 1, 1);
     Globals::InsertMethodState(1, 1002, 1, 1);
     Globals::SaveTMRow(practised);
@@ -231,8 +231,8 @@ void WriteASession(CTM& practised, CTest& paper, CVideo& lesson) {
 }
 
 // Rows per table, as "table=count" in a fixed order.
-constexpr const char* kSessionTables[] = {"tb_st_tm",       "tb_op_tm",    "tb_op_tm_detail",
-                                          "tb_st_tmmethod", "tb_op_test",  "tb_st_test",
+constexpr const char* kSessionTables[] = {"tb_st_tm",       "tb_op_tm",   "tb_op_tm_detail",
+                                          "tb_st_tmmethod", "tb_op_test", "tb_st_test",
                                           "tb_st_video",    "tb_op_login"};
 constexpr char kSessionStored[] =
     "tb_st_tm=2 tb_op_tm=1 tb_op_tm_detail=1 tb_st_tmmethod=1 tb_op_test=1 tb_st_test=1 "
@@ -249,12 +249,12 @@ protected:
         std::string out;
         for (const char* table : kSessionTables) {
             if (!out.empty()) out += ' ';
-            out += plat::Format("%s=%lld", table,
-                                static_cast<long long>(
-                                    Rows(std::string("SELECT count(*) FROM ") + table)[0]
-                                        .values[0]
-                                        .AsInt64()
-                                        .value_or(-1)));
+            out += plat::Format(
+                "%s=%lld", table,
+                static_cast<long long>(Rows(std::string("SELECT count(*) FROM ") + table)[0]
+                                           .values[0]
+                                           .AsInt64()
+                                           .value_or(-1)));
         }
         return out;
     }
@@ -611,9 +611,9 @@ TEST_P(StudyStateEndOnFullDisk, KeepsTheLastWholeFileAndAsksTheLearner) {
     LoadState();
     Globals::saveTMStatus();
     ASSERT_TRUE(Globals::FinishStudyRecords(plat::kDatabaseLockWaitMs));
-    const std::vector<kept_writes::Batch> earlier = {{plat::MakeWrite(
-        record_writes::kInsertOpLogin, "vrx20260301-080000", 1, "default", "2026-03-01 08:00:00",
-        "2026-03-01 09:00:00")}};
+    const std::vector<kept_writes::Batch> earlier = {
+        {plat::MakeWrite(record_writes::kInsertOpLogin, "vrx20260301-080000", 1, "default",
+                         "2026-03-01 08:00:00", "2026-03-01 09:00:00")}};
     const std::string earlierFile = kept_writes::Encode(earlier).bytes;
     WriteFile("pf_blue/.records.kept", earlierFile);
     plat::SimulateFullDisk(true);
@@ -661,8 +661,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StudyStateEndTest, ADamagedFileOfWritesKeptIsSetAsideAndTold) {
     StartWithDatabase();
     const std::vector<kept_writes::Batch> kept = {
-        {plat::MakeWrite(record_writes::kInsertOpLogin, "vrx", 1, "default",
-                         "2026-03-01 08:00:00", "2026-03-01 09:00:00")}};
+        {plat::MakeWrite(record_writes::kInsertOpLogin, "vrx", 1, "default", "2026-03-01 08:00:00",
+                         "2026-03-01 09:00:00")}};
     std::string damaged = kept_writes::Encode(kept).bytes;
     damaged[10] ^= 1;
     WriteFile("pf_blue/.records.kept", damaged);
@@ -687,10 +687,10 @@ TEST_F(StudyStateEndTest, ALessonRowsDeleteAndInsertWaitAsOneBatch) {
     Lesson(1).m_bDirty = 1;
     Globals::saveVideoStatus();
     EXPECT_FALSE(g_pConnection->FinishWrites(plat::kWriteRetryMs));
-    EXPECT_EQ(testing_support::WaitingBatchKinds(),
-              (std::vector<std::vector<std::string>>{
-                  {"tb_st_video delete", "tb_st_video insert"},
-                  {"tb_st_video delete", "tb_st_video insert"}}));
+    EXPECT_EQ(
+        testing_support::WaitingBatchKinds(),
+        (std::vector<std::vector<std::string>>{{"tb_st_video delete", "tb_st_video insert"},
+                                               {"tb_st_video delete", "tb_st_video insert"}}));
     ASSERT_TRUE(other.ExecuteScript("COMMIT"));
 }
 

@@ -160,8 +160,8 @@ TEST_F(RecordKeepingEndToEnd,
         ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
         full = std::make_unique<FullDisk>();
         programtest::ClickPanel(pages::IDC_EXAM_HANDIN);
-        ASSERT_TRUE(plat::WaitForBrowser(
-            [&] { return TimesTold(app::kRecordsNotSavedText) == 2; }));
+        ASSERT_TRUE(
+            plat::WaitForBrowser([&] { return TimesTold(app::kRecordsNotSavedText) == 2; }));
         full.reset();
         EXPECT_TRUE(g_pConnection->FinishWrites());
     });
