@@ -406,8 +406,8 @@ TEST_F(ShellTest, QuittingOnAFullDiskAsksTheLearnerBeforeTheRecordsAreLost) {
     const bool held = unwritable->Holds();
     unwritable.reset();
     if (!held) GTEST_SKIP() << "this machine cannot make a folder unwritable";
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{app::kRecordsLostAtEndText,
-                                                 app::kRecordsLostAtEndText}));
+    EXPECT_EQ(Boxes(),
+              (std::vector<std::string>{app::kRecordsLostAtEndText, app::kRecordsLostAtEndText}));
     EXPECT_TRUE(Rows("SELECT * FROM tb_op_login").empty());
     EXPECT_FALSE(std::filesystem::exists(m_dir / "pf_blue/.records.kept"));
 }
