@@ -67,6 +67,27 @@ Reports ForEachRow(std::string_view sql, Apply apply,
     }
 }
 
+// The writes still waiting behind a lock or a full disk, in the order they
+// will be stored, for a loader to count as stored: a record read without its
+// waiting insert would be inserted a second time. Taken before the query, so
+// that a write stored in between is seen at least once (applying it twice
+// gives the same state).
+using Waiting = std::vector<std::vector<plat::DbWrite>>;
+
+template <class Apply>
+void ForEachWaiting(const Waiting& waiting, Apply apply) {
+    for (const auto& batch : waiting) {
+        for (const plat::DbWrite& write : batch) {
+            const auto kind = record_writes::KindBySql(write.sql);
+            if (kind && static_cast<int>(write.values.size()) == kind->values) apply(write);
+        }
+    }
+}
+
+int IntOf(const plat::DbValue& value) {
+    return static_cast<int>(value.AsInt64().value_or(0));
+}
+
 // Every line of a status file; a file that cannot be opened gives none.
 template <class Apply>
 bool ForEachStatusLine(const char* name, Apply apply) {
@@ -218,6 +239,7 @@ Reports WithKeptRecords(Reports reports, const char* name, bool (*read)(const ch
 
 Reports Globals::loadTMStatus() {
     if (IsConnected()) {
+        const Waiting waiting = g_pConnection->WaitingWrites();
         Reports reports = ForEachRow("SELECT f_kmid, f_id, f_status FROM tb_st_tm ORDER BY rowid",
                                      [](plat::Statement& row) {
                                          const int kmId = row.GetInt(0).value_or(0);
@@ -231,6 +253,21 @@ Reports Globals::loadTMStatus() {
                                              }
                                          }
                                      });
+        // kInsertStTm: user, subject, chapter, point, question, status;
+        // kUpdateStTm: status, user, subject, question.
+        ForEachWaiting(waiting, [](const plat::DbWrite& write) {
+            const bool insert = write.sql == record_writes::kInsertStTm;
+            if (!insert && write.sql != record_writes::kUpdateStTm) return;
+            const auto& v = write.values;
+            const int kmId = IntOf(insert ? v[1] : v[2]);
+            const int id = IntOf(insert ? v[4] : v[3]);
+            for (auto& tm : g_arrTM) {
+                if (tm->m_nKmId != kmId || tm->m_nTmId != id) continue;
+                tm->m_nStatus = IntOf(insert ? v[5] : v[0]);
+                if (insert) tm->m_bLoaded = 1;
+                break;
+            }
+        });
         return WithKeptRecords(std::move(reports), TM_KEPT_FILE, ReadTMStatusFile, saveTMStatus);
     }
     ReadTMStatusFile(TM_STATUS_FILE, false);
@@ -240,6 +277,7 @@ Reports Globals::loadTMStatus() {
 Reports Globals::loadTestStatus() {
     if (g_pCurKM == nullptr) return {};
     if (IsConnected()) {
+        const Waiting waiting = g_pConnection->WaitingWrites();
         Reports reports = ForEachRow(
             "SELECT f_kmid, f_id, f_lastchange, f_timeused, f_score FROM tb_st_test ORDER BY rowid",
             [](plat::Statement& row) {
@@ -255,6 +293,24 @@ Reports Globals::loadTestStatus() {
                     }
                 }
             });
+        // kInsertStTest: user, subject, paper, last change, time used, score;
+        // kUpdateStTest: last change, time used, score, user, subject, paper.
+        ForEachWaiting(waiting, [](const plat::DbWrite& write) {
+            const bool insert = write.sql == record_writes::kInsertStTest;
+            if (!insert && write.sql != record_writes::kUpdateStTest) return;
+            const auto& v = write.values;
+            const int kmId = IntOf(insert ? v[1] : v[4]);
+            const int id = IntOf(insert ? v[2] : v[5]);
+            const std::size_t fields = insert ? 3 : 0;
+            for (auto& paper : g_pCurKM->m_arrTest) {
+                if (paper->m_nKmId != kmId || paper->m_nTestId != id) continue;
+                paper->m_tLastChange = IntOf(v[fields]);
+                paper->m_nTimeUsed = IntOf(v[fields + 1]);
+                paper->m_nLastScore = IntOf(v[fields + 2]);
+                if (insert) paper->m_bLoaded = 1;
+                break;
+            }
+        });
         return WithKeptRecords(std::move(reports), TEST_KEPT_FILE, ReadTestStatusFile,
                                saveTestStatus);
     }
@@ -265,6 +321,7 @@ Reports Globals::loadTestStatus() {
 Reports Globals::loadVideoStatus() {
     if (g_pCurKM == nullptr) return {};
     if (IsConnected()) {
+        const Waiting waiting = g_pConnection->WaitingWrites();
         Reports reports = ForEachRow(
             "SELECT f_kmid, f_filename, f_lastchange, f_timeused, f_startpos, f_endpos, f_status "
             "FROM tb_st_video ORDER BY rowid",
@@ -283,6 +340,24 @@ Reports Globals::loadVideoStatus() {
                     }
                 }
             });
+        // kInsertStVideo: user, subject, chapter, point, file, last change,
+        // time used, start, end, status.
+        ForEachWaiting(waiting, [](const plat::DbWrite& write) {
+            if (write.sql != record_writes::kInsertStVideo) return;
+            const auto& v = write.values;
+            const int kmId = IntOf(v[1]);
+            const std::string fileName = v[4].AsText().value_or(std::string());
+            for (auto& video : g_pCurKM->m_arrVideo) {
+                if (video->m_nKmId != kmId || video->m_strFileName != fileName) continue;
+                video->m_bLoaded = 1;
+                video->m_tLastChange = IntOf(v[5]);
+                video->m_nTimeUsed = IntOf(v[6]);
+                video->m_nStartPos = IntOf(v[7]);
+                video->m_nEndPos = IntOf(v[8]);
+                video->m_nStatus = IntOf(v[9]);
+                break;
+            }
+        });
         return WithKeptRecords(std::move(reports), VIDEO_KEPT_FILE, ReadVideoStatusFile,
                                saveVideoStatus);
     }
@@ -298,9 +373,8 @@ Reports Globals::loadTMMethod(int nTmId, CHintLineMarks& question) {
         question.MarkHintLineUsed(frame, method);
     };
     // Rows still waiting behind a lock or a full disk count as stored: a
-    // method marked unused would be stored a second time. Taken before the
-    // query, so that a row stored in between is seen at least once.
-    const std::vector<std::vector<plat::DbWrite>> waiting = g_pConnection->WaitingWrites();
+    // method marked unused would be stored a second time.
+    const Waiting waiting = g_pConnection->WaitingWrites();
     std::set<std::pair<int, int>> stored;
     Reports reports = ForEachRow(
         "SELECT f_fmindex, f_method FROM tb_st_tmmethod WHERE f_id = ? ORDER BY rowid",
@@ -311,15 +385,13 @@ Reports Globals::loadTMMethod(int nTmId, CHintLineMarks& question) {
         },
         plat::DbValue(nTmId));
     // The values of kInsertStTmMethod: user, subject, question, frame, method.
-    for (const std::vector<plat::DbWrite>& batch : waiting) {
-        for (const plat::DbWrite& write : batch) {
-            if (write.sql != record_writes::kInsertStTmMethod || write.values.size() != 5) continue;
-            if (write.values[2].AsInt64() != nTmId) continue;
-            const std::pair<int, int> used{static_cast<int>(write.values[3].AsInt64().value_or(0)),
-                                           static_cast<int>(write.values[4].AsInt64().value_or(0))};
-            if (stored.insert(used).second) mark(used.first, used.second);
+    ForEachWaiting(waiting, [&](const plat::DbWrite& write) {
+        if (write.sql != record_writes::kInsertStTmMethod || IntOf(write.values[2]) != nTmId) {
+            return;
         }
-    }
+        const std::pair<int, int> used{IntOf(write.values[3]), IntOf(write.values[4])};
+        if (stored.insert(used).second) mark(used.first, used.second);
+    });
     return reports;
 }
 

@@ -269,6 +269,23 @@ protected:
         LoadState();
         ASSERT_TRUE(g_pConnection->FinishWrites());
     }
+    // A session ends while `other` holds the record file (`begin`), which it
+    // still does afterwards: the end is quick and keeps the session.
+    void EndASessionBehind(plat::Database& other, const char* begin) {
+        StartWithDatabase();
+        LoadState();
+        Globals::saveTMStatus();
+        ASSERT_TRUE(Globals::FinishStudyRecords(plat::kDatabaseLockWaitMs));
+        ASSERT_TRUE(other.Open(Native("oprecord.mdb")));
+        ASSERT_TRUE(other.ExecuteScript(begin));
+        const auto start = std::chrono::steady_clock::now();
+        WriteASession(Tm(1), Paper(0), Lesson(0));
+        EXPECT_FALSE(Globals::FinishStudyRecords(plat::kWriteRetryMs));
+        ResetProgramGlobals();
+        EXPECT_LT(std::chrono::steady_clock::now() - start,
+                  std::chrono::milliseconds(plat::kDatabaseLockWaitMs / 4));
+        ASSERT_TRUE(Exists("pf_blue/.records.kept"));
+    }
 };
 
 class StudyStateEndUnderLock : public StudyStateEndTest,
@@ -278,23 +295,9 @@ class StudyStateEndUnderLock : public StudyStateEndTest,
 // does not wait for it, and every write still waiting is kept, each batch
 // whole, and stored by the next start once.
 TEST_P(StudyStateEndUnderLock, KeepsEveryWriteForTheNextStartToStoreOnce) {
-    StartWithDatabase();
-    LoadState();
-    Globals::saveTMStatus();
-    ASSERT_TRUE(Globals::FinishStudyRecords(plat::kDatabaseLockWaitMs));
-    {
-        plat::Database other;
-        ASSERT_TRUE(other.Open(Native("oprecord.mdb")));
-        ASSERT_TRUE(other.ExecuteScript(GetParam().begin));
-        const auto start = std::chrono::steady_clock::now();
-        WriteASession(Tm(1), Paper(0), Lesson(0));
-        EXPECT_FALSE(Globals::FinishStudyRecords(plat::kWriteRetryMs));
-        ResetProgramGlobals();
-        EXPECT_LT(std::chrono::steady_clock::now() - start,
-                  std::chrono::milliseconds(plat::kDatabaseLockWaitMs / 4));
-        ASSERT_TRUE(other.ExecuteScript("COMMIT"));
-    }
-    ASSERT_TRUE(Exists("pf_blue/.records.kept"));
+    plat::Database other;
+    ASSERT_NO_FATAL_FAILURE(EndASessionBehind(other, GetParam().begin));
+    ASSERT_TRUE(other.ExecuteScript("COMMIT"));
 
     NextStart();
     EXPECT_EQ(Counts(), kSessionStored);
@@ -311,6 +314,31 @@ TEST_P(StudyStateEndUnderLock, KeepsEveryWriteForTheNextStartToStoreOnce) {
     Globals::CloseConnection();
     NextStart();
     EXPECT_EQ(Counts(), kSessionStored);
+}
+
+// The next start finds the lock still held: what the earlier end kept waits
+// again, and the state read meanwhile counts it, so the learner sees the
+// earlier progress and no record is inserted a second time.
+TEST_F(StudyStateEndTest, ANextStartStillBehindTheLockCountsWhatWaits) {
+    plat::Database other;
+    ASSERT_NO_FATAL_FAILURE(EndASessionBehind(other, "BEGIN IMMEDIATE"));
+    Globals::SetProgramFolder(m_dir.string());
+    Globals::OpenConnection();
+    Append(m_reports, Globals::TakeInKeptWrites());
+    LoadCatalogue(CATALOGUE);
+    LoadState();
+    EXPECT_EQ(Tm(0).m_bLoaded, 1);
+    EXPECT_EQ(Tm(1).m_nStatus, 2);
+    EXPECT_EQ(Paper(0).m_nLastScore, 85);
+    EXPECT_EQ(Paper(0).m_bLoaded, 1);
+    EXPECT_EQ(Lesson(0).m_nEndPos, 40);
+    Globals::saveTMStatus();
+    Globals::saveVideoStatus();
+    Globals::saveTestStatus();
+    ASSERT_TRUE(other.ExecuteScript("COMMIT"));
+    ASSERT_TRUE(Globals::FinishStudyRecords(plat::kDatabaseLockWaitMs));
+    EXPECT_EQ(Counts(), kSessionStored);
+    EXPECT_FALSE(Exists("pf_blue/.records.kept"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locks, StudyStateEndUnderLock,
