@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the outside-file readers (data packs, catalogue,
-# status files, version files) with clang in build-fuzz, under the address and
+# status files, the file of writes kept at an end, version files) with clang in build-fuzz, under the address and
 # undefined-behaviour sanitizers, and runs each one for a short time
 # (FUZZ_SECONDS, 20 by default). Fails when a target crashes, leaks, hangs or
 # meets undefined behaviour.
@@ -18,17 +18,17 @@ cmake -S . -B "$build" -G Ninja \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTESSALY_FUZZ=ON -DTESSALY_SANITIZE=ON -DTESSALY_BUILD_TESTS=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -Wno-undefined-bool-conversion" >/dev/null
-cmake --build "$build" -j "${TESSALY_JOBS:-$(nproc)}" --target fuzz_pack fuzz_catalogue fuzz_status fuzz_version fuzz_seeds
+cmake --build "$build" -j "${TESSALY_JOBS:-$(nproc)}" --target fuzz_pack fuzz_catalogue fuzz_status fuzz_kept_writes fuzz_version fuzz_seeds
 
 corpus="$build/fuzz-corpus"
-for reader in pack catalogue status version; do
+for reader in pack catalogue status kept_writes version; do
   mkdir -p "$corpus/$reader"
   if [ -d "fuzz/seeds/$reader" ]; then cp fuzz/seeds/"$reader"/* "$corpus/$reader/"; fi
 done
 "$build/fuzz/fuzz_seeds" "$corpus/pack"
 
 status=0
-for reader in pack catalogue status version; do
+for reader in pack catalogue status kept_writes version; do
   log="$build/fuzz-$reader.log"
   if "$build/fuzz/fuzz_$reader" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -dict="fuzz/$reader.dict" -artifact_prefix="$build/fuzz-$reader-" \

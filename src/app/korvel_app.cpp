@@ -2,8 +2,10 @@
 
 #include "app/app_resources.h"
 #include "app/korvel_dlg.h"
+#include "app/record_watch.h"
 #include "app/splash.h"
 #include "data/globals.h"
+#include "data/record_writes.h"
 #include "engine/frame_mgr.h"
 #include "pages/shell.h"
 #include "platform/files.h"
@@ -150,6 +152,8 @@ BOOL CKorvelApp::InitInstance() {
     }
     Globals::AppendLog("isRunning()!");
     if (!StudyRecordsReady()) return FALSE;
+    // Before anything reads the records: what an earlier end kept comes first.
+    for (const std::string& text : Globals::TakeInKeptWrites()) AfxMessageBox(text, MB_OK);
     CSplashWnd::EnableSplashScreen(TRUE);
     Globals::AppendLog("CSplashWnd::EnableSplashScreen(TRUE)!");
     pages::g_pPracticeLock = std::make_unique<std::mutex>();
@@ -169,9 +173,9 @@ int CKorvelApp::ExitInstance() {
     m_tEnd = plat::Clock::NowSeconds();
     Globals::InsertSessionRow(m_tStart, m_tEnd);
     // An end the desktop asks for must not wait long for a database another
-    // program keeps locked: what it cannot store by then goes to the files
-    // of records kept.
-    Globals::FinishStudyRecords(kExitRecordWaitMs);
+    // program keeps locked: what it cannot store by then goes to the file of
+    // writes kept, and the learner decides when not even that can be written.
+    Globals::FinishStudyRecords(kExitRecordWaitMs, app::RecordWatch::AskToTryAgainAtEnd);
     Globals::FreeCatalogue();
     Globals::CloseConnection();
     m_closeRequests.reset();
@@ -271,5 +275,5 @@ void CKorvelApp::DeleteInstanceMarker() {
     }
     // Queued, as every write: at the end, a lock another program keeps
     // holds it up no longer than the end waits.
-    Globals::ExecuteSQL("DELETE FROM tb_rawdata WHERE f_id = 0");
+    Globals::ExecuteSQL(record_writes::kDeleteMarker);
 }

@@ -51,6 +51,10 @@ bool RecordWatch::OnMessage(UINT message, WPARAM wParam) {
     return true;
 }
 
+bool RecordWatch::AskToTryAgainAtEnd() {
+    return AfxMessageBox(kRecordsLostAtEndText, MB_RETRYCANCEL | MB_ICONWARNING) == IDRETRY;
+}
+
 void RecordWatch::Tell() {
     if (m_bTold) return;
     m_bTold = true;

@@ -2,6 +2,7 @@
 
 #include "app/update_version.h"
 #include "data/globals.h"
+#include "data/record_writes.h"
 #include "pages/settings.h"
 #include "pages/shell.h"
 #include "platform/files.h"
@@ -78,10 +79,8 @@ bool InstallUpdater(CUpdateCheck& check, const UpdateJob& job, const std::string
     // updater that cannot be replaced (in use) stays, and the check goes on.
     const std::string installed = job.appDir + "\\" + kUpdaterFile;
     if (plat::WriteFileBytes(installed, *program)) plat::MakeExecutable(installed);
-    Globals::ExecuteSQL("DELETE FROM tb_localversion WHERE f_filename = ?", kUpdaterRowName);
-    Globals::ExecuteSQL(
-        "INSERT INTO tb_localversion (f_filename, f_path, f_version) VALUES (?, ?, ?)",
-        kUpdaterRowName, "", version);
+    Globals::ExecuteSQL(record_writes::kDeleteLocalVersion, kUpdaterRowName);
+    Globals::ExecuteSQL(record_writes::kInsertLocalVersion, kUpdaterRowName, "", version);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/globals.h"
+#include "data/record_writes.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "study_ids.h"
@@ -110,17 +111,13 @@ std::string Globals::OperationId(std::int64_t tStart) {
 }
 
 void Globals::InsertMethodDetail(std::string_view opId, int nTmId, int nFrame, int nMethod) {
-    ExecuteSQL(
-        "INSERT INTO tb_op_tm_detail (f_userid, f_sessionid, f_opid, f_id, f_fmindex, f_method) "
-        "VALUES (?, ?, ?, ?, ?, ?)",
-        study_ids::UserId(), study_ids::SessionId(), opId, nTmId, nFrame, nMethod);
+    ExecuteSQL(record_writes::kInsertOpTmDetail, study_ids::UserId(), study_ids::SessionId(), opId,
+               nTmId, nFrame, nMethod);
 }
 
 void Globals::InsertMethodState(int nKmId, int nTmId, int nFrame, int nMethod) {
-    ExecuteSQL(
-        "INSERT INTO tb_st_tmmethod (f_userid, f_kmid, f_id, f_fmindex, f_method) VALUES (?, ?, ?, "
-        "?, ?)",
-        study_ids::UserId(), nKmId, nTmId, nFrame, nMethod);
+    ExecuteSQL(record_writes::kInsertStTmMethod, study_ids::UserId(), nKmId, nTmId, nFrame,
+               nMethod);
 }
 
 std::string Globals::MethodLogPath(int nTmId) {
@@ -133,9 +130,6 @@ std::string Globals::MethodLogLine(int nKmId, int nTmId, int nFrame, int nMethod
 
 void Globals::InsertSessionRow(std::int64_t tStart, std::int64_t tEnd) {
     if (g_pCurKM == nullptr) return;
-    ExecuteSQL(
-        "INSERT INTO tb_op_login (f_sessionid, f_kmid, f_userid, f_start, f_end, f_jifen) "
-        "VALUES (?, ?, ?, ?, ?, 1)",
-        study_ids::SessionId(), g_pCurKM->m_nId, study_ids::UserId(), DateTimeText(tStart),
-        DateTimeText(tEnd));
+    ExecuteSQL(record_writes::kInsertOpLogin, study_ids::SessionId(), g_pCurKM->m_nId,
+               study_ids::UserId(), DateTimeText(tStart), DateTimeText(tEnd));
 }

@@ -4,9 +4,14 @@
 // .test.st and .video.st of the skin folder (GBK, one CR LF line per record).
 
 #include <cstdint>
+#include <memory>
+#include <set>
+#include <span>
 #include <utility>
 
 #include "data/globals.h"
+#include "data/kept_writes.h"
+#include "data/record_writes.h"
 #include "fields.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -25,6 +30,12 @@ constexpr char VIDEO_STATUS_FILE[] = ".video.st";
 constexpr char TM_KEPT_FILE[] = ".tm.kept";
 constexpr char TEST_KEPT_FILE[] = ".test.kept";
 constexpr char VIDEO_KEPT_FILE[] = ".video.kept";
+// Every write an end could not store, by kind and values (kept_writes.h);
+// it replaces the three above, which earlier ends wrote and which are still
+// taken in.
+constexpr char RECORDS_KEPT_FILE[] = ".records.kept";
+constexpr char kKeptRecordsDamagedText[] =
+    "上次退出时未能保存的学习记录文件已损坏，其中的记录无法补存。";
 
 // Times are stored as 32-bit seconds.
 int ToStored32(std::int64_t t) {
@@ -57,6 +68,27 @@ Reports ForEachRow(std::string_view sql, Apply apply,
     }
 }
 
+// The writes still waiting behind a lock or a full disk, in the order they
+// will be stored, for a loader to count as stored: a record read without its
+// waiting insert would be inserted a second time. Taken before the query, so
+// that a write stored in between is seen at least once (applying it twice
+// gives the same state).
+using Waiting = std::vector<std::vector<plat::DbWrite>>;
+
+template <class Apply>
+void ForEachWaiting(const Waiting& waiting, Apply apply) {
+    for (const auto& batch : waiting) {
+        for (const plat::DbWrite& write : batch) {
+            const auto kind = record_writes::KindBySql(write.sql);
+            if (kind && static_cast<int>(write.values.size()) == kind->values) apply(write);
+        }
+    }
+}
+
+int IntOf(const plat::DbValue& value) {
+    return static_cast<int>(value.AsInt64().value_or(0));
+}
+
 // Every line of a status file; a file that cannot be opened gives none.
 template <class Apply>
 bool ForEachStatusLine(const char* name, Apply apply) {
@@ -68,14 +100,13 @@ bool ForEachStatusLine(const char* name, Apply apply) {
     return true;
 }
 
-// Rewrites a status file with the lines `write` produces.
+// Rewrites a status file with the lines `write` produces, beside the old one
+// and renamed over it: a full disk keeps the last whole file.
 template <class Write>
 void RewriteStatusFile(const char* name, Write write) {
-    plat::TextFile file;
-    if (!file.Open(Globals::SkinPath(name), plat::TextFile::Mode::Write, plat::TextEncoding::Gbk))
-        return;
-    write([&file](const std::string& line) { file.WriteString(line + "\n"); });
-    file.Close();
+    std::string text;
+    write([&text](const std::string& line) { text += line + "\n"; });
+    plat::WriteFileBytes(Globals::SkinPath(name), plat::TextModeBytes(plat::Utf8ToGbk(text)));
 }
 
 // Sets a field from a status file. For records kept at an end that could not
@@ -174,6 +205,23 @@ void WriteVideoStatusFile(const char* name) {
     });
 }
 
+// The file of writes kept holds `batches` (none: there is no file). Written
+// beside the old one and renamed over it: a full disk leaves the last whole
+// file, never an empty or partial one.
+bool KeepBatches(const std::string& path, std::span<const kept_writes::Batch> batches) {
+    if (batches.empty()) return plat::DeleteFile(path) || !plat::FileExists(path);
+    return plat::WriteFileBytes(path, kept_writes::Encode(batches).bytes);
+}
+
+bool WriteKeptWrites(const std::string& path, const std::vector<kept_writes::Batch>& batches) {
+    const kept_writes::Encoded encoded = kept_writes::Encode(batches);
+    if (encoded.leftOut > 0) {
+        // A statement the table does not know: a program fault, logged.
+        Globals::AppendLog(plat::Format("%d batches of unknown writes not kept", encoded.leftOut));
+    }
+    return KeepBatches(path, batches);
+}
+
 // The state an end kept in files because the database could not take it
 // goes over what the database gave, is queued to be stored, and the file
 // goes: the queue keeps it from now on.
@@ -192,6 +240,7 @@ Reports WithKeptRecords(Reports reports, const char* name, bool (*read)(const ch
 
 Reports Globals::loadTMStatus() {
     if (IsConnected()) {
+        const Waiting waiting = g_pConnection->WaitingWrites();
         Reports reports = ForEachRow("SELECT f_kmid, f_id, f_status FROM tb_st_tm ORDER BY rowid",
                                      [](plat::Statement& row) {
                                          const int kmId = row.GetInt(0).value_or(0);
@@ -205,6 +254,21 @@ Reports Globals::loadTMStatus() {
                                              }
                                          }
                                      });
+        // kInsertStTm: user, subject, chapter, point, question, status;
+        // kUpdateStTm: status, user, subject, question.
+        ForEachWaiting(waiting, [](const plat::DbWrite& write) {
+            const bool insert = write.sql == record_writes::kInsertStTm;
+            if (!insert && write.sql != record_writes::kUpdateStTm) return;
+            const auto& v = write.values;
+            const int kmId = IntOf(insert ? v[1] : v[2]);
+            const int id = IntOf(insert ? v[4] : v[3]);
+            for (auto& tm : g_arrTM) {
+                if (tm->m_nKmId != kmId || tm->m_nTmId != id) continue;
+                tm->m_nStatus = IntOf(insert ? v[5] : v[0]);
+                if (insert) tm->m_bLoaded = 1;
+                break;
+            }
+        });
         return WithKeptRecords(std::move(reports), TM_KEPT_FILE, ReadTMStatusFile, saveTMStatus);
     }
     ReadTMStatusFile(TM_STATUS_FILE, false);
@@ -214,6 +278,7 @@ Reports Globals::loadTMStatus() {
 Reports Globals::loadTestStatus() {
     if (g_pCurKM == nullptr) return {};
     if (IsConnected()) {
+        const Waiting waiting = g_pConnection->WaitingWrites();
         Reports reports = ForEachRow(
             "SELECT f_kmid, f_id, f_lastchange, f_timeused, f_score FROM tb_st_test ORDER BY rowid",
             [](plat::Statement& row) {
@@ -229,6 +294,24 @@ Reports Globals::loadTestStatus() {
                     }
                 }
             });
+        // kInsertStTest: user, subject, paper, last change, time used, score;
+        // kUpdateStTest: last change, time used, score, user, subject, paper.
+        ForEachWaiting(waiting, [](const plat::DbWrite& write) {
+            const bool insert = write.sql == record_writes::kInsertStTest;
+            if (!insert && write.sql != record_writes::kUpdateStTest) return;
+            const auto& v = write.values;
+            const int kmId = IntOf(insert ? v[1] : v[4]);
+            const int id = IntOf(insert ? v[2] : v[5]);
+            const std::size_t fields = insert ? 3 : 0;
+            for (auto& paper : g_pCurKM->m_arrTest) {
+                if (paper->m_nKmId != kmId || paper->m_nTestId != id) continue;
+                paper->m_tLastChange = IntOf(v[fields]);
+                paper->m_nTimeUsed = IntOf(v[fields + 1]);
+                paper->m_nLastScore = IntOf(v[fields + 2]);
+                if (insert) paper->m_bLoaded = 1;
+                break;
+            }
+        });
         return WithKeptRecords(std::move(reports), TEST_KEPT_FILE, ReadTestStatusFile,
                                saveTestStatus);
     }
@@ -239,6 +322,7 @@ Reports Globals::loadTestStatus() {
 Reports Globals::loadVideoStatus() {
     if (g_pCurKM == nullptr) return {};
     if (IsConnected()) {
+        const Waiting waiting = g_pConnection->WaitingWrites();
         Reports reports = ForEachRow(
             "SELECT f_kmid, f_filename, f_lastchange, f_timeused, f_startpos, f_endpos, f_status "
             "FROM tb_st_video ORDER BY rowid",
@@ -257,6 +341,24 @@ Reports Globals::loadVideoStatus() {
                     }
                 }
             });
+        // kInsertStVideo: user, subject, chapter, point, file, last change,
+        // time used, start, end, status.
+        ForEachWaiting(waiting, [](const plat::DbWrite& write) {
+            if (write.sql != record_writes::kInsertStVideo) return;
+            const auto& v = write.values;
+            const int kmId = IntOf(v[1]);
+            const std::string fileName = v[4].AsText().value_or(std::string());
+            for (auto& video : g_pCurKM->m_arrVideo) {
+                if (video->m_nKmId != kmId || video->m_strFileName != fileName) continue;
+                video->m_bLoaded = 1;
+                video->m_tLastChange = IntOf(v[5]);
+                video->m_nTimeUsed = IntOf(v[6]);
+                video->m_nStartPos = IntOf(v[7]);
+                video->m_nEndPos = IntOf(v[8]);
+                video->m_nStatus = IntOf(v[9]);
+                break;
+            }
+        });
         return WithKeptRecords(std::move(reports), VIDEO_KEPT_FILE, ReadVideoStatusFile,
                                saveVideoStatus);
     }
@@ -266,16 +368,32 @@ Reports Globals::loadVideoStatus() {
 
 Reports Globals::loadTMMethod(int nTmId, CHintLineMarks& question) {
     if (!IsConnected()) return {};
-    return ForEachRow(
+    const auto mark = [&question](int frame, int method) {
+        if (frame < 1 || frame > question.GetFrameCount()) return;
+        if (method < 1 || method > question.GetHintLineCount(frame)) return;
+        question.MarkHintLineUsed(frame, method);
+    };
+    // Rows still waiting behind a lock or a full disk count as stored: a
+    // method marked unused would be stored a second time.
+    const Waiting waiting = g_pConnection->WaitingWrites();
+    std::set<std::pair<int, int>> stored;
+    Reports reports = ForEachRow(
         "SELECT f_fmindex, f_method FROM tb_st_tmmethod WHERE f_id = ? ORDER BY rowid",
-        [&question](plat::Statement& row) {
-            const int frame = row.GetInt(0).value_or(0);
-            const int method = row.GetInt(1).value_or(0);
-            if (frame < 1 || frame > question.GetFrameCount()) return;
-            if (method < 1 || method > question.GetHintLineCount(frame)) return;
-            question.MarkHintLineUsed(frame, method);
+        [&mark, &stored](plat::Statement& row) {
+            const std::pair<int, int> used{row.GetInt(0).value_or(0), row.GetInt(1).value_or(0)};
+            stored.insert(used);
+            mark(used.first, used.second);
         },
         plat::DbValue(nTmId));
+    // The values of kInsertStTmMethod: user, subject, question, frame, method.
+    ForEachWaiting(waiting, [&](const plat::DbWrite& write) {
+        if (write.sql != record_writes::kInsertStTmMethod || IntOf(write.values[2]) != nTmId) {
+            return;
+        }
+        const std::pair<int, int> used{IntOf(write.values[3]), IntOf(write.values[4])};
+        if (stored.insert(used).second) mark(used.first, used.second);
+    });
+    return reports;
 }
 
 // --- saving --------------------------------------------------------------------------------
@@ -284,16 +402,13 @@ std::optional<plat::DbWrite> Globals::TMRowWrite(CTM& tm) {
     if (!IsConnected()) return std::nullopt;
     if (!tm.m_bLoaded) {
         tm.m_bLoaded = 1;
-        return plat::MakeWrite(
-            "INSERT INTO tb_st_tm (f_userid, f_kmid, f_zjid, f_zsdid, f_id, f_status) VALUES (?, "
-            "?, ?, ?, ?, ?)",
-            study_ids::UserId(), tm.m_nKmId, tm.m_nZjId, tm.m_nZsdId, tm.m_nTmId, tm.m_nStatus);
+        return plat::MakeWrite(record_writes::kInsertStTm, study_ids::UserId(), tm.m_nKmId,
+                               tm.m_nZjId, tm.m_nZsdId, tm.m_nTmId, tm.m_nStatus);
     }
     if (tm.m_bDirty) {
         tm.m_bDirty = 0;
-        return plat::MakeWrite(
-            "UPDATE tb_st_tm SET f_status = ? WHERE f_userid = ? AND f_kmid = ? AND f_id = ?",
-            tm.m_nStatus, study_ids::UserId(), tm.m_nKmId, tm.m_nTmId);
+        return plat::MakeWrite(record_writes::kUpdateStTm, tm.m_nStatus, study_ids::UserId(),
+                               tm.m_nKmId, tm.m_nTmId);
     }
     return std::nullopt;
 }
@@ -321,21 +436,14 @@ void Globals::saveTestStatus() {
                 for (auto& paper : km->m_arrTest) {
                     if (!paper->m_bDirty) continue;
                     if (paper->m_bLoaded) {
-                        ExecuteSQL(
-                            "UPDATE tb_st_test SET f_lastchange = ?, f_timeused = ?, f_score = ? "
-                            "WHERE f_userid = ? AND f_kmid = ? AND f_id = ?",
-                            ToStored32(paper->m_tLastChange), paper->m_nTimeUsed,
-                            paper->m_nLastScore, study_ids::UserId(), paper->m_nKmId,
-                            paper->m_nTestId);
+                        ExecuteSQL(record_writes::kUpdateStTest, ToStored32(paper->m_tLastChange),
+                                   paper->m_nTimeUsed, paper->m_nLastScore, study_ids::UserId(),
+                                   paper->m_nKmId, paper->m_nTestId);
                     } else {
-                        ExecuteSQL(
-                            "INSERT INTO tb_st_test (f_userid, f_kmid, f_id, f_lastchange, "
-                            "f_timeused, "
-                            "f_score) "
-                            "VALUES (?, ?, ?, ?, ?, ?)",
-                            study_ids::UserId(), paper->m_nKmId, paper->m_nTestId,
-                            ToStored32(paper->m_tLastChange), paper->m_nTimeUsed,
-                            paper->m_nLastScore);
+                        ExecuteSQL(record_writes::kInsertStTest, study_ids::UserId(),
+                                   paper->m_nKmId, paper->m_nTestId,
+                                   ToStored32(paper->m_tLastChange), paper->m_nTimeUsed,
+                                   paper->m_nLastScore);
                         paper->m_bLoaded = 1;
                     }
                     paper->m_bDirty = 0;
@@ -356,15 +464,11 @@ void Globals::saveVideoStatus() {
                 // row goes only with its replacement: the two are stored
                 // together or not at all.
                 ExecuteTogether([&video] {
-                    ExecuteSQL("DELETE FROM tb_st_video WHERE f_filename = ?",
-                               video->m_strFileName);
-                    ExecuteSQL(
-                        "INSERT INTO tb_st_video (f_userid, f_kmid, f_zjid, f_zsdid, f_filename, "
-                        "f_lastchange, f_timeused, f_startpos, f_endpos, f_status) VALUES (?, ?, "
-                        "?, ?, ?, ?, ?, ?, ?, ?)",
-                        study_ids::UserId(), video->m_nKmId, video->m_nZjId, video->m_nZsdId,
-                        video->m_strFileName, ToStored32(video->m_tLastChange), video->m_nTimeUsed,
-                        video->m_nStartPos, video->m_nEndPos, video->m_nStatus);
+                    ExecuteSQL(record_writes::kDeleteStVideo, video->m_strFileName);
+                    ExecuteSQL(record_writes::kInsertStVideo, study_ids::UserId(), video->m_nKmId,
+                               video->m_nZjId, video->m_nZsdId, video->m_strFileName,
+                               ToStored32(video->m_tLastChange), video->m_nTimeUsed,
+                               video->m_nStartPos, video->m_nEndPos, video->m_nStatus);
                 });
                 video->m_bDirty = 0;
             }
@@ -374,13 +478,55 @@ void Globals::saveVideoStatus() {
     WriteVideoStatusFile(VIDEO_STATUS_FILE);
 }
 
-bool Globals::FinishStudyRecords(int waitMs) {
-    if (!IsConnected() || g_pCurKM == nullptr) return true;
-    if (g_pConnection->FinishWrites(waitMs)) return true;
-    WriteTMStatusFile(TM_KEPT_FILE);
-    WriteVideoStatusFile(VIDEO_KEPT_FILE);
-    WriteTestStatusFile(TEST_KEPT_FILE);
-    // What the files keep need not wait for the database any longer.
-    g_pConnection->Close(0);
-    return false;
+bool Globals::FinishStudyRecords(int waitMs, const std::function<bool()>& askAgain) {
+    if (!IsConnected()) return true;
+    const std::string kept = SkinPath(RECORDS_KEPT_FILE);
+    for (;;) {
+        // Everything queued is stored, what an earlier end kept included.
+        if (g_pConnection->FinishWrites(waitMs)) {
+            KeepBatches(kept, {});
+            return true;
+        }
+        // Taken out of the queue first, so that none is stored while the file
+        // is written and then stored again by the next start.
+        std::vector<kept_writes::Batch> waiting = g_pConnection->TakeWaitingWrites();
+        if (WriteKeptWrites(kept, waiting)) {
+            // What the file keeps need not wait for the database any longer.
+            g_pConnection->Close(0);
+            return false;
+        }
+        for (kept_writes::Batch& batch : waiting) g_pConnection->WriteSoon(std::move(batch));
+        if (!askAgain || !askAgain()) {
+            AppendLog(
+                plat::Format("%zu batches of study records were lost at the end", waiting.size()));
+            g_pConnection->Close(0);
+            return false;
+        }
+    }
+}
+
+Reports Globals::TakeInKeptWrites() {
+    if (!IsConnected() || IsDatabaseDamaged()) return {};
+    const std::string path = SkinPath(RECORDS_KEPT_FILE);
+    const std::optional<std::string> bytes = plat::ReadFileBytes(path);
+    if (!bytes) return {};
+    kept_writes::Decoded kept = kept_writes::Decode(*bytes);
+    if (!kept.refusal.empty()) {
+        AppendLog("records kept refused: " + kept.refusal);
+        const std::string aside = path + ".damaged";
+        plat::DeleteFile(aside);
+        if (!plat::MoveFile(path, aside)) plat::DeleteFile(path);
+        return {kKeptRecordsDamagedText};
+    }
+    // Each batch, once stored, leaves the file what is still to store: a
+    // start that ends before the rest is stored finds only the rest.
+    auto batches = std::make_shared<const std::vector<kept_writes::Batch>>(std::move(kept.batches));
+    for (std::size_t i = 0; i < batches->size(); ++i) {
+        g_pConnection->WriteSoon((*batches)[i], [batches, i, path] {
+            const std::span<const kept_writes::Batch> rest(batches->begin() + i + 1,
+                                                           batches->end());
+            if (!KeepBatches(path, rest)) plat::DeleteFile(path);
+        });
+    }
+    return {};
 }

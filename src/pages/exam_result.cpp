@@ -2,6 +2,7 @@
 
 #include "data/app_identity.h"
 #include "data/globals.h"
+#include "data/record_writes.h"
 #include "data/records.h"
 #include "engine/constants.h"
 #include "pages/exam.h"
@@ -149,12 +150,10 @@ BOOL CTest5Dlg::OnInitDialog() {
     const AppIdentity* app = AppIdentity::Current();
     const std::string start = Globals::DateTimeText(paper->m_tStart);
     Globals::ExecuteTogether([&] {
-        Globals::ExecuteSQL(
-            "INSERT INTO tb_op_test (f_sessionid, f_opid, f_kmid, f_userid, f_id, f_start, f_end, "
-            "f_score, f_jifen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            app ? app->m_strSessionId : std::string(), "test" + start, pages::kExamRowSubject,
-            app ? app->m_strUserId : std::string("default"), paper->m_nTestId, start,
-            Globals::DateTimeText(paper->m_tEnd), score, 1);
+        Globals::ExecuteSQL(record_writes::kInsertOpTest, app ? app->m_strSessionId : std::string(),
+                            "test" + start, pages::kExamRowSubject,
+                            app ? app->m_strUserId : std::string("default"), paper->m_nTestId,
+                            start, Globals::DateTimeText(paper->m_tEnd), score, 1);
         Globals::saveTestStatus();
     });
 

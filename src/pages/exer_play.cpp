@@ -4,6 +4,7 @@
 
 #include "data/app_identity.h"
 #include "data/globals.h"
+#include "data/record_writes.h"
 #include "data/records.h"
 #include "engine/constants.h"
 #include "engine/factory.h"
@@ -93,11 +94,9 @@ OpTmRow OpTmRow::ExamRowOf(const CFrameMgr& question, const CTest& paper) {
 }
 
 plat::DbWrite OpTmRow::InsertWrite() const {
-    return plat::MakeWrite(
-        "INSERT INTO tb_op_tm (f_userid, f_sessionid, f_opid, f_kmid, f_zjid, f_zsdid, f_id, "
-        "f_start, f_end, f_jifen, f_result) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        userId, sessionId, opId, kmId, zjId, zsdId, id, Globals::DateTimeText(start),
-        Globals::DateTimeText(end), jifen, result);
+    return plat::MakeWrite(record_writes::kInsertOpTm, userId, sessionId, opId, kmId, zjId, zsdId,
+                           id, Globals::DateTimeText(start), Globals::DateTimeText(end), jifen,
+                           result);
 }
 
 std::string OpTmRow::LogText() const {

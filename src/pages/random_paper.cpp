@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/globals.h"
+#include "data/record_writes.h"
 #include "data/records.h"
 #include "pages/page_text.h"
 #include "pages/shell.h"
@@ -81,10 +82,8 @@ CTest* ComposeRandomPaper(CKM& subject, const std::vector<std::unique_ptr<CTM>>&
         item->m_nTmId = tm->m_nTmId;
         item->m_pTM = tm;
         test->m_arrItems.push_back(std::move(item));
-        Globals::ExecuteSQL(
-            "INSERT INTO tb_randomtest (f_kmid, f_testid, f_tmindex, f_tmid, f_jifen) "
-            "VALUES (?, ?, ?, ?, 1)",
-            test->m_nKmId, test->m_nTestId, position, tm->m_nTmId);
+        Globals::ExecuteSQL(record_writes::kInsertRandomTest, test->m_nKmId, test->m_nTestId,
+                            position, tm->m_nTmId);
     }
     return test;
 }

@@ -245,7 +245,11 @@ struct Database::Impl {
     // queue emptied under it.
     mutable std::mutex queueLock;
     mutable std::condition_variable queueChanged;
-    std::deque<std::vector<DbWrite>> queue;
+    struct Queued {
+        std::vector<DbWrite> writes;
+        std::function<void()> onStored;
+    };
+    std::deque<Queued> queue;
     bool writing = false;
     bool stopping = false;
     bool held = false;
@@ -318,10 +322,10 @@ Database::~Database() {
     if (m_impl->writer.joinable()) m_impl->writer.join();
 }
 
-void Database::WriteSoon(std::vector<DbWrite> writes) {
+void Database::WriteSoon(std::vector<DbWrite> writes, std::function<void()> onStored) {
     {
         std::lock_guard<std::mutex> q(m_impl->queueLock);
-        m_impl->queue.push_back(std::move(writes));
+        m_impl->queue.push_back({std::move(writes), std::move(onStored)});
         if (!m_impl->writer.joinable()) m_impl->writer = std::thread([this] { RunWriter(); });
     }
     m_impl->queueChanged.notify_all();
@@ -351,6 +355,27 @@ bool Database::WritesHeld() const {
     return m_impl->held;
 }
 
+std::vector<std::vector<DbWrite>> Database::WaitingWrites() const {
+    std::lock_guard<std::mutex> q(m_impl->queueLock);
+    std::vector<std::vector<DbWrite>> waiting;
+    for (const Impl::Queued& batch : m_impl->queue) waiting.push_back(batch.writes);
+    return waiting;
+}
+
+std::vector<std::vector<DbWrite>> Database::TakeWaitingWrites() {
+    Impl& impl = *m_impl;
+    std::unique_lock<std::mutex> q(impl.queueLock);
+    // The writer's own call could not wait for itself.
+    if (!impl.Inside()) impl.queueChanged.wait(q, [&impl] { return !impl.writing; });
+    std::vector<std::vector<DbWrite>> taken;
+    for (Impl::Queued& batch : impl.queue) taken.push_back(std::move(batch.writes));
+    if (!impl.queue.empty()) ++impl.dropped;
+    impl.queue.clear();
+    impl.held = false;
+    impl.queueChanged.notify_all();
+    return taken;
+}
+
 void Database::OnWriteHold(std::function<void(WriteHold)> listener) {
     std::lock_guard<std::mutex> q(m_impl->queueLock);
     m_impl->holdListener = std::move(listener);
@@ -372,12 +397,13 @@ void Database::RunWriter() {
         }
         impl.retryNow = false;
         // A copy: a batch that cannot be stored now stays at the front.
-        const std::vector<DbWrite> batch = impl.queue.front();
+        const std::vector<DbWrite> batch = impl.queue.front().writes;
         const std::uint64_t dropped = impl.dropped;
         impl.writing = true;
         q.unlock();
         const BatchResult result = StoreBatch(batch);
         q.lock();
+        std::function<void()> onStored;
         const bool keep = result == BatchResult::Locked || result == BatchResult::NoSpace;
         const WriteHold why =
             result == BatchResult::Locked ? WriteHold::Locked : WriteHold::NoSpace;
@@ -385,8 +411,19 @@ void Database::RunWriter() {
         if (keep) {
             if (!impl.troubled || impl.heldFor != why) news = why;
         } else {
-            if (impl.dropped == dropped && !impl.queue.empty()) impl.queue.pop_front();
+            if (impl.dropped == dropped && !impl.queue.empty()) {
+                if (result == BatchResult::Stored)
+                    onStored = std::move(impl.queue.front().onStored);
+                impl.queue.pop_front();
+            }
             if (impl.queue.empty() && impl.troubled) news = WriteHold::Stored;
+        }
+        // Run while `writing` still holds, so that whoever takes the queue
+        // finds the batch's own follow-up done.
+        if (onStored) {
+            q.unlock();
+            onStored();
+            q.lock();
         }
         // Told before the news shows here, and before anyone waiting for the
         // queue goes on.

@@ -2,6 +2,7 @@
 
 #include "data/app_identity.h"
 #include "data/globals.h"
+#include "data/record_writes.h"
 #include "data/records.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -121,14 +122,12 @@ void CVideoPlayDlg::WriteSpanRow() {
     CVideo* lesson = m_pCurLesson;
     const AppIdentity* app = AppIdentity::Current();
     const std::string start = Globals::DateTimeText(lesson->m_tStart);
-    Globals::ExecuteSQL(
-        "INSERT INTO tb_op_video (f_userid, f_sessionid, f_opid, f_kmid, f_zjid, f_zsdid, "
-        "f_filename, f_startpos, f_endpos, f_start, f_end, f_jifen, f_result, f_desc) VALUES (?, "
-        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        app ? app->m_strUserId : std::string("default"), app ? app->m_strSessionId : std::string(),
-        "video" + start, lesson->m_nKmId, lesson->m_nZjId, lesson->m_nZsdId, lesson->m_strFileName,
-        lesson->m_nStartPos, lesson->m_nEndPos, start, Globals::DateTimeText(lesson->m_tEnd), 1,
-        lesson->m_nStatus, "play video");
+    Globals::ExecuteSQL(record_writes::kInsertOpVideo,
+                        app ? app->m_strUserId : std::string("default"),
+                        app ? app->m_strSessionId : std::string(), "video" + start, lesson->m_nKmId,
+                        lesson->m_nZjId, lesson->m_nZsdId, lesson->m_strFileName,
+                        lesson->m_nStartPos, lesson->m_nEndPos, start,
+                        Globals::DateTimeText(lesson->m_tEnd), 1, lesson->m_nStatus, "play video");
     lesson->m_tStart = 0;
     lesson->m_tEnd = 0;
 }

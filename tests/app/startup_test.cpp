@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 
+#include "app/record_watch.h"
 #include "app/splash.h"
 #include "damaged_pages.h"
 #include "engine/frame_mgr.h"
@@ -17,6 +18,7 @@
 #include "pages/htmldlg.h"
 #include "pages/info_panes.h"
 #include "pages/review_page.h"
+#include "platform/database.h"
 #include "platform/input.h"
 #include "platform/instance.h"
 #include "platform/database.h"
@@ -513,6 +515,32 @@ TEST_F(ShellTest, CaptionButtonsMinimiseAndQuit) {
     EXPECT_EQ(settingsAfterQuit,
               "[Home]\r\nCustomerID=0\r\n[ExerPlay]\r\nAutoNext=0\r\nAutoHelp=0\r\n[Test]\r\n"
               "NeedLogin=0\r\nShowHelp=0\r\n");
+}
+
+// The disk is full as the learner quits: the study records can be neither
+// stored nor kept for the next start. The learner is asked before the
+// program goes, may try again (here the disk is still full, so the question
+// comes back), and leaves knowing what is lost.
+TEST_F(ShellTest, QuittingOnAFullDiskAsksTheLearnerBeforeTheRecordsAreLost) {
+    std::optional<testing_support::UnwritableTree> unwritable;
+    (*m_boxes)->QueueAnswer(IDRETRY);
+    (*m_boxes)->QueueAnswer(IDCANCEL);
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg& dlg) {
+        g_arrTM.at(0)->m_nStatus = TM_STATUS_MASTERED;
+        g_arrTM.at(0)->m_bDirty = 1;
+        plat::SimulateFullDisk(true);
+        unwritable.emplace(m_dir / "pf_blue");
+        const CRect quit = dlg.QuitButtonRect();
+        testing_support::ClickAt(dlg, quit.CenterPoint().x, quit.CenterPoint().y);
+    }));
+    plat::SimulateFullDisk(false);
+    const bool held = unwritable->Holds();
+    unwritable.reset();
+    if (!held) GTEST_SKIP() << "this machine cannot make a folder unwritable";
+    EXPECT_EQ(Boxes(),
+              (std::vector<std::string>{app::kRecordsLostAtEndText, app::kRecordsLostAtEndText}));
+    EXPECT_TRUE(Rows("SELECT * FROM tb_op_login").empty());
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "pf_blue/.records.kept"));
 }
 
 // A page that cannot be written is reported; the main window keeps its

@@ -10,9 +10,12 @@
 #include <csignal>
 
 #include "data/globals.h"
+#include "data/kept_writes.h"
+#include "data/record_writes.h"
 #include "data_fixture.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "study_rows.h"
 
 namespace {
 
@@ -195,55 +198,153 @@ TEST_F(StudyStateTest, FirstExitStoresEveryQuestionOnceAndLaterOnlyChanges) {
     EXPECT_EQ(rows.Get(0, "f_status").AsInt64(), 2);
 }
 
-// Another program keeps the record file locked as the program ends: the end
-// does not wait for it, and what it could not store is kept in the files of
-// records kept, which the next start reads after the database and stores.
-TEST_F(StudyStateTest, AnEndUnderAnotherProgramsLockKeepsTheStateForTheNextStart) {
-    StartWithDatabase();
-    LoadState();
-    Globals::saveTMStatus();
-    ASSERT_TRUE(Globals::FinishStudyRecords(plat::kDatabaseLockWaitMs));
-    Tm(1).m_nStatus = 2;
-    Tm(1).m_bDirty = 1;
-    Paper(0).m_nLastScore = 85;
-    Paper(0).m_nTimeUsed = 600;
-    Paper(0).m_tLastChange = 1772443885;
-    Paper(0).m_bDirty = 1;
-    Lesson(0).m_nEndPos = 40;
-    Lesson(0).m_bDirty = 1;
-    {
-        plat::Database other;
-        ASSERT_TRUE(other.Open(Native("oprecord.mdb")));
-        ASSERT_TRUE(other.ExecuteScript("BEGIN IMMEDIATE"));
-        const auto start = std::chrono::steady_clock::now();
-        Globals::saveTMStatus();
-        Globals::saveVideoStatus();
+// --- an end that cannot store everything -------------------------------------------------
+
+// A session as the program writes it, the writes held for an end that cannot
+// store them: the state of the records, a practice attempt with its method
+// rows, a hand-in's two rows, a lesson row's delete and insert, the session row.
+void WriteASession(CTM& practised, CTest& paper, CVideo& lesson) {
+    practised.m_nStatus = 2;
+    practised.m_bDirty = 1;
+    const std::string op = "op2026-03-02 09:31:00";
+    Globals::ExecuteTogetherSoon(
+        {plat::MakeWrite(record_writes::kInsertOpTm, "default", "vrx20260302-093000", op, 1, 1, 11,
+                         1002, "2026-03-02 09:31:00", "2026-03-02 09:32:00", 1, 1)});
+    Globals::InsertMethodDetail(op, 1002, 1, 1);
+    Globals::InsertMethodState(1, 1002, 1, 1);
+    Globals::SaveTMRow(practised);
+    paper.m_nLastScore = 85;
+    paper.m_nTimeUsed = 600;
+    paper.m_tLastChange = 1772443885;
+    paper.m_bDirty = 1;
+    Globals::ExecuteTogether([&paper] {
+        Globals::ExecuteSQL(record_writes::kInsertOpTest, "vrx20260302-093000",
+                            "test2026-03-02 09:40:00", 1, "default", paper.m_nTestId,
+                            "2026-03-02 09:40:00", "2026-03-02 10:00:00", 85, 1);
         Globals::saveTestStatus();
+    });
+    lesson.m_nEndPos = 40;
+    lesson.m_bDirty = 1;
+    Globals::saveVideoStatus();
+    Globals::saveTMStatus();
+    Globals::InsertSessionRow(1772443800, 1772447400);
+}
+
+// Rows per table, as "table=count" in a fixed order.
+constexpr const char* kSessionTables[] = {"tb_st_tm",       "tb_op_tm",   "tb_op_tm_detail",
+                                          "tb_st_tmmethod", "tb_op_test", "tb_st_test",
+                                          "tb_st_video",    "tb_op_login"};
+constexpr char kSessionStored[] =
+    "tb_st_tm=2 tb_op_tm=1 tb_op_tm_detail=1 tb_st_tmmethod=1 tb_op_test=1 tb_st_test=1 "
+    "tb_st_video=1 tb_op_login=1";
+
+struct EndLock {
+    const char* name;
+    const char* begin;  // how the other program holds the record file
+};
+
+class StudyStateEndTest : public StudyStateTest {
+protected:
+    std::string Counts() {
+        std::string out;
+        for (const char* table : kSessionTables) {
+            if (!out.empty()) out += ' ';
+            out += plat::Format(
+                "%s=%lld", table,
+                static_cast<long long>(Rows(std::string("SELECT count(*) FROM ") + table)[0]
+                                           .values[0]
+                                           .AsInt64()
+                                           .value_or(-1)));
+        }
+        return out;
+    }
+    // The next start as the program makes it: the writes kept come first.
+    void NextStart() {
+        ResetProgramGlobals();
+        Globals::SetProgramFolder(m_dir.string());
+        Globals::OpenConnection();
+        ASSERT_TRUE(Globals::IsConnected());
+        Append(m_reports, Globals::TakeInKeptWrites());
+        LoadCatalogue(CATALOGUE);
+        LoadState();
+        ASSERT_TRUE(g_pConnection->FinishWrites());
+    }
+    // A session ends while `other` holds the record file (`begin`), which it
+    // still does afterwards: the end is quick and keeps the session.
+    void EndASessionBehind(plat::Database& other, const char* begin) {
+        StartWithDatabase();
+        LoadState();
+        Globals::saveTMStatus();
+        ASSERT_TRUE(Globals::FinishStudyRecords(plat::kDatabaseLockWaitMs));
+        ASSERT_TRUE(other.Open(Native("oprecord.mdb")));
+        ASSERT_TRUE(other.ExecuteScript(begin));
+        const auto start = std::chrono::steady_clock::now();
+        WriteASession(Tm(1), Paper(0), Lesson(0));
         EXPECT_FALSE(Globals::FinishStudyRecords(plat::kWriteRetryMs));
         ResetProgramGlobals();
         EXPECT_LT(std::chrono::steady_clock::now() - start,
                   std::chrono::milliseconds(plat::kDatabaseLockWaitMs / 4));
-        ASSERT_TRUE(other.ExecuteScript("COMMIT"));
+        ASSERT_TRUE(Exists("pf_blue/.records.kept"));
     }
-    EXPECT_TRUE(Exists("pf_blue/.tm.kept"));
+};
 
-    Globals::SetProgramFolder(m_dir.string());
-    Globals::OpenConnection();
-    LoadCatalogue(CATALOGUE);
-    LoadState();
+class StudyStateEndUnderLock : public StudyStateEndTest,
+                               public testing::WithParamInterface<EndLock> {};
+
+// Another program keeps the record file locked as the program ends: the end
+// does not wait for it, and every write still waiting is kept, each batch
+// whole, and stored by the next start once.
+TEST_P(StudyStateEndUnderLock, KeepsEveryWriteForTheNextStartToStoreOnce) {
+    plat::Database other;
+    ASSERT_NO_FATAL_FAILURE(EndASessionBehind(other, GetParam().begin));
+    ASSERT_TRUE(other.ExecuteScript("COMMIT"));
+
+    NextStart();
+    EXPECT_EQ(Counts(), kSessionStored);
+    EXPECT_FALSE(Exists("pf_blue/.records.kept"));
     EXPECT_EQ(Tm(1).m_nStatus, 2);
     EXPECT_EQ(Paper(0).m_nLastScore, 85);
     EXPECT_EQ(Lesson(0).m_nEndPos, 40);
-    for (const char* kept : {"pf_blue/.tm.kept", "pf_blue/.test.kept", "pf_blue/.video.kept"}) {
-        EXPECT_FALSE(Exists(kept)) << kept;
-    }
-    ASSERT_TRUE(Globals::FinishStudyRecords(plat::kDatabaseLockWaitMs));
-    EXPECT_EQ(Rows("SELECT f_status FROM tb_st_tm WHERE f_id = 1002").Get(0, "f_status").AsInt64(),
-              2);
     EXPECT_EQ(Rows("SELECT f_score FROM tb_st_test WHERE f_id = 1").Get(0, "f_score").AsInt64(),
               85);
     EXPECT_EQ(Rows("SELECT f_endpos FROM tb_st_video").Get(0, "f_endpos").AsInt64(), 40);
+    EXPECT_TRUE(Shown().empty());
+
+    // Once: the start after that stores nothing again.
+    Globals::CloseConnection();
+    NextStart();
+    EXPECT_EQ(Counts(), kSessionStored);
 }
+
+// The next start finds the lock still held: what the earlier end kept waits
+// again, and the state read meanwhile counts it, so the learner sees the
+// earlier progress and no record is inserted a second time.
+TEST_F(StudyStateEndTest, ANextStartStillBehindTheLockCountsWhatWaits) {
+    plat::Database other;
+    ASSERT_NO_FATAL_FAILURE(EndASessionBehind(other, "BEGIN IMMEDIATE"));
+    Globals::SetProgramFolder(m_dir.string());
+    Globals::OpenConnection();
+    Append(m_reports, Globals::TakeInKeptWrites());
+    LoadCatalogue(CATALOGUE);
+    LoadState();
+    EXPECT_EQ(Tm(0).m_bLoaded, 1);
+    EXPECT_EQ(Tm(1).m_nStatus, 2);
+    EXPECT_EQ(Paper(0).m_nLastScore, 85);
+    EXPECT_EQ(Paper(0).m_bLoaded, 1);
+    EXPECT_EQ(Lesson(0).m_nEndPos, 40);
+    Globals::saveTMStatus();
+    Globals::saveVideoStatus();
+    Globals::saveTestStatus();
+    ASSERT_TRUE(other.ExecuteScript("COMMIT"));
+    ASSERT_TRUE(Globals::FinishStudyRecords(plat::kDatabaseLockWaitMs));
+    EXPECT_EQ(Counts(), kSessionStored);
+    EXPECT_FALSE(Exists("pf_blue/.records.kept"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, StudyStateEndUnderLock,
+                         testing::Values(EndLock{"Immediate", "BEGIN IMMEDIATE"},
+                                         EndLock{"Exclusive", "BEGIN EXCLUSIVE"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StudyStateTest, PracticePlayerRowIsInsertedOnceThenUpdated) {
     StartWithDatabase();
@@ -513,6 +614,155 @@ TEST_F(StudyStateTest, StatusFileThatCannotBeWrittenIsSkipped) {
     Globals::saveTMStatus();
     EXPECT_FALSE(Exists("pf_blue"));
     EXPECT_TRUE(Shown().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Files of the process grow no longer than `bytes` while it lives, as on a
+// full disk: a write beyond fails (the signal that would end the process is
+// ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit cut{bytes, m_before.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &cut);
+    }
+    ~FileSizeLimit() { Lift(); }
+    void Lift() {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        ::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_before{};
+    sighandler_t m_signal = SIG_DFL;
+};
+
+struct FullDiskEnd {
+    const char* name;
+    bool tryAgain;     // the learner's answer
+    int asked;         // how often the learner is asked
+    bool stored;       // what FinishStudyRecords gives
+    const char* next;  // the rows the next start finds
+};
+
+class StudyStateEndOnFullDisk : public StudyStateEndTest,
+                                public testing::WithParamInterface<FullDiskEnd> {};
+
+// The disk is full as the program ends: neither the database nor the file of
+// writes kept can take the session. The file an earlier end kept stays whole
+// (never emptied or cut), and the learner decides: try again once there is
+// space (everything is stored), or leave (this session is lost; the earlier
+// file is still stored by the next start).
+TEST_P(StudyStateEndOnFullDisk, KeepsTheLastWholeFileAndAsksTheLearner) {
+    StartWithDatabase();
+    LoadState();
+    Globals::saveTMStatus();
+    ASSERT_TRUE(Globals::FinishStudyRecords(plat::kDatabaseLockWaitMs));
+    const std::vector<kept_writes::Batch> earlier = {
+        {plat::MakeWrite(record_writes::kInsertOpLogin, "vrx20260301-080000", 1, "default",
+                         "2026-03-01 08:00:00", "2026-03-01 09:00:00")}};
+    const std::string earlierFile = kept_writes::Encode(earlier).bytes;
+    WriteFile("pf_blue/.records.kept", earlierFile);
+    plat::SimulateFullDisk(true);
+    Append(m_reports, Globals::TakeInKeptWrites());
+    WriteASession(Tm(1), Paper(0), Lesson(0));
+
+    int asked = 0;
+    bool stored = false;
+    {
+        FileSizeLimit full(16);
+        stored = Globals::FinishStudyRecords(plat::kWriteRetryMs, [&] {
+            ++asked;
+            EXPECT_EQ(ReadFile("pf_blue/.records.kept"), earlierFile);
+            if (GetParam().tryAgain && asked == 2) {
+                full.Lift();
+                plat::SimulateFullDisk(false);
+            }
+            return GetParam().tryAgain;
+        });
+    }
+    plat::SimulateFullDisk(false);
+    EXPECT_EQ(asked, GetParam().asked);
+    EXPECT_EQ(stored, GetParam().stored);
+    if (!GetParam().tryAgain) EXPECT_EQ(ReadFile("pf_blue/.records.kept"), earlierFile);
+
+    Globals::CloseConnection();
+    NextStart();
+    EXPECT_EQ(Counts(), GetParam().next);
+    EXPECT_FALSE(Exists("pf_blue/.records.kept"));
+    EXPECT_TRUE(Shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, StudyStateEndOnFullDisk,
+    testing::Values(FullDiskEnd{"TryAgainOnceThereIsSpace", true, 2, true,
+                                "tb_st_tm=2 tb_op_tm=1 tb_op_tm_detail=1 tb_st_tmmethod=1 "
+                                "tb_op_test=1 tb_st_test=1 tb_st_video=1 tb_op_login=2"},
+                    FullDiskEnd{"Leave", false, 1, false,
+                                "tb_st_tm=2 tb_op_tm=0 tb_op_tm_detail=0 tb_st_tmmethod=0 "
+                                "tb_op_test=0 tb_st_test=0 tb_st_video=0 tb_op_login=1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file of writes kept that is damaged is refused whole at the start: set
+// aside, nothing of it stored, and the learner told.
+TEST_F(StudyStateEndTest, ADamagedFileOfWritesKeptIsSetAsideAndTold) {
+    StartWithDatabase();
+    const std::vector<kept_writes::Batch> kept = {
+        {plat::MakeWrite(record_writes::kInsertOpLogin, "vrx", 1, "default", "2026-03-01 08:00:00",
+                         "2026-03-01 09:00:00")}};
+    std::string damaged = kept_writes::Encode(kept).bytes;
+    damaged[10] ^= 1;
+    WriteFile("pf_blue/.records.kept", damaged);
+    Globals::CloseConnection();
+    NextStart();
+    EXPECT_EQ(Shown(), (Reports{"上次退出时未能保存的学习记录文件已损坏，其中的记录无法补存。"}));
+    EXPECT_FALSE(Exists("pf_blue/.records.kept"));
+    EXPECT_EQ(ReadFile("pf_blue/.records.kept.damaged"), damaged);
+    EXPECT_EQ(Rows("SELECT count(*) FROM tb_op_login")[0].values[0].AsInt64(), 0);
+}
+
+// A lesson row's delete and its insert wait as one batch behind a lock:
+// stored together or not at all, never the old row gone without the new.
+TEST_F(StudyStateEndTest, ALessonRowsDeleteAndInsertWaitAsOneBatch) {
+    StartWithDatabase();
+    plat::Database other;
+    ASSERT_TRUE(other.Open(Native("oprecord.mdb")));
+    ASSERT_TRUE(other.ExecuteScript("BEGIN IMMEDIATE"));
+    Lesson(0).m_nEndPos = 40;
+    Lesson(0).m_bDirty = 1;
+    Lesson(1).m_nEndPos = 20;
+    Lesson(1).m_bDirty = 1;
+    Globals::saveVideoStatus();
+    EXPECT_FALSE(g_pConnection->FinishWrites(plat::kWriteRetryMs));
+    EXPECT_EQ(
+        testing_support::WaitingBatchKinds(),
+        (std::vector<std::vector<std::string>>{{"tb_st_video delete", "tb_st_video insert"},
+                                               {"tb_st_video delete", "tb_st_video insert"}}));
+    ASSERT_TRUE(other.ExecuteScript("COMMIT"));
+}
+
+// Method rows waiting behind another program's lock count when the question
+// is opened again: a method used then is not marked unused, so it is not
+// stored a second time.
+TEST_F(StudyStateEndTest, MethodRowsWaitingBehindALockAreSeenWhenTheQuestionOpensAgain) {
+    StartWithDatabase();
+    Globals::InsertMethodState(1, 1001, 1, 2);
+    ASSERT_TRUE(g_pConnection->FinishWrites());
+    plat::Database other;
+    ASSERT_TRUE(other.Open(Native("oprecord.mdb")));
+    ASSERT_TRUE(other.ExecuteScript("BEGIN IMMEDIATE"));
+    Globals::InsertMethodState(1, 1001, 2, 1);
+    Globals::InsertMethodState(1, 1002, 1, 1);
+    EXPECT_FALSE(g_pConnection->FinishWrites(plat::kWriteRetryMs));
+    Marks question({2, 2, 1});
+    Append(m_reports, Globals::loadTMMethod(1001, question));
+    EXPECT_EQ(question.marked, (std::vector<std::pair<int, int>>{{1, 2}, {2, 1}}));
+    ASSERT_TRUE(other.ExecuteScript("COMMIT"));
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "pages/page_text.h"
 #include "platform/database.h"
 #include "program_fixture.h"
+#include "study_rows.h"
 
 namespace {
 
@@ -42,10 +43,11 @@ using Row = std::vector<std::string>;
 
 class RecordKeepingEndToEnd : public programtest::ProgramTest {
 protected:
-    bool Told(const std::string& text) const {
+    bool Told(const std::string& text) const { return TimesTold(text) > 0; }
+    std::ptrdiff_t TimesTold(const std::string& text) const {
         const auto& shown = (*m_boxes)->shown;
-        return std::any_of(shown.begin(), shown.end(),
-                           [&](const auto& box) { return box.text == text; });
+        return std::count_if(shown.begin(), shown.end(),
+                             [&](const auto& box) { return box.text == text; });
     }
 
     // Milliseconds a call took on the real clock: how long the window stood still.
@@ -187,6 +189,8 @@ TEST_F(RecordKeepingEndToEnd, DamageMetWhileTheLearnerPractisesIsToldOnceAndTheS
     EXPECT_TRUE(fs::exists(m_dir / "pf_blue" / ".tm.st"));
 }
 
+// Twice in one session: the learner hears of the second full disk too, once
+// the first was over.
 TEST_F(RecordKeepingEndToEnd,
        AFullDiskAtHandInLeavesTheResultOnScreenTellsTheLearnerAndStoresItWhenSpaceReturns) {
     {
@@ -221,16 +225,34 @@ TEST_F(RecordKeepingEndToEnd,
         ASSERT_TRUE(plat::WaitForBrowser([&] { return Told(app::kRecordsNotSavedText); }));
         EXPECT_TRUE(Told(pages::kPageFailedText));
         EXPECT_TRUE(g_pConnection->WritesHeld());
+        // The result's two rows wait as one batch: stored together or not at all.
+        const auto waiting = testing_support::WaitingBatchKinds();
+        EXPECT_NE(std::find(waiting.begin(), waiting.end(),
+                            std::vector<std::string>{"tb_op_test insert", "tb_st_test insert"}),
+                  waiting.end())
+            << testing::PrintToString(waiting);
 
         full.reset();
         EXPECT_TRUE(g_pConnection->FinishWrites());
         Click(*result, "#ButtonExit");
         ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetPaperList()->IsWindowVisible(); }));
+
+        // The same paper again, and the disk full again at its hand-in.
+        ASSERT_TRUE(WaitForPage(*main.GetPaperList(), "document.getElementById('login').checked"));
+        Click(*main.GetPaperList(), "#btnStart");
+        ASSERT_TRUE(plat::WaitForBrowser([&] { return g_pCurQuestion != nullptr; }));
+        full = std::make_unique<FullDisk>();
+        programtest::ClickPanel(pages::IDC_EXAM_HANDIN);
+        ASSERT_TRUE(
+            plat::WaitForBrowser([&] { return TimesTold(app::kRecordsNotSavedText) == 2; }));
+        full.reset();
+        EXPECT_TRUE(g_pConnection->FinishWrites());
     });
-    EXPECT_EQ(Rows("SELECT f_id, f_score FROM tb_op_test"), (std::vector<Row>{{"1", "0"}}));
+    EXPECT_EQ(Rows("SELECT f_id, f_score FROM tb_op_test"),
+              (std::vector<Row>{{"1", "0"}, {"1", "0"}}));
     EXPECT_EQ(Rows("SELECT f_id, f_score FROM tb_st_test"), (std::vector<Row>{{"1", "0"}}));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_op_tm WHERE f_opid LIKE 'test%'"),
-              (std::vector<Row>{{"1"}}));
+              (std::vector<Row>{{"2"}}));
 }
 
 }  // namespace

@@ -488,6 +488,54 @@ TEST_F(DatabaseTest, WritesKeptOnAFullDiskAreStoredWholeWhenSpaceReturns) {
               (std::vector<plat::WriteHold>{plat::WriteHold::NoSpace, plat::WriteHold::Stored}));
 }
 
+// An end takes the batches still waiting behind a lock out of the queue, to
+// keep them elsewhere: in order and whole, with what each waits for seen by
+// a reader meanwhile, and none of them stored after that, not even when the
+// lock goes; what is queued again waits as before. A batch's follow-up runs
+// once it is stored, never for a batch taken back.
+TEST_F(DatabaseTest, BatchesTakenBackFromBehindALockAreNeverStoredBehindTheTakersBack) {
+    Database db;
+    ASSERT_TRUE(db.Open(Path("taken.mdb"), Database::OpenMode::Create));
+    ASSERT_TRUE(db.Execute("create table t (v)"));
+    std::mutex followed;
+    std::vector<std::string> followUps;
+    const auto note = [&](const char* what) {
+        return [&followed, &followUps, what] {
+            std::lock_guard<std::mutex> guard(followed);
+            followUps.push_back(what);
+        };
+    };
+    db.WriteSoon({plat::MakeWrite("insert into t (v) values (?)", "first")}, note("first"));
+    ASSERT_TRUE(db.FinishWrites());
+    Database other;
+    ASSERT_TRUE(other.Open(Path("taken.mdb")));
+    ASSERT_TRUE(other.ExecuteScript("BEGIN IMMEDIATE"));
+    db.WriteSoon({plat::MakeWrite("insert into t (v) values (?)", "one"),
+                  plat::MakeWrite("insert into t (v) values (?)", "two")},
+                 note("one"));
+    db.WriteSoon({plat::MakeWrite("insert into t (v) values (?)", "three")}, note("three"));
+    EXPECT_FALSE(db.FinishWrites(plat::kWriterLockWaitMs * 3));
+    EXPECT_EQ(db.WaitingWrites().size(), 2u);
+
+    const std::vector<std::vector<plat::DbWrite>> taken = db.TakeWaitingWrites();
+    ASSERT_EQ(taken.size(), 2u);
+    ASSERT_EQ(taken[0].size(), 2u);
+    EXPECT_EQ(taken[0][1].values[0].AsText(), "two");
+    EXPECT_EQ(taken[1][0].values[0].AsText(), "three");
+    EXPECT_TRUE(db.WaitingWrites().empty());
+    EXPECT_FALSE(db.WritesHeld());
+    ASSERT_TRUE(other.ExecuteScript("COMMIT"));
+    EXPECT_TRUE(db.FinishWrites());
+    EXPECT_EQ(Texts(other, "select v from t order by rowid"), std::vector<std::string>{"first"});
+
+    db.WriteSoon(taken[1], note("again"));
+    EXPECT_TRUE(db.FinishWrites());
+    EXPECT_EQ(Texts(other, "select v from t order by rowid"),
+              (std::vector<std::string>{"first", "three"}));
+    std::lock_guard<std::mutex> guard(followed);
+    EXPECT_EQ(followUps, (std::vector<std::string>{"first", "again"}));
+}
+
 // An end that gives up on writes kept behind a lock does not wait for it:
 // they are dropped (the program keeps their state elsewhere first).
 // Damage met while the file is open is news for the listener, once, on the

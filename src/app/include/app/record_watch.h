@@ -18,8 +18,17 @@ namespace app {
 inline constexpr char kRecordsNotSavedText[] =
     "学习记录暂时无法保存：记录文件正被其他程序占用，或磁盘已满。程序会在可以写入时自动补存。";
 
+// At the end, when what is still waiting can be neither stored nor kept for
+// the next start (the disk is full).
+inline constexpr char kRecordsLostAtEndText[] =
+    "磁盘已满，本次尚未保存的学习记录（练习、考试成绩和学习进度）无法保存。\n"
+    "请腾出磁盘空间后点击“重试”；点击“取消”将退出程序，这些记录将丢失。";
+
 class RecordWatch {
 public:
+    // Asks the learner at the end whether to wait for space and try again.
+    static bool AskToTryAgainAtEnd();
+
     RecordWatch() = default;
     ~RecordWatch() { Stop(); }
     RecordWatch(const RecordWatch&) = delete;

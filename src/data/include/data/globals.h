@@ -158,14 +158,23 @@ public:
     // has none yet (then marked stored), else updated when its status changed
     // (then marked clean). The practice player uses it when it leaves a question.
     static void SaveTMRow(CTM& tm);
-    // The end of a session with a catalogue, after the savers: waits up to
-    // `waitMs` for the queued writes. What the database still cannot take
-    // (another program keeps its lock, the disk is full) is kept in the
-    // status files of records kept, which the next start's loaders read
-    // after the database and store, and the connection is closed without
-    // waiting further; when everything was stored, nothing is kept. True when
+    // The end, after the savers and the session row: waits up to `waitMs`
+    // for the queued writes. What the database still cannot take (another
+    // program keeps its lock, the disk is full) is kept, every batch whole
+    // and in order, in the file of writes kept (.records.kept in the skin
+    // folder), which the next start stores before anything reads; the
+    // connection is then closed without waiting further. When even that file
+    // cannot be written, `askAgain` (when given) decides: true tries the
+    // database and the file once more, false (or none) leaves, and what was
+    // waiting is lost. A kept file is replaced only by a whole one. True when
     // everything was stored.
-    static bool FinishStudyRecords(int waitMs);
+    static bool FinishStudyRecords(int waitMs, const std::function<bool()>& askAgain = {});
+    // The start, once the study records are the program's own: queues the
+    // writes an earlier end kept, before anything reads the records, and
+    // takes each batch off the file as it is stored, so that none is stored
+    // twice. A damaged file is refused whole (set aside as
+    // .records.kept.damaged); the text to tell the learner is given.
+    [[nodiscard]] static Reports TakeInKeptWrites();
     // The statement SaveTMRow runs for the record, the record marked as
     // SaveTMRow marks it; nothing when there is nothing to store.
     static std::optional<plat::DbWrite> TMRowWrite(CTM& tm);

@@ -308,7 +308,11 @@ public:
     // kept that way: then it goes on without them. Close and the destructor
     // wait the same way, and a while for what is kept. Other failures drop the
     // batch, as a caller that does not wait could not be told of them.
-    void WriteSoon(std::vector<DbWrite> writes);
+    //
+    // `onStored` (when given) runs on the writer thread once the batch is
+    // stored, never when it is dropped or taken back; like the listener of
+    // OnWriteHold it must not use this connection.
+    void WriteSoon(std::vector<DbWrite> writes, std::function<void()> onStored = {});
     // Waits up to `waitMs` until the writes queued with WriteSoon are stored,
     // trying a kept batch again at once: for a reader on another connection
     // to the same file, and for an end that must not wait for ever. False
@@ -316,6 +320,16 @@ public:
     bool FinishWrites(int waitMs = kDatabaseLockWaitMs) const;
     // Whether a batch is kept, waiting for the lock or for space.
     bool WritesHeld() const;
+    // The queued batches not stored yet, in order: for a reader that must
+    // count a waiting insert as if it were stored. Take the copy before the
+    // query: a batch stored in between is then found twice, never missed.
+    std::vector<std::vector<DbWrite>> WaitingWrites() const;
+    // Takes every batch not stored yet out of the queue, in order, after a
+    // try in progress ends (a try gives up within kWriterLockWaitMs), so that
+    // none of them can be stored behind the caller's back: for an end that
+    // keeps them elsewhere. Their onStored never runs. Queued again with
+    // WriteSoon they wait as before.
+    std::vector<std::vector<DbWrite>> TakeWaitingWrites();
     // Called on the writer thread when queued writes start to be kept, when
     // the reason changes, and when all of them have been stored after that;
     // and, on whichever thread met it, the first time a statement meets
