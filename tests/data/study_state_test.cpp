@@ -682,6 +682,10 @@ TEST_P(StudyStateEndOnFullDisk, KeepsTheLastWholeFileAndAsksTheLearner) {
             if (GetParam().tryAgain && asked == 2) {
                 full.Lift();
                 plat::SimulateFullDisk(false);
+                // The learner answers once there is space; on a loaded machine
+                // the writer's round may outlast the short wait of the end, so
+                // the answer comes only when it could have been stored.
+                EXPECT_TRUE(g_pConnection->FinishWrites(plat::kDatabaseLockWaitMs));
             }
             return GetParam().tryAgain;
         });
