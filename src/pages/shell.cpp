@@ -1,9 +1,14 @@
 #include "pages/shell.h"
 
 #include "engine/frame_mgr.h"
+#include "pages/practice.h"
 #include "platform/window.h"
 
 namespace pages {
+
+bool LowWindow(ShellHost* shell) {
+    return shell && shell->RememberedWindowHeight() < kFullLayoutHeight;
+}
 
 BOOL g_bNoVideo = FALSE;
 int g_nProgramVersion = kInstalledVersion;

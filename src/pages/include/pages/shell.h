@@ -41,6 +41,10 @@ public:
     virtual void LeavePlayMode() = 0;
 };
 
+// The main window has the 600-pixel layout of low screens; false without a
+// shell.
+bool LowWindow(ShellHost* shell);
+
 class PracticeHost;
 class ExamHost;
 class PaperListHost;
