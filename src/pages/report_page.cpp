@@ -5,7 +5,6 @@
 #include "data/globals.h"
 #include "data/records.h"
 #include "pages/htmldlg.h"
-#include "pages/practice.h"
 #include "pages/shell.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
@@ -156,10 +155,6 @@ SessionSummary GatherSessionSummary() {
     return summary;
 }
 
-int ReportAreaHeight(int fullHeight, bool lowWindow) {
-    return lowWindow ? fullHeight - (kFullLayoutHeight - kLowLayoutHeight) : fullHeight;
-}
-
 void LogReportHead(PageText& page, const char* title, const SessionSummary& summary,
                    const char* heading, bool lowWindow) {
     ReportFrame(page);
@@ -179,7 +174,7 @@ void LogReportHead(PageText& page, const char* title, const SessionSummary& summ
         summary.count.c_str(), summary.runTime.c_str());
     SectionHeading(page, heading, "14.0pt");
     page.Piece("<div style=\"overflow-y:auto; height:%dpx;\">",
-               ReportAreaHeight(kLogTableHeight, lowWindow));
+               PaneHeight(kLogTableHeight, lowWindow));
 }
 
 }  // namespace pages

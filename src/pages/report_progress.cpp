@@ -285,8 +285,7 @@ std::string ProgressReportBytes(const CKM* subject,
     PageText page;
     ReportFrame(page);
     page.Piece(kTitle);
-    page.Piece("<div style=\"overflow-y:auto; height:%dpx;\">",
-               ReportAreaHeight(kAreaHeight, lowWindow));
+    page.Piece("<div style=\"overflow-y:auto; height:%dpx;\">", PaneHeight(kAreaHeight, lowWindow));
     if (lessons) LessonSection(page, km);
     PracticeSection(page, km, questions);
     PaperSection(page, km);

@@ -10,6 +10,10 @@ bool LowWindow(ShellHost* shell) {
     return shell && shell->RememberedWindowHeight() < kFullLayoutHeight;
 }
 
+int PaneHeight(int fullHeight, bool lowWindow) {
+    return lowWindow ? fullHeight - (kFullLayoutHeight - kLowLayoutHeight) : fullHeight;
+}
+
 BOOL g_bNoVideo = FALSE;
 int g_nProgramVersion = kInstalledVersion;
 int g_nUpdaterVersion = kInstalledVersion;

@@ -73,6 +73,17 @@ protected:
         }));
     }
 
+    // What of a pane the main window shows, in the pane's page's coordinates.
+    static CRect Seen(CKorvelDlg& main, CWnd& pane) {
+        CRect window = main.GetClientRect();
+        main.ClientToScreen(&window);
+        const CRect at = pane.GetWindowRect();
+        CRect seen(std::max(window.left, at.left), std::max(window.top, at.top),
+                   std::min(window.right, at.right), std::min(window.bottom, at.bottom));
+        seen.OffsetRect(-at.left, -at.top);
+        return seen;
+    }
+
     void ShowReport(CKorvelDlg& main, const std::string& entry, const std::string& marks) {
         OpenMenu(main, "ButtonKSDG", entry);
         CHtmlDlg& right = *main.GetRightPane();
@@ -197,13 +208,7 @@ TEST_P(ReportOnScreen, TheLastRowCanBeScrolledIntoSight) {
         ASSERT_NO_FATAL_FAILURE(ShowReport(main, report.entry, "!!" + area));
         CHtmlDlg& right = *main.GetRightPane();
         ASSERT_TRUE(journey::Painted(right));
-        // What of the pane the window shows, in the page's coordinates.
-        CRect window = main.GetClientRect();
-        main.ClientToScreen(&window);
-        const CRect pane = right.GetWindowRect();
-        CRect seen(std::max(window.left, pane.left), std::max(window.top, pane.top),
-                   std::min(window.right, pane.right), std::min(window.bottom, pane.bottom));
-        seen.OffsetRect(-pane.left, -pane.top);
+        const CRect seen = Seen(main, right);
         // The block's last row that shows (a session's folded details do not).
         const std::string lastRow =
             "(function(){var rows=[].filter.call(" + area +
@@ -216,8 +221,7 @@ TEST_P(ReportOnScreen, TheLastRowCanBeScrolledIntoSight) {
 
         int x = 0;
         int y = 0;
-        ASSERT_TRUE(
-            testing_support::AimAt(*right.GetBrowser(), "div[style*=overflow-y] tr", x, y));
+        ASSERT_TRUE(testing_support::AimAt(*right.GetBrowser(), "div[style*=overflow-y] tr", x, y));
         CPoint at(x, y);
         right.GetBrowser()->ClientToScreen(&at);
         plat::input::SystemWheel(at, -120 * 40);
@@ -234,6 +238,38 @@ INSTANTIATE_TEST_SUITE_P(WindowHeights, ReportOnScreen,
                                                           ReportCase{"进度分析", "试卷8", 0},
                                                           ReportCase{"活动记录", "第40次", 40}),
                                           testing::Values(768, 600)));
+
+class LowScreen : public LeftPaneJourney, public testing::WithParamInterface<int> {};
+
+// The random paper's button in the left pane lies within what the window
+// shows, on the 688-high window and on the 600-high one, and a click on it
+// there lists a new paper.
+TEST_P(LowScreen, TheRandomPaperButtonIsInSightAndMakesAPaper) {
+    plat::SetScreenSizeOverride({1024, GetParam()});
+    RunProgram([&](CKorvelDlg& main) {
+        ASSERT_NO_FATAL_FAILURE(programtest::OpenPaperList(main));
+        CHtmlDlg& left = *main.GetLeftMenu();
+        ASSERT_TRUE(WaitForPage(left, "!!document.getElementById('btnRandom')"));
+        ASSERT_TRUE(journey::Painted(left));
+        const CRect seen = Seen(main, left);
+        EXPECT_TRUE(
+            WaitForPage(left, plat::Format("(function(){var r=document.getElementById('btnRandom')"
+                                           ".getBoundingClientRect();return r.height>0&&r.top>=%d&&"
+                                           "r.bottom<=%d&&r.left>=%d&&r.right<=%d;})()",
+                                           seen.top, seen.bottom, seen.left, seen.right)))
+            << "seen " << seen.top << ".." << seen.bottom << ", button at "
+            << Eval(left,
+                    "(function(){var r=document.getElementById('btnRandom')"
+                    ".getBoundingClientRect();return r.top+'..'+r.bottom;})()");
+        const std::string rows = "document.querySelectorAll('#examtable tr').length";
+        const std::string before = Eval(*main.GetPaperList(), "String(" + rows + ")");
+        ASSERT_NO_FATAL_FAILURE(Click(left, "#btnRandom"));
+        EXPECT_TRUE(WaitForPage(*main.GetPaperList(),
+                                rows + " == " + std::to_string(plat::ToInt(before) + 1)));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowHeights, LowScreen, testing::Values(768, 600));
 
 // Back from practice to the list it was started from: the menu beside it,
 // the same page and untouched since it loaded, stays as it was and works;

@@ -81,16 +81,11 @@ struct SessionSummary {
 };
 // Runs the two summary queries.
 SessionSummary GatherSessionSummary();
-// Height (pixels) of a report's scrolling block that is `fullHeight` high on
-// the 688-high main window and ends there within the right pane. On the
-// 600-high window the pane reaches below the window by the difference, so the
-// block is that much shorter: it then ends within what the window shows, and
-// its scroll bar reaches the last row.
-int ReportAreaHeight(int fullHeight, bool lowWindow);
 // The start of a report from the session log: the frame, the report's title
 // (h3), the two summary lines, the section heading and the scrolling block
 // that holds the section, 400 pixels high on the 688-high window (it starts
-// about 150 pixels down the pane) and shorter on the 600-high one.
+// about 150 pixels down the pane) and shorter on the 600-high one, so that
+// its scroll bar reaches the last row (PaneHeight).
 void LogReportHead(PageText& page, const char* title, const SessionSummary& summary,
                    const char* heading, bool lowWindow);
 
