@@ -13,6 +13,7 @@ namespace screentest {
 namespace {
 
 // Places on the main window, from its corner (the sample course's layout).
+constexpr Spot kLessons{65, 67};
 constexpr Spot kExercises{168, 67};
 constexpr Spot kPapers{272, 67};
 // The paper list's 开始 on the 688-high window and on the 600-high one, and
@@ -24,6 +25,16 @@ constexpr Spot kLogin{324, 347};
 // window and on the 600-high one.
 constexpr Spot kRandomPaper{132, 602};
 constexpr Spot kRandomPaperLow{132, 514};
+
+// The lesson list's first lesson and its 开始 on both window heights.
+constexpr Spot kFirstLesson{420, 138};
+constexpr Spot kStartLesson{846, 621};
+constexpr Spot kStartLessonLow{846, 533};
+// On the lesson player, from the main window's corner: the words of its
+// picture between the current section's field and the number of sections'
+// (节 共), and the automatic-next box's label to the box's right.
+constexpr Box kBetweenSectionFields{892, 69, 36, 20};
+constexpr Box kAutoNextLabel{864, 413, 120, 16};
 
 // The main window's frame colour, its width, and where the panes begin: below
 // the caption band and the toolbar row.
@@ -87,6 +98,28 @@ TEST_F(LayoutScreen, TheRandomPaperButtonIsInSightAndMakesAPaper) {
     const Shot before = m_screen.Grab(list);
     ClickMain(button);
     EXPECT_TRUE(WaitForNewPicture(list, before)) << "the paper list did not change";
+}
+
+// The lesson player's header: the words of its picture show beside its
+// section fields, and the automatic-next box has its label beside it.
+TEST_F(LayoutScreen, TheLessonPlayersFieldsStandBesideTheirWords) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kLessons));
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kFirstLesson));
+    ASSERT_NO_FATAL_FAILURE(
+        ClickMainAndWait(Main().height < kFullHeight ? kStartLessonLow : kStartLesson));
+    const Box main = Main();
+    const auto words = [](const Shot& shot) {
+        const double light = shot.Share([](std::uint32_t p) {
+            return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 600;
+        });
+        if (light > 0.05) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "words on " << light;
+    };
+    for (const Box& at : {kBetweenSectionFields, kAutoNextLabel}) {
+        EXPECT_TRUE(Shows(Box{main.x + at.x, main.y + at.y, at.width, at.height}, words))
+            << at.x << "," << at.y;
+    }
 }
 
 }  // namespace
