@@ -44,10 +44,11 @@ public:
 // The main window has the 600-pixel layout of low screens; false without a
 // shell.
 bool LowWindow(ShellHost* shell);
-// A height (pixels) on a page of a pane below the toolbar row that fits the
-// 688-high window: on the 600-high one the panes reach below the window by
-// the 88 pixels it lacks, and the height is that much less, so that what ends
-// within the pane on the high window ends within what the low one shows.
+// A height (pixels) on a page of the main window or of a pane below its
+// toolbar row that fits the 688-high window: the 600-high one shows 88
+// pixels less of them (the panes reach below it), and the height is that much
+// less, so that what ends within sight on the high window ends within sight
+// on the low one.
 int PaneHeight(int fullHeight, bool lowWindow);
 
 class PracticeHost;
