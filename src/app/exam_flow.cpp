@@ -19,7 +19,7 @@ CWnd* ExamFlow::CreateStage(CWnd* parent) {
 void ExamFlow::Open() {
     m_host.ShowPane(m_list);
     RefreshList();
-    m_host.ShowLeftMenu(pages::RandomPaperPageBytes());
+    m_host.ShowLeftMenu(pages::RandomPaperPageBytes(pages::LowWindow(&m_host)));
 }
 
 void ExamFlow::RefreshList() {

@@ -1,5 +1,6 @@
 #include "app/korvel_dlg.h"
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 
@@ -41,12 +42,16 @@ constexpr int kPlayModeCaptionHidden = 42;
 // guide), the right pane the reports and the guide's pages, the exercise,
 // review and paper lists their list (shown again as it was when the learner
 // comes back from another pane), the practice player its page for the next
-// question.
+// question. `whole`: the pane keeps its whole size where it reaches past the
+// painted frame (the two players of play mode, where the client area covers
+// the screen); every other pane is cut to the client area, so that the frame
+// painted beneath it shows beside and below it.
 struct PanePlace {
     int x, y, cx, cy;
     const char* logLine;
     bool content;
     int kept;
+    bool whole = false;
 };
 // The home page and the page of play mode.
 constexpr int kMainPagesKept = 2;
@@ -60,8 +65,8 @@ constexpr PanePlace kPanePlaces[] = {
     {4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!", true, 0},
     {250, 42, 763, 562, "Globals::m_pExerDlg();!", true, 1},
     {250, 42, 763, 562, "Globals::m_pExamDlg();!", true, 1},
-    {4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!", true, 0},
-    {4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!", true, 1},
+    {4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!", true, 0, true},
+    {4, 0, 1013, 600, "Globals::m_pExerPlayDlg();!", true, 1, true},
     {4, 42, 1013, 562, "Globals::m_pStatDlg();!", true, 0},
     {4, 42, 1013, 562, "Globals::m_pErrorDlg();!", true, 1},
 };
@@ -232,9 +237,10 @@ void CKorvelDlg::AddPane(CWnd* pPane, std::size_t place) {
     if (auto* page = dynamic_cast<CDHtmlDialog*>(pPane); page && page->GetBrowser())
         page->GetBrowser()->KeepPagesReady(at.kept);
     if (pPane->m_hWnd) {
-        const CPoint topLeft = ClientToWindow(at.x, at.y);
+        CRect place(ClientToWindow(at.x, at.y), CSize(at.cx, at.cy));
+        if (!at.whole) place = PlaceInClient(CRect(CPoint(at.x, at.y), place.Size()));
         // Each pane lies above the ones made before it.
-        pPane->SetWindowPos(&wndTop, topLeft.x, topLeft.y, at.cx, at.cy, 0);
+        pPane->SetWindowPos(&wndTop, place.left, place.top, place.Width(), place.Height(), 0);
         pPane->ShowWindow(SW_HIDE);
     }
     Globals::AppendLog(at.logLine);
@@ -371,6 +377,10 @@ CPoint CKorvelDlg::ClientToWindow(int x, int y) const {
     return CPoint(x + kFrameWidth, y + kFrameWidth + kCaptionHeight);
 }
 
+CRect CKorvelDlg::PlaceInClient(const CRect& place) const {
+    return CRect(ClientToWindow(place.left, place.top), place.Size()).Intersect(ClientArea());
+}
+
 CRect CKorvelDlg::QuitButtonRect() const {
     const int width = GetClientRect().Width();
     const int left = width - kFrameWidth - kQuitRightGap - kButtonWidth;
@@ -415,8 +425,15 @@ void CKorvelDlg::PaintCaption(CDC* pDC) {
         CDC memory;
         if (memory.CreateCompatibleDC(pDC)) {
             memory.SelectObject(m_pBmpTitle);
-            pDC->BitBlt(kFrameWidth, kFrameWidth, w - 2 * kFrameWidth, kCaptionHeight, &memory, 0,
-                        0, SRCCOPY);
+            // A band wider than the picture (play mode: the screen's width)
+            // goes on with the picture's last column, not with nothing.
+            const int band = w - 2 * kFrameWidth;
+            const int picture = std::min(band, GetBitmapSize(m_pBmpTitle).cx);
+            pDC->BitBlt(kFrameWidth, kFrameWidth, picture, kCaptionHeight, &memory, 0, 0, SRCCOPY);
+            if (picture > 0 && band > picture) {
+                pDC->StretchBlt(kFrameWidth + picture, kFrameWidth, band - picture, kCaptionHeight,
+                                &memory, picture - 1, 0, 1, kCaptionHeight, SRCCOPY);
+            }
             memory.SelectObject(static_cast<HBITMAP>(nullptr));
         }
     }

@@ -181,8 +181,9 @@ void CExamDlg::OnBtnStart() {
     login->m_pTest = paper;
     login->ShowWindow(SW_SHOW);
     // Below the main window's caption, whose buttons stay in reach.
-    const CPoint at = m_hosts.exam ? m_hosts.exam->ClientOrigin() : CPoint();
-    login->SetWindowPos(&CWnd::wndTop, at.x, at.y, pages::kLoginWidth, pages::kLoginHeight, 0);
+    const CSize size(pages::kLoginWidth, pages::kLoginHeight);
+    const CRect at = m_hosts.exam ? m_hosts.exam->ClientPlace(size) : CRect(CPoint(), size);
+    login->SetWindowPos(&CWnd::wndTop, at.left, at.top, at.Width(), at.Height(), 0);
 }
 
 void CExamDlg::StartExam(CTest* pTest) {

@@ -333,9 +333,9 @@ void CTest4Dlg::HandIn() {
         result->ShowWindow(SW_SHOW);
         // Above the main window's own page, which its navigation may raise,
         // and below its caption, whose buttons stay in reach.
-        const CPoint at = exam ? exam->ClientOrigin() : CPoint();
-        result->SetWindowPos(&CWnd::wndTop, at.x, at.y, GetSystemMetrics(SM_CXSCREEN),
-                             GetSystemMetrics(SM_CYSCREEN), 0);
+        const CSize size(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+        const CRect at = exam ? exam->ClientPlace(size) : CRect(CPoint(), size);
+        result->SetWindowPos(&CWnd::wndTop, at.left, at.top, at.Width(), at.Height(), 0);
     } else {
         delete result;
     }

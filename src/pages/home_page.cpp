@@ -2,6 +2,7 @@
 
 #include "data/records.h"
 #include "pages/page_text.h"
+#include "pages/shell.h"
 
 namespace pages {
 namespace {
@@ -10,7 +11,8 @@ namespace {
 // and the footer leave of the main window.
 constexpr int kFullWindowHeight = 688;
 constexpr int kSpacerFull = 556;
-constexpr int kSpacerLow = 468;
+// Above the random paper's button on the 688-high window.
+constexpr int kRandomSpacerFull = 480;
 
 constexpr char kContentTypeMeta[] =
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">";
@@ -93,7 +95,7 @@ std::string HomePageBytes(const HomePageData& data) {
     Toolbar(page, data, "png");
     page.Piece("<![endif]-->\r\n");
     page.Piece("</TD></TR></TABLE>\r\n");
-    const int spacer = data.windowHeight < kFullWindowHeight ? kSpacerLow : kSpacerFull;
+    const int spacer = PaneHeight(kSpacerFull, data.windowHeight < kFullWindowHeight);
     page.Piece(
         "<TABLE WIDTH=100%% HEIGHT=%dpx><TR WIDTH=100%% HEIGHT=%dpx align=\"center\"> "
         "<TD>&nbsp;</TD> </TR></table>\r\n",
@@ -143,7 +145,7 @@ std::string MenuPageBytes(const char* linkClass, const std::vector<MenuLink>& li
     return page.FileBytes();
 }
 
-std::string RandomPaperPageBytes() {
+std::string RandomPaperPageBytes(bool lowWindow) {
     PageText page;
     page.Piece("<html><head><title></title> \r\n");
     page.Piece("%s\r\n", kContentTypeMeta);
@@ -152,9 +154,12 @@ std::string RandomPaperPageBytes() {
         "<body background=\"img/test_left.jpg\" bgproperties=fixed bgcolor=\"white\" "
         "style=\"overflow:hidden\" leftmargin=\"0\" topmargin=\"0\" marginwidth=\"0\" "
         "marginheight=\"0\">\r\n");
+    // The button stands below a spacer, within what the window shows.
+    const int spacer = PaneHeight(kRandomSpacerFull, lowWindow);
     page.Piece(
-        "<TABLE WIDTH=100%% HEIGHT=480px><TR WIDTH=100%% HEIGHT=480px align=\"center\"> "
-        "<TD>&nbsp;</TD> </TR></table>\r\n");
+        "<TABLE WIDTH=100%% HEIGHT=%dpx><TR WIDTH=100%% HEIGHT=%dpx align=\"center\"> "
+        "<TD>&nbsp;</TD> </TR></table>\r\n",
+        spacer, spacer);
     page.Piece("<TABLE WIDTH=100%% HEIGHT=51px><TR WIDTH=100%% HEIGHT=51px align=\"center\">\r\n");
     page.Piece("<TD  ALIGN=CENTER VALIGN=CENTER>\r\n");
     page.Piece(

@@ -2,6 +2,7 @@
 // lessons, practice and papers of that session, folded out on demand.
 
 #include "data/records.h"
+#include "pages/shell.h"
 #include "pages/study_reports.h"
 #include "platform/text.h"
 
@@ -100,7 +101,7 @@ ActivityReport GatherActivityReport() {
 
 std::string ActivityReportBytes(const ActivityReport& report) {
     PageText page;
-    LogReportHead(page, kTitle, report.summary, "活动记录", 400);
+    LogReportHead(page, kTitle, report.summary, "活动记录", report.lowWindow);
     int i = 0;
     for (const ActivitySession& s : report.sessions) {
         ++i;
@@ -146,7 +147,9 @@ std::string ActivityReportBytes(const ActivityReport& report) {
 
 void ShowActivityReport(ShellHost* shell) {
     if (!CreateReportFile()) return;
-    ShowReport(shell, ActivityReportBytes(GatherActivityReport()));
+    ActivityReport report = GatherActivityReport();
+    report.lowWindow = LowWindow(shell);
+    ShowReport(shell, ActivityReportBytes(report));
 }
 
 }  // namespace pages

@@ -14,6 +14,9 @@ namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
 constexpr char kNbsp[] = "&nbsp;";
+// The log reports' scrolling block on the 688-high window: from about 150
+// pixels down the right pane to within its 562.
+constexpr int kLogTableHeight = 400;
 
 }  // namespace
 
@@ -153,7 +156,7 @@ SessionSummary GatherSessionSummary() {
 }
 
 void LogReportHead(PageText& page, const char* title, const SessionSummary& summary,
-                   const char* heading, int height) {
+                   const char* heading, bool lowWindow) {
     ReportFrame(page);
     page.Piece(
         "<h3 align=center "
@@ -170,7 +173,8 @@ void LogReportHead(PageText& page, const char* title, const SessionSummary& summ
         "nbsp;运行时长：<u>%s</u><BR>\r\n",
         summary.count.c_str(), summary.runTime.c_str());
     SectionHeading(page, heading, "14.0pt");
-    page.Piece("<div style=\"overflow-y:auto; height:%dpx;\">", height);
+    page.Piece("<div style=\"overflow-y:auto; height:%dpx;\">",
+               PaneHeight(kLogTableHeight, lowWindow));
 }
 
 }  // namespace pages

@@ -19,6 +19,8 @@ constexpr char kTableStart[] =
     "<table id =\"table\" width=730px  cellpadding=\"0\" cellspacing=\"0\">\r\n";
 constexpr char kDetailTableStart[] =
     "<table id =\"tmtable\" width=730px  cellpadding=\"0\" cellspacing=\"0\">\r\n";
+// The scrolling block below the title on the 688-high window.
+constexpr int kAreaHeight = 470;
 // A paper with at least this last score shows the passed icon.
 constexpr int kPassScore = 60;
 
@@ -275,14 +277,15 @@ void PaperSection(PageText& page, const CKM& subject) {
 }  // namespace
 
 std::string ProgressReportBytes(const CKM* subject,
-                                const std::vector<std::unique_ptr<CTM>>& questions, bool lessons) {
+                                const std::vector<std::unique_ptr<CTM>>& questions, bool lessons,
+                                bool lowWindow) {
     // Without a subject the sections are written without chapters or papers.
     const CKM none;
     const CKM& km = subject ? *subject : none;
     PageText page;
     ReportFrame(page);
     page.Piece(kTitle);
-    page.Piece("<div style=\"overflow-y:auto; height:470px;\">");
+    page.Piece("<div style=\"overflow-y:auto; height:%dpx;\">", PaneHeight(kAreaHeight, lowWindow));
     if (lessons) LessonSection(page, km);
     PracticeSection(page, km, questions);
     PaperSection(page, km);
@@ -296,7 +299,7 @@ std::string ProgressReportBytes(const CKM* subject,
 void ShowProgressReport(ShellHost* shell) {
     if (!CreateReportFile()) return;
     ShowReport(shell, ProgressReportBytes(shell ? shell->GetCurrentSubject() : nullptr, g_arrTM,
-                                          !g_bNoVideo));
+                                          !g_bNoVideo, LowWindow(shell)));
 }
 
 }  // namespace pages

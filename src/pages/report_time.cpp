@@ -5,7 +5,6 @@
 
 #include "data/globals.h"
 #include "data/records.h"
-#include "pages/practice.h"
 #include "pages/shell.h"
 #include "pages/study_reports.h"
 #include "platform/text.h"
@@ -17,13 +16,6 @@ constexpr char kTitle[] = "学习用时分析报告";
 constexpr char kPracticePrefix[] = "op";
 constexpr char kRowStart[] = "<tr style=\"font-size:12.0pt;font-family:宋体;color:black\">";
 constexpr char kNbsp[] = "&nbsp;";
-// Height of the table's scrolling area in the two layouts of the main window.
-// The table starts below the summary and the heading, about 150 pixels down
-// the right pane, and the window shows 562 pixels of the pane when it is 688
-// high and 507 when it is 600 high (the pane reaches below it): the area ends
-// within what is shown, so that its scroll bar reaches every row.
-constexpr int kTableHeightLow = 312;
-constexpr int kTableHeightFull = 400;
 
 // A cell of the time table.
 void Cell(PageText& page, const std::string& text) {
@@ -119,8 +111,7 @@ TimeReport GatherTimeReport(CKM* subject) {
 
 std::string TimeReportBytes(const TimeReport& report) {
     PageText page;
-    LogReportHead(page, kTitle, report.summary, "时间分布",
-                  report.lowWindow ? kTableHeightLow : kTableHeightFull);
+    LogReportHead(page, kTitle, report.summary, "时间分布", report.lowWindow);
     page.Piece(
         "<table id =\"table\" width=730px  style=\"font-size:12.0pt;font-family:宋体;color:black\" "
         "cellpadding=\"0\" cellspacing=\"0\">\r\n");
@@ -189,7 +180,7 @@ std::string TimeReportBytes(const TimeReport& report) {
 void ShowTimeReport(ShellHost* shell) {
     if (!CreateReportFile()) return;
     TimeReport report = GatherTimeReport(g_pCurKM);
-    report.lowWindow = shell && shell->RememberedWindowHeight() < kFullLayoutHeight;
+    report.lowWindow = LowWindow(shell);
     ShowReport(shell, TimeReportBytes(report));
 }
 

@@ -1,9 +1,18 @@
 #include "pages/shell.h"
 
 #include "engine/frame_mgr.h"
+#include "pages/practice.h"
 #include "platform/window.h"
 
 namespace pages {
+
+bool LowWindow(ShellHost* shell) {
+    return shell && shell->RememberedWindowHeight() < kFullLayoutHeight;
+}
+
+int PaneHeight(int fullHeight, bool lowWindow) {
+    return lowWindow ? fullHeight - (kFullLayoutHeight - kLowLayoutHeight) : fullHeight;
+}
 
 BOOL g_bNoVideo = FALSE;
 int g_nProgramVersion = kInstalledVersion;

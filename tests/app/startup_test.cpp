@@ -439,7 +439,9 @@ TEST_F(ShellTest, PanesLieInTheClientAreaAndOneShowsAtATime) {
             return rc;
         };
         EXPECT_EQ(placeOf(dlg.GetLeftMenu()), CRect(4, 42, 4 + 248, 42 + 562));
-        EXPECT_EQ(placeOf(dlg.GetRightPane()), CRect(250, 42, 250 + 763, 42 + 562));
+        // Cut at the client area's right edge (1009 wide): the frame beside
+        // it shows.
+        EXPECT_EQ(placeOf(dlg.GetRightPane()), CRect(250, 42, 1009, 42 + 562));
         EXPECT_EQ(placeOf(static_cast<CWnd*>(dlg.GetPracticePlayer())), CRect(4, 0, 4 + 1013, 600));
         for (CWnd* pane :
              {static_cast<CWnd*>(dlg.GetLeftMenu()), static_cast<CWnd*>(dlg.GetRightPane()),

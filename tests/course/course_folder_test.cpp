@@ -24,6 +24,7 @@
 #include "platform/gdi.h"
 #include "platform/profile.h"
 #include "platform/text.h"
+#include "platform/window.h"
 #include "questions/catalog.h"
 #include "simkit/menu_tree.h"
 #include "simkit/start_menu_tree.h"
@@ -444,6 +445,54 @@ INSTANTIATE_TEST_SUITE_P(Skin, SkinPictureTest, testing::ValuesIn(SkinPictures()
                              std::replace(name.begin(), name.end(), '.', '_');
                              return name;
                          });
+
+// The lesson player's picture behind its panel: no word lies under one of the
+// fields that stand over it (the current section, the number of sections, the
+// go-to section, the automatic-next box; their places in the window's
+// template, in dialog units), and words stand beside them: 第 before the
+// current section, 节 after the number of sections and the go-to section,
+// the automatic-next box's label to its right.
+TEST(SkinFolderTest, TheLessonPlayersPictureLeavesItsFieldsFreeAndLabelsThem) {
+    const std::string bytes = ReadBytes(kAppDir / "pf_blue" / "img" / "bk_videoplay.jpg");
+    HBITMAP picture = DecodePicture(bytes.data(), bytes.size());
+    ASSERT_NE(picture, nullptr);
+    const auto inPixels = [](int x, int y, int cx, int cy) {
+        const CSize at = plat::DialogUnitsToPixels(x, y);
+        const CSize size = plat::DialogUnitsToPixels(cx, cy);
+        return CRect(CPoint(at.cx, at.cy), size);
+    };
+    // Pixels of the words' light colour in a rectangle.
+    const auto light = [&](const CRect& rc) {
+        int n = 0;
+        for (int y = rc.top; y < rc.bottom; ++y) {
+            for (int x = rc.left; x < rc.right; ++x) {
+                const COLORREF p = GetBitmapPixel(picture, x, y);
+                n += GetRValue(p) + GetGValue(p) + GetBValue(p) > 450;
+            }
+        }
+        return n;
+    };
+    const CRect current = inPixels(573, 9, 15, 14);
+    const CRect count = inPixels(617, 9, 15, 14);
+    const CRect go = inPixels(633, 207, 18, 14);
+    const CRect box = inPixels(558, 239, 10, 10);
+    for (const CRect& field : {current, count, go, box}) {
+        EXPECT_EQ(light(field), 0) << field.left << "," << field.top;
+    }
+    const struct {
+        const char* what;
+        CRect where;
+    } labels[] = {
+        {"第 before the current section",
+         CRect(current.left - 20, current.top, current.left, current.bottom)},
+        {"节 after the number of sections",
+         CRect(count.right, count.top, count.right + 20, count.bottom)},
+        {"节 after the go-to section", CRect(go.right, go.top, go.right + 20, go.bottom)},
+        {"the automatic-next label", CRect(box.right, box.top, box.right + 100, box.bottom)},
+    };
+    for (const auto& label : labels) EXPECT_GT(light(label.where), 10) << label.what;
+    DeleteBitmap(picture);
+}
 
 TEST(SkinFolderTest, StyleSheetsThePagesImportAreThere) {
     for (const char* sheet : {"css.css", "css_list.css", "css_stat.css"}) {

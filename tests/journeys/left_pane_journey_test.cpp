@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/korvel_dlg.h"
 #include "data/globals.h"
 #include "data/records.h"
@@ -69,6 +71,17 @@ protected:
             return g_pCurQuestion == nullptr && main.GetLeftMenu()->IsWindowVisible() &&
                    !main.GetLeftMenu()->GetBrowser()->IsBusy();
         }));
+    }
+
+    // What of a pane the main window shows, in the pane's page's coordinates.
+    static CRect Seen(CKorvelDlg& main, CWnd& pane) {
+        CRect window = main.GetClientRect();
+        main.ClientToScreen(&window);
+        const CRect at = pane.GetWindowRect();
+        CRect seen(std::max(window.left, at.left), std::max(window.top, at.top),
+                   std::min(window.right, at.right), std::min(window.bottom, at.bottom));
+        seen.OffsetRect(-at.left, -at.top);
+        return seen;
     }
 
     void ShowReport(CKorvelDlg& main, const std::string& entry, const std::string& marks) {
@@ -163,45 +176,100 @@ TEST_F(LeftPaneJourney, AllChaptersAfterATypedKeywordListsEveryQuestion) {
     });
 }
 
-class ReportOnScreen : public LeftPaneJourney, public testing::WithParamInterface<int> {};
+// A report of the report menu and the text its scrolling block ends with;
+// `sessions` earlier program sessions are in the study records first.
+struct ReportCase {
+    const char* entry;
+    const char* lastRow;
+    int sessions;
+};
 
-// The time report's last row, 合计, is brought into sight with one turn of
-// the wheel over the table, on the 688-high window and on the 600-high one,
-// where the right pane reaches below the window.
-TEST_P(ReportOnScreen, TheTimeReportsTotalsRowCanBeScrolledIntoSight) {
-    plat::SetScreenSizeOverride({1024, GetParam()});
+class ReportOnScreen : public LeftPaneJourney,
+                       public testing::WithParamInterface<std::tuple<ReportCase, int>> {};
+
+// The last row of a report's scrolling block (the time report's 合计, the
+// progress report's last paper, the activity report's last session) is
+// brought into sight with turns of the wheel over the block, on the 688-high
+// window and on the 600-high one, where the right pane reaches below the
+// window.
+TEST_P(ReportOnScreen, TheLastRowCanBeScrolledIntoSight) {
+    const ReportCase report = std::get<0>(GetParam());
+    const int height = std::get<1>(GetParam());
+    plat::SetScreenSizeOverride({1024, height});
     RunProgram([&](CKorvelDlg& main) {
-        ASSERT_NO_FATAL_FAILURE(ShowReport(main, "用时统计", "!!document.getElementById('table')"));
+        for (int i = 1; i <= report.sessions; ++i) {
+            ASSERT_TRUE(g_pConnection->Execute(
+                "INSERT INTO tb_op_login (f_sessionid, f_kmid, f_userid, f_start, f_end, f_jifen) "
+                "VALUES (?, 1, 'u', ?, ?, 1)",
+                plat::Format("earlier%d", i), plat::Format("2026-03-%02d 09:00:00", i % 28 + 1),
+                plat::Format("2026-03-%02d 10:00:00", i % 28 + 1)));
+        }
+        const std::string area = "document.querySelector('div[style*=overflow-y]')";
+        ASSERT_NO_FATAL_FAILURE(ShowReport(main, report.entry, "!!" + area));
         CHtmlDlg& right = *main.GetRightPane();
         ASSERT_TRUE(journey::Painted(right));
-        // What of the pane the window shows, in the page's coordinates.
-        CRect window = main.GetClientRect();
-        main.ClientToScreen(&window);
-        const CRect pane = right.GetWindowRect();
-        CRect seen(std::max(window.left, pane.left), std::max(window.top, pane.top),
-                   std::min(window.right, pane.right), std::min(window.bottom, pane.bottom));
-        seen.OffsetRect(-pane.left, -pane.top);
+        const CRect seen = Seen(main, right);
+        // The block's last row that shows (a session's folded details do not).
+        const std::string lastRow =
+            "(function(){var rows=[].filter.call(" + area +
+            ".querySelectorAll('tr'),function(r){return r.getClientRects().length>0;});"
+            "return rows[rows.length-1];})()";
         const std::string inSight = plat::Format(
-            "(function(){var c=document.getElementById('table').rows;"
-            "var r=c[c.length-1].getBoundingClientRect();"
-            "return c[c.length-1].innerText.indexOf('合计')==0&&r.top>=%d&&r.bottom<=%d;})()",
-            seen.top, seen.bottom);
+            "(function(){var row=%s;var r=row.getBoundingClientRect();"
+            "return row.innerText.indexOf('%s')>=0&&r.top>=%d&&r.bottom<=%d;})()",
+            lastRow.c_str(), report.lastRow, seen.top, seen.bottom);
 
         int x = 0;
         int y = 0;
-        ASSERT_TRUE(testing_support::AimAt(*right.GetBrowser(), "#table tr", x, y));
+        ASSERT_TRUE(testing_support::AimAt(*right.GetBrowser(), "div[style*=overflow-y] tr", x, y));
         CPoint at(x, y);
         right.GetBrowser()->ClientToScreen(&at);
-        plat::input::SystemWheel(at, -120 * 20);
+        plat::input::SystemWheel(at, -120 * 40);
         EXPECT_TRUE(WaitForPage(right, inSight))
-            << "seen " << seen.top << ".." << seen.bottom << ", row at "
-            << Eval(right,
-                    "(function(){var c=document.getElementById('table').rows;"
-                    "var r=c[c.length-1].getBoundingClientRect();return r.top+'..'+r.bottom;})()");
+            << "seen " << seen.top << ".." << seen.bottom << ", row "
+            << Eval(right, "(function(){var row=" + lastRow +
+                               ";var r=row.getBoundingClientRect();"
+                               "return row.innerText.substr(0,8)+' at '+r.top+'..'+r.bottom;})()");
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowHeights, ReportOnScreen, testing::Values(768, 600));
+INSTANTIATE_TEST_SUITE_P(WindowHeights, ReportOnScreen,
+                         testing::Combine(testing::Values(ReportCase{"用时统计", "合计", 0},
+                                                          ReportCase{"进度分析", "试卷8", 0},
+                                                          ReportCase{"活动记录", "第40次", 40}),
+                                          testing::Values(768, 600)));
+
+class LowScreen : public LeftPaneJourney, public testing::WithParamInterface<int> {};
+
+// The random paper's button in the left pane lies within what the window
+// shows, on the 688-high window and on the 600-high one, and a click on it
+// there lists a new paper.
+TEST_P(LowScreen, TheRandomPaperButtonIsInSightAndMakesAPaper) {
+    plat::SetScreenSizeOverride({1024, GetParam()});
+    RunProgram([&](CKorvelDlg& main) {
+        ASSERT_NO_FATAL_FAILURE(programtest::OpenPaperList(main));
+        CHtmlDlg& left = *main.GetLeftMenu();
+        ASSERT_TRUE(WaitForPage(left, "!!document.getElementById('btnRandom')"));
+        ASSERT_TRUE(journey::Painted(left));
+        const CRect seen = Seen(main, left);
+        EXPECT_TRUE(
+            WaitForPage(left, plat::Format("(function(){var r=document.getElementById('btnRandom')"
+                                           ".getBoundingClientRect();return r.height>0&&r.top>=%d&&"
+                                           "r.bottom<=%d&&r.left>=%d&&r.right<=%d;})()",
+                                           seen.top, seen.bottom, seen.left, seen.right)))
+            << "seen " << seen.top << ".." << seen.bottom << ", button at "
+            << Eval(left,
+                    "(function(){var r=document.getElementById('btnRandom')"
+                    ".getBoundingClientRect();return r.top+'..'+r.bottom;})()");
+        const std::string rows = "document.querySelectorAll('#examtable tr').length";
+        const std::string before = Eval(*main.GetPaperList(), "String(" + rows + ")");
+        ASSERT_NO_FATAL_FAILURE(Click(left, "#btnRandom"));
+        EXPECT_TRUE(WaitForPage(*main.GetPaperList(),
+                                rows + " == " + std::to_string(plat::ToInt(before) + 1)));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowHeights, LowScreen, testing::Values(768, 600));
 
 // Back from practice to the list it was started from: the menu beside it,
 // the same page and untouched since it loaded, stays as it was and works;

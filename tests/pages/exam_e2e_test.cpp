@@ -36,10 +36,10 @@
 namespace {
 
 using programtest::Click;
-using programtest::FirstPaperRow;
-using programtest::OpenPaperList;
 using programtest::ClickPanel;
 using programtest::Eval;
+using programtest::FirstPaperRow;
+using programtest::OpenPaperList;
 using programtest::WaitForPage;
 using testing_support::AdvanceMs;
 using testing_support::ClickAt;
@@ -52,7 +52,6 @@ protected:
         ProgramTest::SetUp();
         plat::SetScreenSizeOverride({1280, 1024});
     }
-
 
     // Starts the first paper as a quick examination: no login page.
     static void StartQuickExamination(CKorvelDlg& main) {
@@ -128,12 +127,11 @@ protected:
         return true;
     }
 
-    // The top-left of the main window's client area, below its caption, on
-    // the screen.
-    static CPoint ClientOrigin(CKorvelDlg& main) {
-        CPoint at = main.ClientToWindow(0, 0);
-        main.ClientToScreen(&at);
-        return at;
+    // The main window's client area, inside its painted frame, on the screen.
+    static CRect ClientOnScreen(CKorvelDlg& main) {
+        CRect area = main.ClientArea();
+        main.ClientToScreen(&area);
+        return area;
     }
 
     std::string Settings() const {
@@ -271,7 +269,8 @@ TEST_F(ExamEndToEnd, PaperIsSatScoredRecordedReviewedAndShownAfterARestart) {
 }
 
 // The login page and the result page lie in the main window's client area,
-// below the caption, whose minimise and quit buttons stay in sight.
+// below the caption, whose minimise and quit buttons stay in sight, and
+// inside the painted frame, which shows beside and below them.
 TEST_F(ExamEndToEnd, LoginAndResultPagesLeaveTheCaptionInSight) {
     RunProgram([&](CKorvelDlg& main) {
         OpenPaperList(main);
@@ -281,7 +280,7 @@ TEST_F(ExamEndToEnd, LoginAndResultPagesLeaveTheCaptionInSight) {
         Click(*main.GetPaperList(), "#btnStart");
         CHtmlDlg* login = nullptr;
         ASSERT_TRUE(plat::WaitForBrowser([&] { return (login = LoginHost(main)) != nullptr; }));
-        EXPECT_EQ(login->GetWindowRect(), CRect(ClientOrigin(main), CSize(1017, 738)));
+        EXPECT_EQ(login->GetWindowRect(), ClientOnScreen(main));
         EXPECT_TRUE(CaptionButtonsShow(main));
         ASSERT_TRUE(WaitForPage(*login, "document.getElementById('seat').value == '12'"));
         Click(*login, "#Login");
@@ -290,7 +289,7 @@ TEST_F(ExamEndToEnd, LoginAndResultPagesLeaveTheCaptionInSight) {
         ASSERT_NE(g_pExamPanel, nullptr);
         CTest5Dlg* result = HandIn(main);
         ASSERT_NE(result, nullptr);
-        EXPECT_EQ(result->GetWindowRect(), CRect(ClientOrigin(main), CSize(1280, 1024)));
+        EXPECT_EQ(result->GetWindowRect(), ClientOnScreen(main));
         EXPECT_TRUE(CaptionButtonsShow(main));
         Click(*result, "#ButtonExit");
         ASSERT_TRUE(plat::WaitForBrowser([&] { return main.GetPaperList()->IsWindowVisible(); }));

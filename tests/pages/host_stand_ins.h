@@ -90,7 +90,7 @@ public:
 
     CExamDlg* GetPaperList() override { return papers; }
     CTestPlayDlg* GetExamStage() override { return stage; }
-    CPoint ClientOrigin() override { return {}; }
+    CRect ClientPlace(CSize size) override { return CRect(CPoint(), size); }
     void OpenPaperList() override { m_calls.push_back("OnButtonTest"); }
 
 private:

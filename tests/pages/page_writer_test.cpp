@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "left_reports.htm"},
         PageCase{"Help", [] { return pages::MenuPageBytes(pages::kClassHelp, pages::HelpLinks()); },
                  "left_help.htm"},
-        PageCase{"RandomPaper", [] { return pages::RandomPaperPageBytes(); },
+        PageCase{"RandomPaper", [] { return pages::RandomPaperPageBytes(false); },
                  "left_random_paper.htm"}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 

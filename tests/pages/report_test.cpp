@@ -382,14 +382,15 @@ protected:
 };
 
 TEST_F(ProgressReportTest, MatchesTheGoldenFile) {
-    const std::string bytes = pages::ProgressReportBytes(m_state.km.get(), m_state.questions, true);
+    const std::string bytes =
+        pages::ProgressReportBytes(m_state.km.get(), m_state.questions, true, false);
     pagetest::WriteGoldenIfAsked("report_progress.htm", bytes);
     EXPECT_EQ(bytes, Golden("report_progress.htm"));
 }
 
 TEST_F(ProgressReportTest, WithoutLessonsThePageStartsWithThePractice) {
-    const std::string page =
-        plat::GbkToUtf8(pages::ProgressReportBytes(m_state.km.get(), m_state.questions, false));
+    const std::string page = plat::GbkToUtf8(
+        pages::ProgressReportBytes(m_state.km.get(), m_state.questions, false, false));
     EXPECT_EQ(page.find("听课"), std::string::npos);
     EXPECT_NE(page.find("height:470px;\"><h4 align=center style='margin-top:13pt;margin-right:0cm;"
                         "margin-bottom:5.0pt;margin-left:0cm;text-align:left;'><span "
@@ -399,7 +400,7 @@ TEST_F(ProgressReportTest, WithoutLessonsThePageStartsWithThePractice) {
 
 TEST_F(ProgressReportTest, WithoutASubjectOnlyTheHeadsAreWritten) {
     const std::string page =
-        plat::GbkToUtf8(pages::ProgressReportBytes(nullptr, m_state.questions, true));
+        plat::GbkToUtf8(pages::ProgressReportBytes(nullptr, m_state.questions, true, false));
     EXPECT_NE(page.find("合计</td><td width=\"150\">0/&nbsp;</td>"), std::string::npos);
     EXPECT_EQ(page.find("试卷"), std::string::npos);
 }

@@ -255,7 +255,7 @@ TEST_F(LessonPlayerTest, ProgressReportLeavesWhatWasHeardOfAPartlyHeardLesson) {
     Click(m_player->m_pBtnReturn);
     Restart(catalogue);
     const std::string page =
-        plat::GbkToUtf8(pages::ProgressReportBytes(g_arrKM.front().get(), g_arrTM, true));
+        plat::GbkToUtf8(pages::ProgressReportBytes(g_arrKM.front().get(), g_arrTM, true, false));
     EXPECT_NE(page.find("<td  width=\"200\">1.基本操作</td><td width=\"150\">1/30分钟</td><td "
                         "width=\"150\">0/&nbsp;</td><td width=\"150\">1/20分钟</td>"),
               std::string::npos);

@@ -102,7 +102,7 @@ public:
     // pages::ExamHost, pages::PaperListHost
     CExamDlg* GetPaperList() override { return m_exam.List(); }
     CTestPlayDlg* GetExamStage() override { return m_exam.Stage(); }
-    CPoint ClientOrigin() override { return ClientToWindow(0, 0); }
+    CRect ClientPlace(CSize size) override { return PlaceInClient(CRect(CPoint(), size)); }
     void OpenPaperList() override { m_exam.Open(); }
     void RefreshPaperList() override { m_exam.RefreshList(); }
 
@@ -135,6 +135,10 @@ public:
     // coordinates, and a client point in window coordinates.
     CRect ClientArea() const;
     CPoint ClientToWindow(int x, int y) const;
+    // A child window's place given in client coordinates, in window
+    // coordinates and cut to the client area: the frame is painted beneath
+    // the child windows, and one reaching over it would hide it.
+    CRect PlaceInClient(const CRect& place) const;
     // The caption buttons, in window coordinates.
     CRect QuitButtonRect() const;
     CRect MinButtonRect() const;

@@ -31,10 +31,11 @@ public:
     virtual ~ExamHost() = default;
     virtual CExamDlg* GetPaperList() = 0;
     virtual CTestPlayDlg* GetExamStage() = 0;
-    // The top-left of the main window's client area (inside any frame and
-    // caption it paints), where its login and result pages go, in the
-    // coordinates its child windows are placed in.
-    virtual CPoint ClientOrigin() = 0;
+    // Where a page window of this size goes at the top-left of the main
+    // window's client area (inside any frame and caption it paints), in the
+    // coordinates its child windows are placed in: the login and result
+    // pages. Cut to the client area, so that it covers no painted frame.
+    virtual CRect ClientPlace(CSize size) = 0;
     // The examination toolbar button: the paper list pane, its page rewritten,
     // and the random-paper menu.
     virtual void OpenPaperList() = 0;

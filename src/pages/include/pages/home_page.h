@@ -50,7 +50,9 @@ const std::vector<MenuLink>& HelpLinks();
 
 // A menu page: the shared frame around one list item per link.
 std::string MenuPageBytes(const char* linkClass, const std::vector<MenuLink>& links);
-// The left pane of the paper list: the random-paper button.
-std::string RandomPaperPageBytes();
+// The left pane of the paper list: the random-paper button, within what the
+// main window shows of the pane on both window heights (lowWindow: the
+// 600-high one).
+std::string RandomPaperPageBytes(bool lowWindow);
 
 }  // namespace pages

@@ -31,6 +31,7 @@ public:
 // The main window's normal height; a lower one is the 600-pixel layout of
 // low screens, in which practice runs in play mode.
 inline constexpr int kFullLayoutHeight = 688;
+inline constexpr int kLowLayoutHeight = 600;
 
 // Stops the main window's IDT_AUTO_ADVANCE timer; returns 0.
 int KillAutoAdvanceTimer();

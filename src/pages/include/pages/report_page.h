@@ -82,10 +82,12 @@ struct SessionSummary {
 // Runs the two summary queries.
 SessionSummary GatherSessionSummary();
 // The start of a report from the session log: the frame, the report's title
-// (h3), the two summary lines, the section heading and the scrolling block of
-// this height (pixels) that holds the section.
+// (h3), the two summary lines, the section heading and the scrolling block
+// that holds the section, 400 pixels high on the 688-high window (it starts
+// about 150 pixels down the pane) and shorter on the 600-high one, so that
+// its scroll bar reaches the last row (PaneHeight).
 void LogReportHead(PageText& page, const char* title, const SessionSummary& summary,
-                   const char* heading, int height);
+                   const char* heading, bool lowWindow);
 
 // Creates (or empties) .analysis.htm before a report gathers anything; false
 // after "文件创建失败!" when it cannot be created: the report is not built.

@@ -41,6 +41,16 @@ public:
     virtual void LeavePlayMode() = 0;
 };
 
+// The main window has the 600-pixel layout of low screens; false without a
+// shell.
+bool LowWindow(ShellHost* shell);
+// A height (pixels) on a page of the main window or of a pane below its
+// toolbar row that fits the 688-high window: the 600-high one shows 88
+// pixels less of them (the panes reach below it), and the height is that much
+// less, so that what ends within sight on the high window ends within sight
+// on the low one.
+int PaneHeight(int fullHeight, bool lowWindow);
+
 class PracticeHost;
 class ExamHost;
 class PaperListHost;

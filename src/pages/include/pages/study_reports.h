@@ -39,7 +39,7 @@ struct PaperTime {
 
 struct TimeReport {
     SessionSummary summary;
-    bool lessons = true;  // the program folder has lessons: lesson and total columns
+    bool lessons = true;     // the program folder has lessons: lesson and total columns
     bool lowWindow = false;  // the main window is 600 high: a shorter table area
     std::vector<ChapterTime> chapters;
     std::vector<PaperTime> papers;
@@ -71,6 +71,7 @@ struct ActivitySession {
 
 struct ActivityReport {
     SessionSummary summary;
+    bool lowWindow = false;  // the main window is 600 high: a shorter scrolling block
     std::vector<ActivitySession> sessions;
 };
 
@@ -81,9 +82,11 @@ void ShowActivityReport(ShellHost* shell);
 // ---- progress report ----------------------------------------------------------------
 
 // The subject's chapters, lessons and papers and the catalogue's questions;
-// lessons: the program folder has lessons (the lesson section is written).
+// lessons: the program folder has lessons (the lesson section is written);
+// lowWindow: the main window is 600 high (a shorter scrolling block).
 std::string ProgressReportBytes(const CKM* subject,
-                                const std::vector<std::unique_ptr<CTM>>& questions, bool lessons);
+                                const std::vector<std::unique_ptr<CTM>>& questions, bool lessons,
+                                bool lowWindow);
 // For the shell's current subject.
 void ShowProgressReport(ShellHost* shell);
 
