@@ -194,6 +194,19 @@ bool ClickOnDisabledWindow(CWnd* target, MouseKind kind) {
     return true;
 }
 
+// A press on a window whose owned window the learner minimised (the
+// examination panel) brings that window back and is taken so, with its
+// release: it was meant for the window brought back, not for what lay under
+// the mouse (a question would take it as an answer).
+bool ClickBringingBackOwnedWindow(CWnd* target, MouseKind kind) {
+    static bool releaseTaken = false;
+    if (kind == MouseKind::Up && std::exchange(releaseTaken, false)) return true;
+    if (kind != MouseKind::Down || CWnd::GetCapture()) return false;
+    const CWnd* top = target->GetTopLevelParent();
+    releaseTaken = top && RestoreOwnedWindows(top->m_hWnd);
+    return releaseTaken;
+}
+
 // One mouse event, routed by the framework's rules. Returns the window that
 // got it (nullptr when nothing did).
 CWnd* RouteMouse(MouseKind kind, int button, CPoint screen) {
@@ -213,6 +226,7 @@ CWnd* RouteMouse(MouseKind kind, int button, CPoint screen) {
         if (old) SendLeave(old);
     }
     if (!target || ClickOnDisabledWindow(target, kind)) return nullptr;
+    if (ClickBringingBackOwnedWindow(target, kind)) return nullptr;
 
     UINT message = WM_MOUSEMOVE;
     if (kind == MouseKind::Down) {

@@ -20,8 +20,9 @@ QMargins WindowImpl::FrameMargins() const {
             outer.right() - client.right(), outer.bottom() - client.bottom()};
 }
 
-void WindowImpl::PlaceFrame(const QRect& outer) {
+void WindowImpl::PlaceFrame(const QRect& asked) {
     if (!widget) return;
+    const QRect outer = InsideScreen(asked);
     if (LayerFrame* own = frame) {
         own->setGeometry(outer);
         own->FitClient();
@@ -31,10 +32,30 @@ void WindowImpl::PlaceFrame(const QRect& outer) {
     // A top-level window's position is its frame's (the toolkit keeps that
     // even before the frame exists); its size is the client area's.
     widget->move(outer.topLeft());
-    widget->resize(std::max(0, outer.width() - m.left() - m.right()),
-                   std::max(0, outer.height() - m.top() - m.bottom()));
+    SizeTopLevel(*this, widget, QSize(std::max(0, outer.width() - m.left() - m.right()),
+                                      std::max(0, outer.height() - m.top() - m.bottom())));
     pendingFrame.reset();
     if (m.isNull()) pendingFrame = outer;
+}
+
+// Where the screen is asked about: the size tests give it, else the
+// toolkit's primary screen less what panels and docks take.
+QRect AvailableScreenArea() {
+    const CSize forced = State().screenOverride;
+    if (forced.cx > 0) return {0, 0, forced.cx, forced.cy};
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry();
+    return {};
+}
+
+QRect InsideScreen(const QRect& frame) {
+    const QRect area = AvailableScreenArea();
+    if (area.isEmpty()) return frame;
+    // A window larger than the area keeps its size, its caption and its
+    // left edge on the screen.
+    QRect inside = frame;
+    inside.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+    inside.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    return inside;
 }
 
 void WindowImpl::FitPendingFrame() {
@@ -129,15 +150,22 @@ BOOL CWnd::SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT fl
                 m_impl->InvalidateAll(true);
             }
         } else if (!(flags & SWP_NOMOVE)) {
-            m_impl->TopWidget()->move(at);
-            if (m_impl->pendingFrame) m_impl->pendingFrame->moveTopLeft(at);
+            const QPoint inside = InsideScreen(QRect(at, QSize(now.Width(), now.Height()))).topLeft();
+            m_impl->TopWidget()->move(inside);
+            if (m_impl->pendingFrame) m_impl->pendingFrame->moveTopLeft(inside);
         }
     } else {
         QRect g = w->geometry();
         if (!(flags & SWP_NOMOVE)) g.moveTopLeft(QPoint(x, y));
         if (!(flags & SWP_NOSIZE)) g.setSize(QSize(std::max(0, cx), std::max(0, cy)));
+        if (!m_impl->IsChild()) g = InsideScreen(g);
         if (g != w->geometry()) {
-            w->setGeometry(g);
+            if (m_impl->IsChild()) {
+                w->setGeometry(g);
+            } else {
+                w->move(g.topLeft());
+                SizeTopLevel(*m_impl, w, g.size());
+            }
             if (!m_impl->native && !(flags & SWP_NOREDRAW)) m_impl->InvalidateAll(true);
         }
     }

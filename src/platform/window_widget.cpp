@@ -4,6 +4,7 @@
 // framework, moves and resizes are WM_MOVE and WM_SIZE.
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -54,6 +55,23 @@ void WndWidget::resizeEvent(QResizeEvent*) {
 
 void WndWidget::showEvent(QShowEvent*) {
     if (impl) impl->FitPendingFrame();
+}
+
+void WndWidget::changeEvent(QEvent* e) {
+    if (impl && e->type() == QEvent::WindowStateChange && isWindow()) {
+        FollowWindowState(*impl, this, static_cast<QWindowStateChangeEvent*>(e)->oldState());
+    }
+    QWidget::changeEvent(e);
+}
+
+bool WndWidget::event(QEvent* e) {
+    const bool handled = QWidget::event(e);
+    // The toolkit makes a window's window anew when a browser comes into it
+    // (another kind of surface): the new one is told what the old one was.
+    if (impl && e->type() == QEvent::WinIdChange && isWindow() && !impl->IsChild()) {
+        ApplyManagerHints(*impl);
+    }
+    return handled;
 }
 
 }  // namespace plat::detail
