@@ -720,6 +720,21 @@ void SystemClick(Button button, CPoint screen) {
     QCoreApplication::sendEvent(window, &release);
 }
 
+void SystemDrag(CPoint from, CPoint to) {
+    QWindow* window = ToolkitWindowAt(from);
+    if (!window) return;
+    const auto send = [&](QEvent::Type type, CPoint at, Qt::MouseButton button,
+                          Qt::MouseButtons held) {
+        const QPointF global(at.x, at.y);
+        const QPointF local = window->mapFromGlobal(global);
+        QMouseEvent event(type, local, local, global, button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
 void SystemWheel(CPoint screen, int delta) {
     QWindow* window = ToolkitWindowAt(screen);
     if (!window) return;

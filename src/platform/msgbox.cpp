@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "platform/app.h"
+#include "gdi_internal.h"
 #include "window_internal.h"
 
 namespace plat {
@@ -155,6 +156,10 @@ std::optional<OpenBox> OpenMessageBox() {
     if (!box || !box->isVisible()) return std::nullopt;
     OpenBox open;
     open.text = box->text().toStdString();
+    open.caption = box->windowTitle().toStdString();
+    const QRect outer = box->frameGeometry();
+    open.window = CRect(outer.left(), outer.top(), outer.left() + outer.width(),
+                        outer.top() + outer.height());
     for (QAbstractButton* button : box->buttons()) {
         const QPoint at = button->mapToGlobal(QPoint(0, 0));
         open.buttons.push_back({button->text().toStdString(),
@@ -162,6 +167,12 @@ std::optional<OpenBox> OpenMessageBox() {
                                       CSize(button->width(), button->height()))});
     }
     return open;
+}
+
+HBITMAP PrintOpenMessageBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return nullptr;
+    return detail::AdoptImage(box->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void SetMessageBoxService(std::shared_ptr<MessageBoxService> service) { Service() = std::move(service); }

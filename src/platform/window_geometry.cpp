@@ -50,12 +50,30 @@ QRect AvailableScreenArea() {
 QRect InsideScreen(const QRect& frame) {
     const QRect area = AvailableScreenArea();
     if (area.isEmpty()) return frame;
-    // A window larger than the area keeps its size, its caption and its
-    // left edge on the screen.
+    // Along each axis a window that fits in the area is kept wholly inside
+    // it; one larger than the area stays where the program put it (play
+    // mode's window covers the screen with its frame beyond the edges).
     QRect inside = frame;
-    inside.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
-    inside.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    if (frame.width() <= area.width()) {
+        inside.moveLeft(std::clamp(frame.left(), area.left(), area.right() + 1 - frame.width()));
+    }
+    if (frame.height() <= area.height()) {
+        inside.moveTop(std::clamp(frame.top(), area.top(), area.bottom() + 1 - frame.height()));
+    }
     return inside;
+}
+
+void WindowImpl::KeepFrameInsideScreen() {
+    if (!movedUnframed || !widget) return;
+    const QMargins extents = ManagerFrameExtents(widget);
+
+    if (extents.isNull()) return;
+    movedUnframed = false;
+    // Moved before the manager framed it, the window was measured without
+    // its frame: framed now, the frame is kept inside too.
+    const QRect outer = widget->geometry().marginsAdded(extents);
+    const QRect inside = InsideScreen(outer);
+    if (inside != outer) widget->move(inside.topLeft());
 }
 
 void WindowImpl::FitPendingFrame() {
@@ -152,6 +170,7 @@ BOOL CWnd::SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT fl
         } else if (!(flags & SWP_NOMOVE)) {
             const QPoint inside = InsideScreen(QRect(at, QSize(now.Width(), now.Height()))).topLeft();
             m_impl->TopWidget()->move(inside);
+            m_impl->movedUnframed = !m_impl->frame && m_impl->FrameMargins().isNull();
             if (m_impl->pendingFrame) m_impl->pendingFrame->moveTopLeft(inside);
         }
     } else {

@@ -160,6 +160,8 @@ public:
     // window system told the frame's size: the client area is fitted to it
     // once the frame is known.
     std::optional<QRect> pendingFrame;
+    // Moved (its size kept) before the window system told the frame's size.
+    bool movedUnframed = false;
 
     bool IsChild() const { return (style & WS_CHILD) != 0; }
     // A top-level window the window system frames with a caption.
@@ -174,6 +176,9 @@ public:
     void PlaceFrame(const QRect& frame);
     // Fits the client area to a pending frame once the frame's size is known.
     void FitPendingFrame();
+    // Moves a framed top-level window whose frame reaches beyond the screen
+    // back inside it (see InsideScreen).
+    void KeepFrameInsideScreen();
     QImage& EnsureSurface();
     void InvalidateAll(bool erase);
     void PaintNow();
@@ -264,6 +269,10 @@ void FollowWindowState(WindowImpl& impl, QWidget* w, Qt::WindowStates before);
 // Brings back the minimised windows `owner` owns: what a click on the owner
 // does. True when there was one.
 bool RestoreOwnedWindows(HWND owner);
+// How far the window manager's frame reaches beyond a top-level window, as
+// the manager says on the window (the toolkit learns it later); zero where
+// none frames it.
+QMargins ManagerFrameExtents(QWidget* w);
 // The rectangle a top-level window's frame covers, moved inside the screen's
 // available area as far as it fits there.
 QRect InsideScreen(const QRect& frame);

@@ -93,6 +93,9 @@ Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool owned) {
     // dialogs of their owner.
     Qt::WindowFlags flags = owned && !(style & WS_MINIMIZEBOX) ? Qt::Dialog : Qt::Window;
     flags |= Qt::CustomizeWindowHint;
+    // A window without a caption gets no buttons from the toolkit (which
+    // would give it a caption for them); what the manager may do with it the
+    // motif hints say (ApplyManagerHints).
     if (!HasCaption(style)) {
         flags |= Qt::FramelessWindowHint;
     } else {
@@ -144,6 +147,27 @@ void ApplyManagerHints(WindowImpl& impl) {
     xcb_flush(c);
 }
 
+QMargins ManagerFrameExtents(QWidget* w) {
+    xcb_connection_t* c = Connection();
+    if (!c || !w->testAttribute(Qt::WA_WState_Created)) return {};
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    if (extents == XCB_ATOM_NONE) return {};
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c,
+        xcb_get_property(c, 0, static_cast<xcb_window_t>(w->winId()), extents, XCB_ATOM_CARDINAL,
+                         0, 4),
+        nullptr);
+    QMargins margins;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        // Left, right, top, bottom.
+        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        margins = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                           static_cast<int>(v[3]));
+    }
+    std::free(reply);
+    return margins;
+}
+
 void FollowWindowState(WindowImpl& impl, QWidget* w, Qt::WindowStates before) {
     const Qt::WindowStates now = w->windowState();
     const Qt::WindowStates refused = Refused(impl.style) & now;
@@ -191,3 +215,16 @@ bool RestoreOwnedWindows(HWND owner) {
 }
 
 }  // namespace plat::detail
+
+plat::ManagerHints plat::ManagerHintsOf(const CWnd& window) {
+    const plat::detail::WindowImpl* impl = window.m_hWnd ? window.Impl() : nullptr;
+    const QWidget* top = impl ? impl->TopWidget() : nullptr;
+    if (!top || impl->IsChild()) return {};
+    const std::uint32_t functions = plat::detail::MotifHints(impl->style)[1];
+    plat::ManagerHints hints;
+    hints.keepsSize = top->minimumSize() == top->size() && top->maximumSize() == top->size();
+    hints.minimise = (functions & plat::detail::kMwmFuncMinimize) != 0;
+    hints.maximise = (functions & plat::detail::kMwmFuncMaximize) != 0;
+    hints.withOwner = top->parentWidget() != nullptr;
+    return hints;
+}

@@ -22,6 +22,9 @@ WndWidget::WndWidget(WindowImpl* i, QWidget* parent, Qt::WindowFlags flags)
 
 void WndWidget::paintEvent(QPaintEvent* e) {
     if (!impl) return;
+    // Shown: a window manager has framed it by now (it tells of the frame
+    // with no event of the toolkit's).
+    impl->KeepFrameInsideScreen();
     impl->inPaintEvent = true;
     impl->PaintNow();
     impl->inPaintEvent = false;
@@ -45,11 +48,13 @@ void WndWidget::closeEvent(QCloseEvent* e) {
 
 void WndWidget::moveEvent(QMoveEvent*) {
     if (impl) impl->FitPendingFrame();
+    if (impl) impl->KeepFrameInsideScreen();
     if (impl && isWindow()) impl->wnd->SendMessage(WM_MOVE, 0, MAKELPARAM(x(), y()));
 }
 
 void WndWidget::resizeEvent(QResizeEvent*) {
     if (impl) impl->FitPendingFrame();
+    if (impl) impl->KeepFrameInsideScreen();
     if (impl) impl->wnd->SendMessage(WM_SIZE, 0, MAKELPARAM(width(), height()));
 }
 
