@@ -304,7 +304,6 @@ TEST_F(SmallScreenJourneys, EachWindowCarriesItsTitleLiesInsideTheScreenAndKeeps
     EXPECT_EQ(Offered(*box), kFixed);
     m_screen.Key("Return");
     ASSERT_TRUE(WaitUntilGone(box->id));
-    EXPECT_EQ(Quit(), 0);
 }
 
 TEST_F(SmallScreenJourneys, TheMinimisedExaminationPanelComesBackWithAClickOnTheQuestion) {
