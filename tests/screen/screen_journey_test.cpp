@@ -84,6 +84,14 @@ constexpr std::uint32_t Blue(std::uint32_t p) {
     return ::testing::AssertionFailure() << "white " << white << ", red " << red;
 }
 
+// The caption the program draws where no manager runs: mostly its blue.
+::testing::AssertionResult OwnCaption(const Shot& shot) {
+    constexpr std::uint32_t kCaptionBlue = 0x0A246A;
+    const double blue = shot.Share([](std::uint32_t p) { return p == kCaptionBlue; });
+    if (blue > 0.4) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "caption blue " << blue;
+}
+
 // The question grid: its first cell, the question shown, is green.
 ::testing::AssertionResult GridWithCurrentCell(const Shot& shot) {
     if (auto shows = ShowsPicture(shot); !shows) return shows;
@@ -116,6 +124,17 @@ protected:
         return {window.box.x + kOwnBorder, window.box.y + kOwnBorder + kOwnCaption,
                 window.box.width - 2 * kOwnBorder,
                 window.box.height - 2 * kOwnBorder - kOwnCaption};
+    }
+
+    // Whether the window `id` lies above the window titled `title`, as the
+    // server stacks them.
+    bool Above(unsigned long id, const char* title) {
+        const std::vector<TopWindow> now = m_screen.Windows();  // topmost first
+        for (const TopWindow& w : now) {
+            if (w.id == id) return true;
+            if (w.title == title) return false;
+        }
+        return false;
     }
 
     // Starts practice at the exercise list's first question.
@@ -174,6 +193,11 @@ TEST_F(ScreenJourneys, AMessageBoxTakesEnterEscAndSpaceAndNothingBehindItHearsTh
         ASSERT_TRUE(box) << "no message box";
         EXPECT_EQ(box->title, "重要提示");
         EXPECT_TRUE(Shows(box->box, ShowsPicture));
+        // Without a manager the box draws its caption itself.
+        if (!m_manager) {
+            EXPECT_TRUE(Shows({box->box.x, box->box.y, box->box.width, kOwnBorder + kOwnCaption},
+                              OwnCaption));
+        }
         m_screen.Key(key);
         ASSERT_TRUE(WaitUntilGone(box->id)) << "the box did not take the key";
     }
@@ -193,9 +217,17 @@ TEST_F(ScreenJourneys, TheExaminationPanelItsQuestionGridAndItsBoxesShowAndStayO
     const Box panel = ClientOfCaptioned(*shown);
     EXPECT_TRUE(Shows(panel, ShowsPicture));
     // A click on the question leaves the panel above it: its 选题 still
-    // answers where the learner sees it.
+    // answers where the learner sees it. The manager is asked to keep it
+    // there; without one the server stacks it above.
     const Box stage = Main();
     m_screen.Click(stage.x + stage.width / 3, stage.y + stage.height / 2);
+    if (m_manager) {
+        const std::vector<std::string> state = m_screen.Atoms(shown->id, "_NET_WM_STATE");
+        EXPECT_NE(std::find(state.begin(), state.end(), "_NET_WM_STATE_ABOVE"), state.end())
+            << "the manager is not asked to keep the panel on top";
+    }
+    EXPECT_TRUE(m_screen.WaitFor([&] { return Above(shown->id, "Tessaly"); }))
+        << "the panel went below the question";
     const std::optional<TopWindow> grid =
         ClickForWindow(panel.x + kPanelChoose.x, panel.y + kPanelChoose.y);
     ASSERT_TRUE(grid) << "no question grid";
