@@ -264,6 +264,9 @@ protected:
     static constexpr Spot kExercisesHelp{940, 624 - kShorter};
     static constexpr Spot kStartPracticeLow{845, 624 - kShorter};
     static constexpr Spot kStartPaperLow{665, 620 - kShorter};
+    // The lesson list's first lesson and its 开始.
+    static constexpr Spot kFirstLesson{417, 138};
+    static constexpr Spot kStartLessonLow{846, 533};
 
     // What the manager offers a window, of what a style can give or withhold.
     std::vector<std::string> Offered(const TopWindow& window) {
@@ -336,6 +339,26 @@ TEST_F(SmallScreenJourneys, EachWindowCarriesItsTitleLiesInsideTheScreenAndKeeps
     EXPECT_EQ(Offered(*box), kFixed);
     m_screen.Key("Return");
     ASSERT_TRUE(WaitUntilGone(box->id));
+}
+
+// The lesson player plays the sample course's short lesson to its end, and
+// its box says so over it.
+TEST_F(SmallScreenJourneys, TheLessonPlayerAndItsBoxLieInsideTheScreenAndKeepTheirSize) {
+    ASSERT_TRUE(m_manager) << "run with on_x_server.sh --manager";
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(toolbar::kLessons));
+    ASSERT_NO_FATAL_FAILURE(ClickMain(kFirstLesson));
+    const std::optional<TopWindow> played = ClickMainForWindow(kStartLessonLow);
+    ASSERT_TRUE(played) << "no box at the lesson's end";
+    const TopWindow player = MainWindow();
+    EXPECT_EQ(player.title, "Tessaly");
+    EXPECT_TRUE(InsideTheScreen(player));
+    EXPECT_EQ(Offered(player), kFixed);
+    EXPECT_EQ(played->title, "Tessaly");
+    EXPECT_TRUE(InsideTheScreen(Now(played->id).value_or(*played)));
+    EXPECT_EQ(Offered(*played), kFixed);
+    m_screen.Key("Return");
+    ASSERT_TRUE(WaitUntilGone(played->id));
 }
 
 TEST_F(SmallScreenJourneys, TheMinimisedExaminationPanelComesBackWithAClickOnTheQuestion) {
