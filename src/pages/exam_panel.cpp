@@ -138,6 +138,10 @@ BOOL CTest4Dlg::OnInitDialog() {
         m_pProgress->SetPos(0);
     }
     ShowMembers();
+    // The caption names the item shown from the moment the panel shows (the
+    // start shows item 1 without going through GotoItem); an empty caption
+    // would show the program's name in the manager's caption.
+    ShowCurrentInCaption();
     m_tEnd = plat::Clock::NowSeconds() + pages::kExamSeconds;
     SetTimer(IDT_EXAM_CLOCK, pages::kClockPeriodMs);
     return TRUE;
@@ -220,10 +224,14 @@ bool CTest4Dlg::Box(const std::string& text, const std::string& caption, UINT ty
 
 // ---- moving among the items ------------------------------------------------------------
 
+void CTest4Dlg::ShowCurrentInCaption() {
+    SetWindowText(plat::Format("第%d题", m_nCurrent));
+}
+
 void CTest4Dlg::GotoItem(int n) {
     if (n < 1 || n > ItemCount()) return;
     m_nCurrent = n;
-    SetWindowText(plat::Format("第%d题", n));
+    ShowCurrentInCaption();
     CTestTM& item = *m_pTest->m_arrItems[static_cast<std::size_t>(n - 1)];
     item.m_nStatus = 1;
     // An item without a question record shows nothing: the stage ends the

@@ -194,6 +194,19 @@ bool ClickOnDisabledWindow(CWnd* target, MouseKind kind) {
     return true;
 }
 
+// A press on a window whose owned window the learner minimised (the
+// examination panel) brings that window back and is taken so, with its
+// release: it was meant for the window brought back, not for what lay under
+// the mouse (a question would take it as an answer).
+bool ClickBringingBackOwnedWindow(CWnd* target, MouseKind kind) {
+    static bool releaseTaken = false;
+    if (kind == MouseKind::Up && std::exchange(releaseTaken, false)) return true;
+    if (kind != MouseKind::Down || CWnd::GetCapture()) return false;
+    const CWnd* top = target->GetTopLevelParent();
+    releaseTaken = top && RestoreOwnedWindows(top->m_hWnd);
+    return releaseTaken;
+}
+
 // One mouse event, routed by the framework's rules. Returns the window that
 // got it (nullptr when nothing did).
 CWnd* RouteMouse(MouseKind kind, int button, CPoint screen) {
@@ -213,6 +226,7 @@ CWnd* RouteMouse(MouseKind kind, int button, CPoint screen) {
         if (old) SendLeave(old);
     }
     if (!target || ClickOnDisabledWindow(target, kind)) return nullptr;
+    if (ClickBringingBackOwnedWindow(target, kind)) return nullptr;
 
     UINT message = WM_MOUSEMOVE;
     if (kind == MouseKind::Down) {
@@ -704,6 +718,21 @@ void SystemClick(Button button, CPoint screen) {
     QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, b, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
+}
+
+void SystemDrag(CPoint from, CPoint to) {
+    QWindow* window = ToolkitWindowAt(from);
+    if (!window) return;
+    const auto send = [&](QEvent::Type type, CPoint at, Qt::MouseButton button,
+                          Qt::MouseButtons held) {
+        const QPointF global(at.x, at.y);
+        const QPointF local = window->mapFromGlobal(global);
+        QMouseEvent event(type, local, local, global, button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
 void SystemWheel(CPoint screen, int delta) {

@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
 #include "platform/app.h"
+#include "gdi_internal.h"
 #include "window_internal.h"
 
 namespace plat {
@@ -39,9 +42,19 @@ int CancelAnswerOf(UINT type) {
 // A box whose Esc answers as the system's boxes do: a box with a cancel
 // button (or with OK alone) takes Esc as that button; a Yes/No box, which
 // has none, ignores it (the toolkit would answer No).
+//
+// Where no window manager draws captions the box draws its own, as the layer
+// does for its captioned windows: its caption names it, drags it off what it
+// covers, and its close box answers as Esc does (a box that ignores Esc has
+// none).
 class Box : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    explicit Box(QWidget* parent) : QMessageBox(parent) {
+        if (detail::WindowManagerDecorates()) return;
+        m_ownCaption = true;
+        setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+        setContentsMargins(detail::OwnCaption::Margins());
+    }
     bool escapes = true;
 
 protected:
@@ -52,6 +65,33 @@ protected:
         }
         QMessageBox::keyPressEvent(e);
     }
+    void paintEvent(QPaintEvent* e) override {
+        QMessageBox::paintEvent(e);
+        if (!m_ownCaption) return;
+        QPainter p(this);
+        m_caption.Paint(p, rect(), windowTitle(), font(), escapes);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (!m_ownCaption || !m_caption.Press(*this, *e, escapes)) QMessageBox::mousePressEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (m_ownCaption && m_caption.Held()) {
+            m_caption.Move(*this, *e);
+            return;
+        }
+        QMessageBox::mouseMoveEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (!m_ownCaption || !m_caption.Held()) {
+            QMessageBox::mouseReleaseEvent(e);
+            return;
+        }
+        if (m_caption.Release(*this, *e) && escapeButton()) escapeButton()->click();
+    }
+
+private:
+    bool m_ownCaption = false;
+    detail::OwnCaption m_caption;
 };
 
 // The toolkit's own box, with the framework's buttons and answers: Enter
@@ -116,6 +156,10 @@ std::optional<OpenBox> OpenMessageBox() {
     if (!box || !box->isVisible()) return std::nullopt;
     OpenBox open;
     open.text = box->text().toStdString();
+    open.caption = box->windowTitle().toStdString();
+    const QRect outer = box->frameGeometry();
+    open.window = CRect(outer.left(), outer.top(), outer.left() + outer.width(),
+                        outer.top() + outer.height());
     for (QAbstractButton* button : box->buttons()) {
         const QPoint at = button->mapToGlobal(QPoint(0, 0));
         open.buttons.push_back({button->text().toStdString(),
@@ -123,6 +167,12 @@ std::optional<OpenBox> OpenMessageBox() {
                                       CSize(button->width(), button->height()))});
     }
     return open;
+}
+
+HBITMAP PrintOpenMessageBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return nullptr;
+    return detail::AdoptImage(box->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void SetMessageBoxService(std::shared_ptr<MessageBoxService> service) { Service() = std::move(service); }

@@ -90,17 +90,12 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const std::string& text, DWORD dwStyle, con
         parentWidget = pParentWnd->m_impl->widget;
     } else {
         CWnd* ownerTop = pParentWnd ? pParentWnd->GetTopLevelParent() : nullptr;
-        if (ownerTop && ownerTop->m_hWnd) parentWidget = ownerTop->m_impl->widget;
+        const bool owned = ownerTop && ownerTop->m_hWnd;
         // An owned window is a dialog of its owner for the window manager
-        // too: it stays with its owner and its caption offers no minimising
-        // or maximising of its own, which the framework's owned windows do
-        // not have (an iconified modal dialog would leave its disabled owner
-        // with nothing to answer).
-        flags = parentWidget ? Qt::Dialog : Qt::Window;
-        if (!(dwStyle & WS_CAPTION) || (dwStyle & WS_CAPTION) != WS_CAPTION) {
-            flags |= Qt::FramelessWindowHint;
-        }
-        if (dwExStyle & WS_EX_TOOLWINDOW) flags |= Qt::Tool;
+        // too: it stays with its owner. One that can be minimised is a
+        // window of its own there (the layer still keeps it above its owner).
+        flags = TopLevelFlags(dwStyle, dwExStyle, owned);
+        if (owned && flags.testFlag(Qt::Dialog)) parentWidget = ownerTop->m_impl->widget;
         layerFrame = (dwStyle & WS_CAPTION) == WS_CAPTION && !impl.nativeFactory &&
                      !WindowManagerDecorates();
     }
@@ -130,11 +125,15 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const std::string& text, DWORD dwStyle, con
     if (impl.frame) {
         // The client area where it was asked for, as a window manager leaves
         // it; the frame around it.
-        impl.frame->setGeometry(asked.marginsAdded(LayerFrame::Margins()));
+        impl.frame->setGeometry(InsideScreen(asked.marginsAdded(LayerFrame::Margins())));
         impl.frame->FitClient();
         w->show();
-    } else {
+    } else if (child) {
         w->setGeometry(asked);
+    } else {
+        const QRect inside = InsideScreen(asked);
+        w->move(inside.topLeft());
+        SizeTopLevel(impl, w, inside.size());
     }
     if (!text.empty()) impl.TopWidget()->setWindowTitle(QString::fromStdString(text));
     if (child) {

@@ -97,56 +97,26 @@ bool WindowManagerDecorates() {
     return false;
 }
 
-LayerFrame::LayerFrame(WindowImpl* i, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags | Qt::FramelessWindowHint), impl(i) {
-    setProperty(kLayerFrameProperty, true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
-}
-
-LayerFrame* LayerFrame::Of(QWidget* w) {
-    return w && w->property(kLayerFrameProperty).toBool() ? static_cast<LayerFrame*>(w) : nullptr;
-}
-
-QMargins LayerFrame::Margins() {
-    return {kFrameBorder, kFrameBorder + kCaptionHeight, kFrameBorder, kFrameBorder};
-}
-
-QRect LayerFrame::ClientRect() const {
-    return rect().marginsRemoved(Margins());
-}
-
-QRect LayerFrame::CloseBox() const {
+QRect OwnCaption::CloseBox(const QRect& outer) {
     const int height = kCaptionHeight - 2 * kCloseBoxGap;
-    return {width() - kFrameBorder - kCloseBoxGap - kCloseBoxWidth, kFrameBorder + kCloseBoxGap,
-            kCloseBoxWidth, height};
+    return {outer.width() - kFrameBorder - kCloseBoxGap - kCloseBoxWidth,
+            kFrameBorder + kCloseBoxGap, kCloseBoxWidth, height};
 }
 
-bool LayerFrame::HasCloseBox() const {
-    return impl && (impl->style & WS_SYSMENU);
+QRect OwnCaption::Strip(const QRect& outer) {
+    return {kFrameBorder, kFrameBorder, outer.width() - 2 * kFrameBorder, kCaptionHeight};
 }
 
-bool LayerFrame::TakesMouse(const QPoint& local) const {
-    return m_closePressed || !ClientRect().contains(local);
-}
-
-void LayerFrame::FitClient() {
-    if (impl && impl->widget) impl->widget->setGeometry(ClientRect());
-}
-
-void LayerFrame::paintEvent(QPaintEvent*) {
-    // Shown at last: the window system takes a request for the keyboard only
-    // now (the toolkit forgets one made before).
-    if (std::exchange(m_activateWhenExposed, false) && windowHandle()) {
-        windowHandle()->requestActivate();
-    }
-    QPainter p(this);
-    p.fillRect(rect(), QColor(kBorderColor));
-    const QRect caption(kFrameBorder, kFrameBorder, width() - 2 * kFrameBorder, kCaptionHeight);
+void OwnCaption::Paint(QPainter& p, const QRect& outer, const QString& title, QFont font,
+                       bool closeBox) const {
+    // The border around the client area; the client paints what it covers.
+    const QRegion border = QRegion(outer) - QRegion(outer.marginsRemoved(Margins()));
+    for (const QRect& r : border) p.fillRect(r, QColor(kBorderColor));
+    const QRect caption = Strip(outer);
     p.fillRect(caption, QColor(kCaptionColor));
     QRect textRect = caption.adjusted(kCaptionTextIndent, 0, 0, 0);
-    if (HasCloseBox()) {
-        const QRect box = CloseBox();
+    if (closeBox) {
+        const QRect box = CloseBox(outer);
         textRect.setRight(box.left() - kCaptionTextIndent);
         p.fillRect(box, QColor(kBorderColor));
         // Raised, or sunk while the learner holds it pressed.
@@ -163,39 +133,110 @@ void LayerFrame::paintEvent(QPaintEvent*) {
         p.drawLine(glyph.topLeft(), glyph.bottomRight());
         p.drawLine(glyph.bottomLeft(), glyph.topRight());
     }
-    QFont bold = font();
-    bold.setBold(true);
-    p.setFont(bold);
+    font.setBold(true);
+    p.setFont(font);
     p.setPen(QColor(kCaptionTextColor));
-    const QString title =
-        p.fontMetrics().elidedText(windowTitle(), Qt::ElideRight, textRect.width());
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, title);
+    const QString shown = p.fontMetrics().elidedText(title, Qt::ElideRight, textRect.width());
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+}
+
+QMargins OwnCaption::Margins() {
+    return {kFrameBorder, kFrameBorder + kCaptionHeight, kFrameBorder, kFrameBorder};
+}
+
+bool OwnCaption::Press(QWidget& window, const QMouseEvent& e, bool closeBox) {
+    const QPoint at = e.position().toPoint();
+    if (e.button() != Qt::LeftButton) return false;
+    if (closeBox && CloseBox(window.rect()).contains(at)) {
+        m_closePressed = true;
+        m_closeUnderMouse = true;
+        window.update(CloseBox(window.rect()));
+        return true;
+    }
+    if (!Strip(window.rect()).contains(at)) return false;
+    // Dragged by its caption, as a manager's caption drags a window.
+    m_dragFrom = e.globalPosition().toPoint() - window.pos();
+    return true;
+}
+
+void OwnCaption::Move(QWidget& window, const QMouseEvent& e) {
+    if (m_dragFrom) {
+        const QPoint to = e.globalPosition().toPoint() - *m_dragFrom;
+        window.move(InsideScreen(QRect(to, window.size())).topLeft());
+        return;
+    }
+    if (!m_closePressed) return;
+    const bool under = CloseBox(window.rect()).contains(e.position().toPoint());
+    if (under == m_closeUnderMouse) return;
+    m_closeUnderMouse = under;
+    window.update(CloseBox(window.rect()));
+}
+
+bool OwnCaption::Release(QWidget& window, const QMouseEvent& e) {
+    if (e.button() != Qt::LeftButton) return false;
+    m_dragFrom.reset();
+    if (!m_closePressed) return false;
+    m_closePressed = false;
+    window.update(CloseBox(window.rect()));
+    return CloseBox(window.rect()).contains(e.position().toPoint());
+}
+
+LayerFrame::LayerFrame(WindowImpl* i, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags | Qt::FramelessWindowHint), impl(i) {
+    setProperty(kLayerFrameProperty, true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+LayerFrame* LayerFrame::Of(QWidget* w) {
+    return w && w->property(kLayerFrameProperty).toBool() ? static_cast<LayerFrame*>(w) : nullptr;
+}
+
+QMargins LayerFrame::Margins() {
+    return OwnCaption::Margins();
+}
+
+QRect LayerFrame::ClientRect() const {
+    return rect().marginsRemoved(Margins());
+}
+
+QRect LayerFrame::CloseBox() const {
+    return OwnCaption::CloseBox(rect());
+}
+
+bool LayerFrame::HasCloseBox() const {
+    return impl && (impl->style & WS_SYSMENU);
+}
+
+bool LayerFrame::TakesMouse(const QPoint& local) const {
+    return m_caption.Held() || !ClientRect().contains(local);
+}
+
+void LayerFrame::FitClient() {
+    if (impl && impl->widget) impl->widget->setGeometry(ClientRect());
+}
+
+void LayerFrame::paintEvent(QPaintEvent*) {
+    // Shown at last: the window system takes a request for the keyboard only
+    // now (the toolkit forgets one made before).
+    if (std::exchange(m_activateWhenExposed, false) && windowHandle()) {
+        windowHandle()->requestActivate();
+    }
+    QPainter p(this);
+    m_caption.Paint(p, rect(), windowTitle(), font(), HasCloseBox());
 }
 
 void LayerFrame::mousePressEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton || !HasCloseBox() ||
-        !CloseBox().contains(e->position().toPoint())) {
-        return;
-    }
-    m_closePressed = true;
-    m_closeUnderMouse = true;
-    update(CloseBox());
+    m_caption.Press(*this, *e, HasCloseBox());
 }
 
 void LayerFrame::mouseMoveEvent(QMouseEvent* e) {
-    if (!m_closePressed) return;
-    const bool under = CloseBox().contains(e->position().toPoint());
-    if (under == m_closeUnderMouse) return;
-    m_closeUnderMouse = under;
-    update(CloseBox());
+    m_caption.Move(*this, *e);
 }
 
 void LayerFrame::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton || !m_closePressed) return;
-    m_closePressed = false;
-    update(CloseBox());
     // As a window manager's close box does: the window is asked to close.
-    if (CloseBox().contains(e->position().toPoint())) close();
+    if (m_caption.Release(*this, *e)) close();
 }
 
 void LayerFrame::closeEvent(QCloseEvent* e) {

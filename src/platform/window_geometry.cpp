@@ -20,8 +20,9 @@ QMargins WindowImpl::FrameMargins() const {
             outer.right() - client.right(), outer.bottom() - client.bottom()};
 }
 
-void WindowImpl::PlaceFrame(const QRect& outer) {
+void WindowImpl::PlaceFrame(const QRect& asked) {
     if (!widget) return;
+    const QRect outer = InsideScreen(asked);
     if (LayerFrame* own = frame) {
         own->setGeometry(outer);
         own->FitClient();
@@ -31,10 +32,48 @@ void WindowImpl::PlaceFrame(const QRect& outer) {
     // A top-level window's position is its frame's (the toolkit keeps that
     // even before the frame exists); its size is the client area's.
     widget->move(outer.topLeft());
-    widget->resize(std::max(0, outer.width() - m.left() - m.right()),
-                   std::max(0, outer.height() - m.top() - m.bottom()));
+    SizeTopLevel(*this, widget, QSize(std::max(0, outer.width() - m.left() - m.right()),
+                                      std::max(0, outer.height() - m.top() - m.bottom())));
     pendingFrame.reset();
     if (m.isNull()) pendingFrame = outer;
+}
+
+// Where the screen is asked about: the size tests give it, else the
+// toolkit's primary screen less what panels and docks take.
+QRect AvailableScreenArea() {
+    const CSize forced = State().screenOverride;
+    if (forced.cx > 0) return {0, 0, forced.cx, forced.cy};
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry();
+    return {};
+}
+
+QRect InsideScreen(const QRect& frame) {
+    const QRect area = AvailableScreenArea();
+    if (area.isEmpty()) return frame;
+    // Along each axis a window that fits in the area is kept wholly inside
+    // it; one larger than the area stays where the program put it (play
+    // mode's window covers the screen with its frame beyond the edges).
+    QRect inside = frame;
+    if (frame.width() <= area.width()) {
+        inside.moveLeft(std::clamp(frame.left(), area.left(), area.right() + 1 - frame.width()));
+    }
+    if (frame.height() <= area.height()) {
+        inside.moveTop(std::clamp(frame.top(), area.top(), area.bottom() + 1 - frame.height()));
+    }
+    return inside;
+}
+
+void WindowImpl::KeepFrameInsideScreen() {
+    if (!movedUnframed || !widget) return;
+    const QMargins extents = ManagerFrameExtents(widget);
+
+    if (extents.isNull()) return;
+    movedUnframed = false;
+    // Moved before the manager framed it, the window was measured without
+    // its frame: framed now, the frame is kept inside too.
+    const QRect outer = widget->geometry().marginsAdded(extents);
+    const QRect inside = InsideScreen(outer);
+    if (inside != outer) widget->move(inside.topLeft());
 }
 
 void WindowImpl::FitPendingFrame() {
@@ -129,15 +168,23 @@ BOOL CWnd::SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT fl
                 m_impl->InvalidateAll(true);
             }
         } else if (!(flags & SWP_NOMOVE)) {
-            m_impl->TopWidget()->move(at);
-            if (m_impl->pendingFrame) m_impl->pendingFrame->moveTopLeft(at);
+            const QPoint inside = InsideScreen(QRect(at, QSize(now.Width(), now.Height()))).topLeft();
+            m_impl->TopWidget()->move(inside);
+            m_impl->movedUnframed = !m_impl->frame && m_impl->FrameMargins().isNull();
+            if (m_impl->pendingFrame) m_impl->pendingFrame->moveTopLeft(inside);
         }
     } else {
         QRect g = w->geometry();
         if (!(flags & SWP_NOMOVE)) g.moveTopLeft(QPoint(x, y));
         if (!(flags & SWP_NOSIZE)) g.setSize(QSize(std::max(0, cx), std::max(0, cy)));
+        if (!m_impl->IsChild()) g = InsideScreen(g);
         if (g != w->geometry()) {
-            w->setGeometry(g);
+            if (m_impl->IsChild()) {
+                w->setGeometry(g);
+            } else {
+                w->move(g.topLeft());
+                SizeTopLevel(*m_impl, w, g.size());
+            }
             if (!m_impl->native && !(flags & SWP_NOREDRAW)) m_impl->InvalidateAll(true);
         }
     }

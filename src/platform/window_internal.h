@@ -3,6 +3,8 @@
 // shared state. Included only by the layer's own sources.
 
 #include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
@@ -41,6 +43,33 @@ protected:
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
+};
+
+// The caption strip (the window's title), the border and the close box the
+// layer draws on a window where no window manager draws them, and what the
+// mouse does there: the close box is clicked as a button is, the caption
+// drags the window. Coordinates are the window's own.
+class OwnCaption {
+public:
+    static QMargins Margins();
+    static QRect CloseBox(const QRect& outer);
+    static QRect Strip(const QRect& outer);
+    void Paint(QPainter& p, const QRect& outer, const QString& title, QFont font,
+               bool closeBox) const;
+    // True when the press is the caption's (on the strip or the close box).
+    bool Press(QWidget& window, const QMouseEvent& e, bool closeBox);
+    void Move(QWidget& window, const QMouseEvent& e);
+    // True when the release ends a click of the close box.
+    bool Release(QWidget& window, const QMouseEvent& e);
+    // The mouse is the caption's until it is released.
+    bool Held() const { return m_closePressed || m_dragFrom.has_value(); }
+
+private:
+    bool m_closePressed = false;
+    bool m_closeUnderMouse = false;
+    std::optional<QPoint> m_dragFrom;  // the press, from the window's corner
 };
 
 // The toolkit window around a captioned top-level window where no window
@@ -77,8 +106,7 @@ protected:
 
 private:
     bool m_activateWhenExposed = false;
-    bool m_closePressed = false;
-    bool m_closeUnderMouse = false;
+    OwnCaption m_caption;
 };
 
 // Whether a window manager draws the captions and frames of top-level
@@ -132,6 +160,8 @@ public:
     // window system told the frame's size: the client area is fitted to it
     // once the frame is known.
     std::optional<QRect> pendingFrame;
+    // Moved (its size kept) before the window system told the frame's size.
+    bool movedUnframed = false;
 
     bool IsChild() const { return (style & WS_CHILD) != 0; }
     // A top-level window the window system frames with a caption.
@@ -146,6 +176,9 @@ public:
     void PlaceFrame(const QRect& frame);
     // Fits the client area to a pending frame once the frame's size is known.
     void FitPendingFrame();
+    // Moves a framed top-level window whose frame reaches beyond the screen
+    // back inside it (see InsideScreen).
+    void KeepFrameInsideScreen();
     QImage& EnsureSurface();
     void InvalidateAll(bool erase);
     void PaintNow();
@@ -216,6 +249,33 @@ private:
 // The close a window manager asks for: the system command it is on the
 // framework.
 void RequestSystemClose(WindowImpl& impl);
+
+// What a window manager may do with a top-level window: what its style gives
+// it (window_manager_hints.cpp). The toolkit's flags to make it with.
+Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool owned);
+// A top-level window without a sizing border keeps its size.
+bool KeepsItsSize(const WindowImpl& impl);
+// Sizes a window's toolkit widget, which a window that keeps its size tells
+// the window manager as its least and greatest size.
+void SizeTopLevel(WindowImpl& impl, QWidget* w, const QSize& size);
+// Writes the title and the functions and decorations the manager may offer
+// onto the window system's window; made then, if it was not yet.
+void ApplyManagerHints(WindowImpl& impl);
+// A window's state changed (`before` is the old one): takes back a state the
+// manager gave it although its style does not give it (minimised without a
+// minimise box, maximised or full screen without a maximise box); minimises
+// and brings back the windows it owns with it.
+void FollowWindowState(WindowImpl& impl, QWidget* w, Qt::WindowStates before);
+// Brings back the minimised windows `owner` owns: what a click on the owner
+// does. True when there was one.
+bool RestoreOwnedWindows(HWND owner);
+// How far the window manager's frame reaches beyond a top-level window, as
+// the manager says on the window (the toolkit learns it later); zero where
+// none frames it.
+QMargins ManagerFrameExtents(QWidget* w);
+// The rectangle a top-level window's frame covers, moved inside the screen's
+// available area as far as it fits there.
+QRect InsideScreen(const QRect& frame);
 
 void RaiseTopLevel(HWND hwnd);
 void RemoveTopLevel(HWND hwnd);

@@ -62,6 +62,8 @@ void ApplyTopmost(HWND hwnd) {
         // window is told instead, and stays where and as it is.
         w->overrideWindowFlags(flags);
         if (QWindow* window = w->windowHandle()) window->setFlags(flags);
+        // The toolkit wrote its own hints with the flags.
+        if (w->testAttribute(Qt::WA_WState_Created)) ApplyManagerHints(*impl);
     }
     std::vector<HWND> owned;
     for (HWND h : State().topLevels) {

@@ -54,7 +54,11 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
                 w->setAttribute(Qt::WA_ShowWithoutActivating);
             }
         }
+        // Before the window maps, for the manager reads them then; again
+        // after, for the toolkit writes its own while it maps the window.
+        if (!m_impl->IsChild()) ApplyManagerHints(*m_impl);
         if (nCmdShow == SW_SHOWMAXIMIZED) w->showMaximized(); else w->show();
+        if (!m_impl->IsChild()) ApplyManagerHints(*m_impl);
         // Standing in for the window manager, the layer also gives the window
         // it frames the keyboard when it shows it, as a manager does.
         if (m_impl->frame && nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE) {

@@ -4,6 +4,7 @@
 // framework, moves and resizes are WM_MOVE and WM_SIZE.
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -21,6 +22,9 @@ WndWidget::WndWidget(WindowImpl* i, QWidget* parent, Qt::WindowFlags flags)
 
 void WndWidget::paintEvent(QPaintEvent* e) {
     if (!impl) return;
+    // Shown: a window manager has framed it by now (it tells of the frame
+    // with no event of the toolkit's).
+    impl->KeepFrameInsideScreen();
     impl->inPaintEvent = true;
     impl->PaintNow();
     impl->inPaintEvent = false;
@@ -44,16 +48,35 @@ void WndWidget::closeEvent(QCloseEvent* e) {
 
 void WndWidget::moveEvent(QMoveEvent*) {
     if (impl) impl->FitPendingFrame();
+    if (impl) impl->KeepFrameInsideScreen();
     if (impl && isWindow()) impl->wnd->SendMessage(WM_MOVE, 0, MAKELPARAM(x(), y()));
 }
 
 void WndWidget::resizeEvent(QResizeEvent*) {
     if (impl) impl->FitPendingFrame();
+    if (impl) impl->KeepFrameInsideScreen();
     if (impl) impl->wnd->SendMessage(WM_SIZE, 0, MAKELPARAM(width(), height()));
 }
 
 void WndWidget::showEvent(QShowEvent*) {
     if (impl) impl->FitPendingFrame();
+}
+
+void WndWidget::changeEvent(QEvent* e) {
+    if (impl && e->type() == QEvent::WindowStateChange && isWindow()) {
+        FollowWindowState(*impl, this, static_cast<QWindowStateChangeEvent*>(e)->oldState());
+    }
+    QWidget::changeEvent(e);
+}
+
+bool WndWidget::event(QEvent* e) {
+    const bool handled = QWidget::event(e);
+    // The toolkit makes a window's window anew when a browser comes into it
+    // (another kind of surface): the new one is told what the old one was.
+    if (impl && e->type() == QEvent::WinIdChange && isWindow() && !impl->IsChild()) {
+        ApplyManagerHints(*impl);
+    }
+    return handled;
 }
 
 }  // namespace plat::detail

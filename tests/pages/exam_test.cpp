@@ -155,6 +155,9 @@ TEST_F(ExamTest, QuickStartOpensPanelAndShowsItemOneOnTheStage) {
     EXPECT_FALSE(g_pCurQuestion->GetShowHelpButton());
     EXPECT_EQ(Paper(1)->m_arrItems[0]->m_nStatus, 1);
     EXPECT_EQ(PanelText(pages::IDC_EXAM_REMAIN), "剩余50分钟");
+    // Its caption names the item shown from the start (an empty one would
+    // show the program's name in the window manager's caption).
+    EXPECT_EQ(g_pExamPanel->GetWindowText(), "第1题");
     // Item 1's code and requirement with nothing between them.
     const CTM* first = Paper(1)->m_arrItems[0]->m_pTM;
     EXPECT_EQ(PanelText(pages::IDC_EXAM_QUESTION), first->m_strCode + first->m_strTmDesc);

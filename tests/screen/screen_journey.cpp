@@ -168,6 +168,13 @@ bool ScreenJourney::WaitUntilGone(unsigned long id) {
         kPatience);
 }
 
+std::optional<TopWindow> ScreenJourney::Now(unsigned long id) {
+    for (const TopWindow& w : m_screen.Windows()) {
+        if (w.id == id) return w;
+    }
+    return std::nullopt;
+}
+
 ::testing::AssertionResult ScreenJourney::Shows(const Box& box, const Check& check) {
     ::testing::AssertionResult last = ::testing::AssertionFailure() << "nothing read";
     m_screen.WaitFor(

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace screentest {
 namespace {
 
@@ -79,6 +84,14 @@ constexpr std::uint32_t Blue(std::uint32_t p) {
     return ::testing::AssertionFailure() << "white " << white << ", red " << red;
 }
 
+// The caption the program draws where no manager runs: mostly its blue.
+::testing::AssertionResult OwnCaption(const Shot& shot) {
+    constexpr std::uint32_t kCaptionBlue = 0x0A246A;
+    const double blue = shot.Share([](std::uint32_t p) { return p == kCaptionBlue; });
+    if (blue > 0.4) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "caption blue " << blue;
+}
+
 // The question grid: its first cell, the question shown, is green.
 ::testing::AssertionResult GridWithCurrentCell(const Shot& shot) {
     if (auto shows = ShowsPicture(shot); !shows) return shows;
@@ -92,7 +105,8 @@ class ScreenJourneys : public ScreenJourney {
 protected:
     // Closes a top-level window with the close box of its caption: the
     // manager's frame where one runs, else the caption the program draws.
-    void CloseWithItsCloseBox(const TopWindow& window) {
+    void CloseWithItsCloseBox(const TopWindow& shown) {
+        const TopWindow window = Now(shown.id).value_or(shown);
         if (m_manager) {
             const int caption = window.box.y - window.frameBox.y;
             ASSERT_GT(caption, 0) << "the manager gave " << window.title << " no caption";
@@ -110,6 +124,17 @@ protected:
         return {window.box.x + kOwnBorder, window.box.y + kOwnBorder + kOwnCaption,
                 window.box.width - 2 * kOwnBorder,
                 window.box.height - 2 * kOwnBorder - kOwnCaption};
+    }
+
+    // Whether the window `id` lies above the window titled `title`, as the
+    // server stacks them.
+    bool Above(unsigned long id, const char* title) {
+        const std::vector<TopWindow> now = m_screen.Windows();  // topmost first
+        for (const TopWindow& w : now) {
+            if (w.id == id) return true;
+            if (w.title == title) return false;
+        }
+        return false;
     }
 
     // Starts practice at the exercise list's first question.
@@ -168,6 +193,11 @@ TEST_F(ScreenJourneys, AMessageBoxTakesEnterEscAndSpaceAndNothingBehindItHearsTh
         ASSERT_TRUE(box) << "no message box";
         EXPECT_EQ(box->title, "重要提示");
         EXPECT_TRUE(Shows(box->box, ShowsPicture));
+        // Without a manager the box draws its caption itself.
+        if (!m_manager) {
+            EXPECT_TRUE(Shows({box->box.x, box->box.y, box->box.width, kOwnBorder + kOwnCaption},
+                              OwnCaption));
+        }
         m_screen.Key(key);
         ASSERT_TRUE(WaitUntilGone(box->id)) << "the box did not take the key";
     }
@@ -187,9 +217,17 @@ TEST_F(ScreenJourneys, TheExaminationPanelItsQuestionGridAndItsBoxesShowAndStayO
     const Box panel = ClientOfCaptioned(*shown);
     EXPECT_TRUE(Shows(panel, ShowsPicture));
     // A click on the question leaves the panel above it: its 选题 still
-    // answers where the learner sees it.
+    // answers where the learner sees it. The manager is asked to keep it
+    // there; without one the server stacks it above.
     const Box stage = Main();
     m_screen.Click(stage.x + stage.width / 3, stage.y + stage.height / 2);
+    if (m_manager) {
+        const std::vector<std::string> state = m_screen.Atoms(shown->id, "_NET_WM_STATE");
+        EXPECT_NE(std::find(state.begin(), state.end(), "_NET_WM_STATE_ABOVE"), state.end())
+            << "the manager is not asked to keep the panel on top";
+    }
+    EXPECT_TRUE(m_screen.WaitFor([&] { return Above(shown->id, "Tessaly"); }))
+        << "the panel went below the question";
     const std::optional<TopWindow> grid =
         ClickForWindow(panel.x + kPanelChoose.x, panel.y + kPanelChoose.y);
     ASSERT_TRUE(grid) << "no question grid";
@@ -213,6 +251,154 @@ TEST_F(ScreenJourneys, TheExaminationPanelItsQuestionGridAndItsBoxesShowAndStayO
         ClickForWindow(panel.x + kPanelEnd.x, panel.y + kPanelEnd.y);
     ASSERT_TRUE(confirm) << "no confirmation";
     EXPECT_TRUE(Shows(confirm->box, ShowsPicture));
+}
+
+// Run under a window manager on the smallest screen the program supports,
+// 1024x600 (on_x_server.sh --manager --size): each top-level window the
+// learner meets carries its own title from the moment it shows, lies inside
+// the screen, and is offered by the manager only what its style gives it.
+class SmallScreenJourneys : public ScreenJourneys {
+protected:
+    // The places that move up with the list panes on a window 600 high.
+    static constexpr int kShorter = 83;
+    static constexpr Spot kExercisesHelp{940, 624 - kShorter};
+    static constexpr Spot kStartPracticeLow{845, 624 - kShorter};
+    static constexpr Spot kStartPaperLow{665, 620 - kShorter};
+    // The lesson list's first lesson and its 开始.
+    static constexpr Spot kFirstLesson{417, 138};
+    static constexpr Spot kStartLessonLow{846, 533};
+
+    // What the manager offers a window, of what a style can give or withhold.
+    std::vector<std::string> Offered(const TopWindow& window) {
+        static const std::set<std::string> kStyleGives = {
+            "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+            "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_MINIMIZE"};
+        std::vector<std::string> offered;
+        for (const std::string& action : m_screen.Atoms(window.id, "_NET_WM_ALLOWED_ACTIONS")) {
+            if (kStyleGives.count(action)) offered.push_back(action);
+        }
+        std::sort(offered.begin(), offered.end());
+        return offered;
+    }
+
+    // The window, its frame included, lies inside the screen.
+    ::testing::AssertionResult InsideTheScreen(const TopWindow& window) {
+        const Box screen = m_screen.ScreenBox();
+        const Box& f = window.frameBox;
+        if (f.x >= 0 && f.y >= 0 && f.Right() <= screen.width && f.Bottom() <= screen.height) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << window.title << " at " << f << " on " << screen;
+    }
+
+    TopWindow MainWindow() {
+        const Box main = Main();
+        for (const TopWindow& w : m_screen.Windows()) {
+            if (w.box == main) return w;
+        }
+        return {};
+    }
+
+    // Every window the learner meets keeps its size: the manager offers it
+    // neither resizing nor maximising (openbox offers minimising to every
+    // window, whatever its hints say; the program takes it back where the
+    // style has no minimise box).
+    static inline const std::vector<std::string> kFixed = {"_NET_WM_ACTION_MINIMIZE"};
+};
+
+TEST_F(SmallScreenJourneys, EachWindowCarriesItsTitleLiesInsideTheScreenAndKeepsItsSize) {
+    ASSERT_TRUE(m_manager) << "run with on_x_server.sh --manager";
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const TopWindow home = MainWindow();
+    EXPECT_EQ(home.title, "Tessaly");
+    EXPECT_TRUE(InsideTheScreen(home));
+    EXPECT_EQ(Offered(home), kFixed);
+
+    // The exercise list's help: wholly on the screen, its page shown to its foot.
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(toolbar::kExercises));
+    const std::optional<TopWindow> help = ClickMainForWindow(kExercisesHelp);
+    ASSERT_TRUE(help) << "no help pop-up";
+    EXPECT_EQ(help->title, "帮助");
+    EXPECT_TRUE(InsideTheScreen(Now(help->id).value_or(*help)));
+    EXPECT_EQ(Offered(*help), kFixed);
+    EXPECT_TRUE(Shows(help->box, HelpPage));
+    ASSERT_NO_FATAL_FAILURE(CloseWithItsCloseBox(*help));
+    ASSERT_TRUE(WaitUntilGone(help->id));
+
+    // A message box of the practice player (play mode on this screen).
+    ASSERT_NO_FATAL_FAILURE(ClickMain(kFirstQuestion));
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kStartPracticeLow));
+    // Play mode: the main window covers the screen, its frame beyond the edges.
+    ASSERT_TRUE(m_screen.WaitFor([&] { return Main().height > m_screen.ScreenBox().height; }))
+        << "no play mode";
+    ASSERT_TRUE(WaitForNewPicture(m_screen.ScreenBox(), Shot{}));
+    const std::optional<TopWindow> box = ClickMainForWindow(kPrevious);
+    ASSERT_TRUE(box) << "no message box";
+    EXPECT_EQ(box->title, "重要提示");
+    EXPECT_TRUE(InsideTheScreen(*box));
+    EXPECT_EQ(Offered(*box), kFixed);
+    m_screen.Key("Return");
+    ASSERT_TRUE(WaitUntilGone(box->id));
+}
+
+// The lesson player plays the sample course's short lesson to its end, and
+// its box says so over it.
+TEST_F(SmallScreenJourneys, TheLessonPlayerAndItsBoxLieInsideTheScreenAndKeepTheirSize) {
+    ASSERT_TRUE(m_manager) << "run with on_x_server.sh --manager";
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(toolbar::kLessons));
+    ASSERT_NO_FATAL_FAILURE(ClickMain(kFirstLesson));
+    const std::optional<TopWindow> played = ClickMainForWindow(kStartLessonLow);
+    ASSERT_TRUE(played) << "no box at the lesson's end";
+    const TopWindow player = MainWindow();
+    EXPECT_EQ(player.title, "Tessaly");
+    EXPECT_TRUE(InsideTheScreen(player));
+    EXPECT_EQ(Offered(player), kFixed);
+    EXPECT_EQ(played->title, "Tessaly");
+    EXPECT_TRUE(InsideTheScreen(Now(played->id).value_or(*played)));
+    EXPECT_EQ(Offered(*played), kFixed);
+    m_screen.Key("Return");
+    ASSERT_TRUE(WaitUntilGone(played->id));
+}
+
+TEST_F(SmallScreenJourneys, TheMinimisedExaminationPanelComesBackWithAClickOnTheQuestion) {
+    ASSERT_TRUE(m_manager) << "run with on_x_server.sh --manager";
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(toolbar::kPapers));
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kStartPaperLow));
+    // The login page, in the main window.
+    const TopWindow login = MainWindow();
+    EXPECT_EQ(login.title, "Tessaly");
+    EXPECT_TRUE(InsideTheScreen(login));
+    EXPECT_EQ(Offered(login), kFixed);
+
+    const std::optional<TopWindow> panel = ClickMainForWindow(kLogin);
+    ASSERT_TRUE(panel) << "no examination panel";
+    // Its own title from the moment it shows, not the program's name.
+    EXPECT_EQ(panel->title, "第1题");
+    EXPECT_TRUE(InsideTheScreen(Now(panel->id).value_or(*panel)));
+    EXPECT_EQ(Offered(*panel), kFixed);
+    const std::vector<std::string> state = m_screen.Atoms(panel->id, "_NET_WM_STATE");
+    EXPECT_NE(std::find(state.begin(), state.end(), "_NET_WM_STATE_ABOVE"), state.end())
+        << "the panel is not kept above the question";
+
+    // Minimised with the manager's button: the question stays on the screen,
+    // and a click on it brings the panel back above it.
+    m_screen.Minimise(panel->id);
+    ASSERT_TRUE(WaitUntilGone(panel->id)) << "the panel was not minimised";
+    const Box stage = Main();
+    ASSERT_GT(stage.width, 0) << "the question went with the panel";
+    EXPECT_TRUE(Shows(stage, ShowsPicture));
+    m_screen.Click(stage.x + stage.width / 3, stage.y + stage.height / 2);
+    ASSERT_TRUE(m_screen.WaitFor([&] { return Titled(m_screen.Windows(), "第1题") != nullptr; }))
+        << "the click did not bring the panel back";
+    // Topmost first: the panel above the main window.
+    const std::vector<TopWindow> now = m_screen.Windows();
+    const auto titled = [&](const char* title) {
+        return std::find_if(now.begin(), now.end(),
+                            [&](const TopWindow& w) { return w.title == title; });
+    };
+    EXPECT_LT(titled("第1题"), titled("Tessaly")) << "the panel came back below the question";
 }
 
 // Run on a screen 800x600 (on_x_server.sh --size): the program warns that the

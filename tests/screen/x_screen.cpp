@@ -179,6 +179,38 @@ std::vector<TopWindow> XScreen::Windows() {
     return windows;
 }
 
+Box XScreen::ScreenBox() {
+    const int screen = DefaultScreen(m_display);
+    return {0, 0, DisplayWidth(m_display, screen), DisplayHeight(m_display, screen)};
+}
+
+std::vector<std::string> XScreen::Atoms(unsigned long window, const std::string& property) {
+    std::vector<std::string> names;
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(m_display, window, XInternAtom(m_display, property.c_str(), False), 0,
+                           1024, False, XA_ATOM, &actual, &format, &count, &after,
+                           &data) == Success &&
+        data && format == 32) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i) {
+            if (char* name = XGetAtomName(m_display, atoms[i])) {
+                names.emplace_back(name);
+                XFree(name);
+            }
+        }
+    }
+    if (data) XFree(data);
+    return names;
+}
+
+void XScreen::Minimise(unsigned long window) {
+    XIconifyWindow(m_display, window, DefaultScreen(m_display));
+    XSync(m_display, False);
+}
+
 void XScreen::MoveTo(int x, int y) {
     XTestFakeMotionEvent(m_display, -1, x, y, CurrentTime);
     XSync(m_display, False);

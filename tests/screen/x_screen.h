@@ -74,6 +74,14 @@ public:
     // manager are looked through), topmost first.
     std::vector<TopWindow> Windows();
 
+    // The screen's size.
+    Box ScreenBox();
+    // The names of the atoms a window's atom-list property holds
+    // (_NET_WM_ALLOWED_ACTIONS, _NET_WM_STATE).
+    std::vector<std::string> Atoms(unsigned long window, const std::string& property);
+    // Asks the window manager to minimise a window, as its caption's button does.
+    void Minimise(unsigned long window);
+
     void MoveTo(int x, int y);
     void Click(int x, int y, int button = 1);
     // A key pressed and released; `keysym` as X names it ("Return",

@@ -76,6 +76,8 @@ public:
     CTest* m_pTest = nullptr;  // not owned
 
 protected:
+    // The caption names the current item.
+    void ShowCurrentInCaption();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer(UINT_PTR nIDEvent) override;

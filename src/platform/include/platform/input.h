@@ -31,6 +31,9 @@ void DoubleClick(CPoint screen);
 // the toolkit window under the point, which hands them to its widgets (a page
 // of the browser among them).
 void SystemClick(Button button, CPoint screen);
+// The left button pressed at `from`, the mouse moved to `to` with it held and
+// released there, delivered as SystemClick delivers (to the window under `from`).
+void SystemDrag(CPoint from, CPoint to);
 // A turn of the mouse wheel over a point, delivered as the window system
 // delivers it: `delta` in eighths of a degree, 120 to a notch, negative
 // towards the learner (scrolling down).

@@ -50,9 +50,14 @@ struct OpenBox {
         CRect rect;
     };
     std::string text;
+    std::string caption;
+    CRect window;  // on the screen, its caption and border included
     std::vector<Button> buttons;
 };
 std::optional<OpenBox> OpenMessageBox();
+// A picture of the open box as it shows, its caption and border included
+// where the layer draws them; the caller owns it. Null when none is open.
+HBITMAP PrintOpenMessageBox();
 // Called once each box of the toolkit's own is up and its loop runs; tests
 // use it to answer the box as the user does. Empty: nothing.
 void SetOpenBoxHook(std::function<void()> hook);

@@ -263,6 +263,15 @@ void SetModalHook(std::function<void(CDialog&)> hook);
 // windows that are not topmost (a window manager keeps it there when another
 // window is raised). For tests and the driver.
 bool StaysOnTopOnScreen(const CWnd& window);
+// What the window system tells a window manager it may do with a top-level
+// window. For tests and the driver.
+struct ManagerHints {
+    bool keepsSize = false;  // its least and greatest size are its size
+    bool minimise = false;
+    bool maximise = false;
+    bool withOwner = false;  // a dialog of its owner: minimised along with it
+};
+ManagerHints ManagerHintsOf(const CWnd& window);
 }  // namespace plat
 
 class CDataExchange;
