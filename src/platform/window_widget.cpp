@@ -70,10 +70,13 @@ void WndWidget::changeEvent(QEvent* e) {
 }
 
 bool WndWidget::event(QEvent* e) {
+    // Read before the toolkit handles the event: a deferred delete ends this
+    // widget inside that handling, and nothing of it may be touched after.
+    const bool newWindow = e->type() == QEvent::WinIdChange;
     const bool handled = QWidget::event(e);
     // The toolkit makes a window's window anew when a browser comes into it
     // (another kind of surface): the new one is told what the old one was.
-    if (impl && e->type() == QEvent::WinIdChange && isWindow() && !impl->IsChild()) {
+    if (newWindow && impl && isWindow() && !impl->IsChild()) {
         ApplyManagerHints(*impl);
     }
     return handled;
