@@ -505,6 +505,38 @@ TEST_F(StudyStateTest, MethodsUnderALockThatKeepsReadersOutAreNamedOnceInChinese
     }
 }
 
+// The same lock hides the methods already stored, so the question sees them
+// unused and the learner's use of one writes it again: once the lock is gone
+// it is there once, beside the method that was new.
+TEST_F(StudyStateTest, AMethodUsedAgainWhileStoredMethodsCannotBeReadIsStoredOnce) {
+    StartWithDatabase();
+    Globals::InsertMethodState(1, 1001, 1, 2);
+    ASSERT_TRUE(g_pConnection->FinishWrites());
+    plat::Database other;
+    ASSERT_TRUE(other.Open(Native("oprecord.mdb")));
+    ASSERT_TRUE(other.ExecuteScript("BEGIN EXCLUSIVE"));
+    Marks question({2});
+    EXPECT_EQ(Globals::loadTMMethod(1001, question), Reports{kRecordsLockedReadText});
+    EXPECT_TRUE(question.marked.empty());
+    Globals::InsertMethodState(1, 1001, 1, 2);
+    Globals::InsertMethodState(1, 1001, 1, 1);
+    ASSERT_TRUE(other.ExecuteScript("COMMIT"));
+    ASSERT_TRUE(g_pConnection->FinishWrites());
+    auto rows = Rows(
+        "SELECT f_userid, f_kmid, f_id, f_fmindex, f_method FROM tb_st_tmmethod "
+        "ORDER BY rowid");
+    std::vector<std::string> stored;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        stored.push_back(plat::Format(
+            "%s %lld %lld %lld %lld", rows.Get(i, "f_userid").AsText().value_or("").c_str(),
+            static_cast<long long>(rows.Get(i, "f_kmid").AsInt64().value_or(0)),
+            static_cast<long long>(rows.Get(i, "f_id").AsInt64().value_or(0)),
+            static_cast<long long>(rows.Get(i, "f_fmindex").AsInt64().value_or(0)),
+            static_cast<long long>(rows.Get(i, "f_method").AsInt64().value_or(0))));
+    }
+    EXPECT_EQ(stored, (std::vector<std::string>{"default 1 1001 1 2", "default 1 1001 1 1"}));
+}
+
 TEST_F(StudyStateTest, MethodRowsCarryTheSessionAndTheAttempt) {
     StartWithDatabase();
     const std::string op = Globals::OperationId(plat::Clock::FromLocal({2012, 3, 2, 9, 5, 7}));

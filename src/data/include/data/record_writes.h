@@ -29,9 +29,12 @@ inline constexpr char kInsertStVideo[] =
 inline constexpr char kInsertOpTmDetail[] =
     "INSERT INTO tb_op_tm_detail (f_userid, f_sessionid, f_opid, f_id, f_fmindex, f_method) VALUES "
     "(?, ?, ?, ?, ?, ?)";
+// Stored once: a lock that keeps readers out hides the methods already stored,
+// so a method the question cannot see as used may be written again.
 inline constexpr char kInsertStTmMethod[] =
-    "INSERT INTO tb_st_tmmethod (f_userid, f_kmid, f_id, f_fmindex, f_method) VALUES (?, ?, ?, ?, "
-    "?)";
+    "INSERT INTO tb_st_tmmethod (f_userid, f_kmid, f_id, f_fmindex, f_method) SELECT ?1, ?2, ?3, "
+    "?4, ?5 WHERE NOT EXISTS (SELECT 1 FROM tb_st_tmmethod WHERE f_userid = ?1 AND f_kmid = ?2 AND "
+    "f_id = ?3 AND f_fmindex = ?4 AND f_method = ?5)";
 inline constexpr char kInsertOpLogin[] =
     "INSERT INTO tb_op_login (f_sessionid, f_kmid, f_userid, f_start, f_end, f_jifen) VALUES (?, "
     "?, ?, ?, ?, 1)";
