@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/instance.h"
 #include "platform/msgbox.h"
+#include "platform/start_trace.h"
 #include "platform/text.h"
 
 namespace {
@@ -114,6 +115,7 @@ std::string CKorvelApp::ProgramFolder() const {
 }
 
 BOOL CKorvelApp::InitInstance() {
+    plat::MarkStartPart("application set-up");
     m_closeRequests = std::make_unique<plat::CloseRequests>([this] { OnCloseRequest(); });
     app::RegisterProgramResources();
     m_tStart = plat::Clock::NowSeconds();
@@ -132,6 +134,7 @@ BOOL CKorvelApp::InitInstance() {
     Globals::AppendLog("SetRegistryKey(_T(vrx));");
     Globals::AppendLog("GetModuleFileName(NULL,szExePath,MAX_PATH);");
     Globals::SetProgramFolder(ProgramFolder());
+    plat::MarkStartPart("folder lock and checks");
     // Before anything in the folder is read or written, so that of two
     // copies started at the same instant one ends before it touched a file.
     m_folderLock = FolderTakenAtStart() ? std::move(FolderTakenAtStart())
@@ -143,6 +146,7 @@ BOOL CKorvelApp::InitInstance() {
     }
     if (folder == plat::ProgramFolderLock::State::Ours) Globals::RemoveTemplateCopyLeftovers();
 
+    plat::MarkStartPart("study records");
     pages::g_bNoVideo = plat::DirectoryExists(g_strAppDir + "\\dat\\video") ? FALSE : TRUE;
     Globals::OpenConnection();
     Globals::AppendLog("Globals::OpenConnection()!");
@@ -159,6 +163,7 @@ BOOL CKorvelApp::InitInstance() {
     pages::g_pPracticeLock = std::make_unique<std::mutex>();
     if (m_bCloseRequested) return FALSE;
 
+    plat::MarkStartPart("main window");
     CKorvelDlg dlg;
     m_pMainWnd = &dlg;
     dlg.DoModal();

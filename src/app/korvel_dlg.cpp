@@ -16,6 +16,7 @@
 #include "pages/resources.h"
 #include "platform/msgbox.h"
 #include "platform/paintdc.h"
+#include "platform/start_trace.h"
 #include "platform/text.h"
 
 namespace {
@@ -150,20 +151,26 @@ BOOL CKorvelDlg::OnInitDialog() {
                  SWP_NOSIZE);
     // Shown when the modal loop runs.
     ShowWindow(SW_HIDE);
+    plat::MarkStartPart("record writer and marker");
     m_records.Start(*this);
     if (CKorvelApp* app = KorvelApp()) app->WriteInstanceMarker();
+    plat::MarkStartPart("splash");
     CSplashWnd::ShowSplashScreen(nullptr);
+    plat::MarkStartPart("home page written");
     Refresh();
     Globals::AppendLog("Refresh();!");
 
+    plat::MarkStartPart("catalogue");
     AfxMessageBoxes(Globals::LoadKMFromXML());
     Globals::AppendLog("Globals::LoadKMFromXML();!");
+    plat::MarkStartPart("study state");
     AfxMessageBoxes(Globals::loadVideoStatus());
     Globals::AppendLog("Globals::loadVideoStatus();!");
     AfxMessageBoxes(Globals::loadTMStatus());
     Globals::AppendLog("Globals::loadTMStatus();!");
     AfxMessageBoxes(Globals::loadTestStatus());
     Globals::AppendLog("Globals::loadTestStatus();!");
+    plat::MarkStartPart("panes");
     ChooseSubject();
     CreatePanes();
     // Every flag that goes back to the settings file on close, as read now;
@@ -177,12 +184,14 @@ BOOL CKorvelDlg::OnInitDialog() {
         app::UserDefaultLCID() != app::kLangChineseSimplified) {
         AfxMessageBox(kNotChineseText, MB_OK);
     }
+    plat::MarkStartPart("settings and locale");
     if (!m_update.OpenInternet()) return TRUE;
     // The panes make their pages later, from the event loop: the engine
     // starts before the check's thread reads the environment.
     plat::StartBrowserEngine();
     m_update.StartStartupCheck();
     Globals::AppendLog("Globals::loadTestStatus();!");
+    plat::MarkStartPart("main window set up");
     return TRUE;
 }
 

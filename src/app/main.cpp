@@ -3,8 +3,10 @@
 
 #include "app/korvel_app.h"
 #include "platform/app.h"
+#include "platform/start_trace.h"
 
 int main(int argc, char** argv) {
+    plat::MarkStartPart("main");
     // Before the window layer starts, the longest step before this point:
     // of two copies started at the same instant, the one that comes second
     // here must still find the folder held, and the less time the start-up

@@ -3,6 +3,7 @@
 #include "data/globals.h"
 #include "platform/app.h"
 #include "platform/paintdc.h"
+#include "platform/start_trace.h"
 
 BOOL CSplashWnd::c_bShowSplashWnd = FALSE;
 CSplashWnd* CSplashWnd::c_pSplashWnd = nullptr;
@@ -77,6 +78,7 @@ void CSplashWnd::OnTimer(UINT_PTR) {
 }
 
 void CSplashWnd::HideSplashScreen() {
+    plat::MarkStartPart("splash gone");
     DestroyWindow();
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd && app->m_pMainWnd->m_hWnd) app->m_pMainWnd->UpdateWindow();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "pages/home_page.h"
+#include "platform/start_trace.h"
 #include "platform/window.h"
 
 namespace app {
@@ -22,6 +23,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 void StartupProbe::OnPageShown(const std::string& url, CWnd& window) {
     if (m_bHomeShown || !EndsWith(url, pages::kHomePageFile)) return;
     m_bHomeShown = true;
+    plat::MarkStartPart("home page shown");
     if (const char* probe = std::getenv(kStartupProbeVariable)) {
         std::printf("home page shown\n");
         std::fflush(stdout);

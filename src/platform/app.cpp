@@ -11,6 +11,7 @@
 
 #include "clock_driver.h"
 #include "platform/clock.h"
+#include "platform/start_trace.h"
 #include "window_internal.h"
 
 namespace plat::detail {
@@ -94,6 +95,7 @@ int CWinApp::Run() {
 namespace plat {
 
 void InitPlatform(int argc, char** argv, const PlatformOptions& options) {
+    MarkStartPart("window layer");
     if (!QApplication::instance()) {
         static int s_argc = 1;
         static char s_name[] = "tessaly";
@@ -111,6 +113,7 @@ void InitPlatform(int argc, char** argv, const PlatformOptions& options) {
     if (options.virtualClock) Clock::UseVirtual(options.virtualEpoch);
     SetClockDriver(&kEventLoopClock);
     InstallInputFilter();
+    MarkStartPart("window layer started");
 }
 
 bool IsPlatformStarted() { return QApplication::instance() != nullptr; }

@@ -20,6 +20,7 @@
 #include "browser_internal.h"
 #include "page_serving_internal.h"
 #include "platform/page_serving.h"
+#include "platform/start_trace.h"
 #include "web_engine_internal.h"
 #include "window_internal.h"
 
@@ -145,6 +146,7 @@ void UpdateBridgeScript(BrowserState& st) {
 // The end of the last load asked for: the callers hear that the document is
 // complete.
 void DocumentComplete(BrowserState& st) {
+    MarkStartPart("page loaded");
     // The engine does not run a page's document-creation scripts for every
     // document (a page loaded again at its own address may go without): the
     // bridge is made sure of before anything is written into the page.
@@ -169,6 +171,7 @@ void DocumentComplete(BrowserState& st) {
 BrowserPage* NewBrowserPage(const BrowserState& st, QObject* parent) {
     auto* page = new BrowserPage(BrowserProfile(), parent);
     InsertBridgeScript(*page, BridgeSource(st.hostFlags));
+    MarkStartPart("browser page made");
     return page;
 }
 

@@ -14,6 +14,7 @@
 #include "page_serving_internal.h"
 #include "platform/htmldialog.h"
 #include "platform/page_serving.h"
+#include "platform/start_trace.h"
 #include "web_engine_internal.h"
 
 namespace {
@@ -93,10 +94,12 @@ namespace plat::detail {
 QWebEngineProfile* BrowserProfile() {
     static QWebEngineProfile* profile = nullptr;
     if (!profile) {
+        MarkStartPart("browser engine");
         PrepareEngineEnvironment();
         profile = new QWebEngineProfile();
         profile->settings()->setDefaultTextEncoding(QStringLiteral("GBK"));
         profile->installUrlSchemeHandler(kLocalScheme, new LocalFileHandler(profile));
+        MarkStartPart("browser engine started");
     }
     return profile;
 }
