@@ -137,8 +137,13 @@ void ApplyManagerHints(WindowImpl& impl) {
     if (!c) return;
     // The toolkit writes hints of its own when it makes the window and when
     // its flags change (and gives a window without a caption every
-    // function): ours are written after it.
-    const auto id = static_cast<xcb_window_t>(w->winId());
+    // function): ours are written after it. A window not made yet is not
+    // made here: made before the browser inside it shows, it would be made
+    // for the wrong kind of surface, and a browser that later comes into
+    // the main window would never reach the screen. Its hints are written
+    // once it shows.
+    const auto id = static_cast<xcb_window_t>(w->internalWinId());
+    if (id == 0) return;
     const xcb_atom_t motif = Atom(c, "_MOTIF_WM_HINTS");
     if (motif == XCB_ATOM_NONE) return;
     const std::array<std::uint32_t, 5> hints = MotifHints(impl.style);

@@ -54,8 +54,9 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
                 w->setAttribute(Qt::WA_ShowWithoutActivating);
             }
         }
-        // Before the window maps, for the manager reads them then; again
-        // after, for the toolkit writes its own while it maps the window.
+        // Before the window maps, for the manager reads them then (a window
+        // shown before); again after, for the toolkit writes its own while it
+        // maps the window (and a window shown the first time is made then).
         if (!m_impl->IsChild()) ApplyManagerHints(*m_impl);
         if (nCmdShow == SW_SHOWMAXIMIZED) w->showMaximized(); else w->show();
         if (!m_impl->IsChild()) ApplyManagerHints(*m_impl);

@@ -44,6 +44,7 @@ constexpr Spot kStartPractice{845, 624};
 constexpr Spot kPrevious{841, 295};
 constexpr Spot kNext{900, 295};
 constexpr Spot kHint{834, 394};
+constexpr Spot kEndPractice{847, 482};
 // The paper list's 开始, and the login page's 登录.
 constexpr Spot kStartPaper{665, 620};
 constexpr Spot kLogin{324, 347};
@@ -180,6 +181,11 @@ TEST_F(ScreenJourneys, TheHintPanelShowsItsTextOverTheQuestion) {
     const std::optional<TopWindow> hint = ClickMainForWindow(kHint);
     ASSERT_TRUE(hint) << "no hint panel";
     EXPECT_TRUE(Shows(hint->box, HintLine));
+    // A browser that comes into the main window after the hint panel's
+    // (the login page's) still reaches the screen.
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kEndPractice));
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(toolbar::kPapers));
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kStartPaper));
     EXPECT_EQ(Quit(), 0);
 }
 
