@@ -33,6 +33,13 @@ std::string Le(std::uint64_t v, int bytes) {
     return out;
 }
 
+// The same bytes with the one at `at` changed (an index, not a replace of a
+// literal: gcc 12 at -O3 reports impossible copy sizes for that here).
+std::string WithByte(std::string bytes, std::size_t at, char c) {
+    bytes.at(at) = c;
+    return bytes;
+}
+
 // The marker delete (kind 14, no values) as one batch of one write.
 std::string OneMarkerDelete() {
     return std::string("TKW1") + Le(1, 4) + Le(1, 4) + Le(14, 2) + Le(0, 2);
@@ -102,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"Statements", Summed("DELETE FROM tb_op_test;"), "not a file of kept writes"},
         DamagedCase{"CutShort", Summed(OneMarkerDelete()).substr(0, 20),
                     "the file is damaged (sum differs)"},
-        DamagedCase{"OneByteChanged", Summed(OneMarkerDelete()).replace(12, 1, "\x0d"),
+        DamagedCase{"OneByteChanged", WithByte(Summed(OneMarkerDelete()), 12, '\x0d'),
                     "the file is damaged (sum differs)"},
         DamagedCase{"UnknownKind",
                     Summed(std::string("TKW1") + Le(1, 4) + Le(1, 4) + Le(99, 2) + Le(0, 2)),

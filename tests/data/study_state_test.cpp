@@ -725,7 +725,9 @@ TEST_P(StudyStateEndOnFullDisk, KeepsTheLastWholeFileAndAsksTheLearner) {
     plat::SimulateFullDisk(false);
     EXPECT_EQ(asked, GetParam().asked);
     EXPECT_EQ(stored, GetParam().stored);
-    if (!GetParam().tryAgain) EXPECT_EQ(ReadFile("pf_blue/.records.kept"), earlierFile);
+    if (!GetParam().tryAgain) {
+        EXPECT_EQ(ReadFile("pf_blue/.records.kept"), earlierFile);
+    }
 
     Globals::CloseConnection();
     NextStart();
