@@ -214,12 +214,13 @@ bool KeepBatches(const std::string& path, std::span<const kept_writes::Batch> ba
 }
 
 bool WriteKeptWrites(const std::string& path, const std::vector<kept_writes::Batch>& batches) {
+    if (batches.empty()) return KeepBatches(path, {});
     const kept_writes::Encoded encoded = kept_writes::Encode(batches);
     if (encoded.leftOut > 0) {
         // A statement the table does not know: a program fault, logged.
         Globals::AppendLog(plat::Format("%d batches of unknown writes not kept", encoded.leftOut));
     }
-    return KeepBatches(path, batches);
+    return plat::WriteFileBytes(path, encoded.bytes);
 }
 
 // The state an end kept in files because the database could not take it
