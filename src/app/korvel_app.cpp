@@ -163,6 +163,9 @@ BOOL CKorvelApp::InitInstance() {
     pages::g_pPracticeLock = std::make_unique<std::mutex>();
     if (m_bCloseRequested) return FALSE;
 
+    // The catalogue is read while the main window and the browser engine
+    // start: the window takes it in where it loads it.
+    Globals::StartLoadingKM();
     plat::MarkStartPart("main window");
     CKorvelDlg dlg;
     m_pMainWnd = &dlg;
@@ -173,6 +176,7 @@ BOOL CKorvelApp::InitInstance() {
 }
 
 int CKorvelApp::ExitInstance() {
+    Globals::DropUntakenKM();
     pages::g_pPracticeLock.reset();
     SaveStudyStateAndCloseQuestion();
     m_tEnd = plat::Clock::NowSeconds();

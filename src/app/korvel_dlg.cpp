@@ -407,7 +407,12 @@ void CKorvelDlg::LayoutBrowser() {
 }
 
 void CKorvelDlg::OnSize(UINT nType, int cx, int cy) {
-    CDHtmlDialog::OnSize(nType, cx, cy);
+    // The browser goes straight to its place inside the painted frame. Sized
+    // first to the whole client area, as a page dialog sizes its browser,
+    // every page it holds (the one shown and those kept ready) would be laid
+    // out twice on each change of size, as when play mode ends at a hand-in,
+    // in the moments the learner waits for the result.
+    CDialog::OnSize(nType, cx, cy);
     LayoutBrowser();
     Invalidate(FALSE);
 }

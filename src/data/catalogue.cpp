@@ -1,6 +1,7 @@
 // The course catalogue dat\tmdb\0000.dat: one record per line, fields written
 // "<key:value>", the kind in "<type:". Lines of any length are read whole.
 
+#include <future>
 #include <unordered_map>
 
 #include "data/globals.h"
@@ -211,11 +212,40 @@ const std::unordered_map<std::string, KindHandler> RECORD_KINDS = {
 
 }  // namespace
 
+namespace {
+
+// The read StartLoadingKM began, until LoadKMFromXML or FreeCatalogue takes it.
+std::future<Reports>& LoadingKM() {
+    static std::future<Reports> loading;
+    return loading;
+}
+
+Reports ReadKM();
+
+}  // namespace
+
+void Globals::StartLoadingKM() {
+    if (!LoadingKM().valid()) LoadingKM() = std::async(std::launch::async, ReadKM);
+}
+
 Reports Globals::LoadKMFromXML() {
+    if (LoadingKM().valid()) return LoadingKM().get();
+    return ReadKM();
+}
+
+void Globals::DropUntakenKM() {
+    if (!LoadingKM().valid()) return;
+    (void)LoadingKM().get();
+    FreeCatalogue();
+}
+
+namespace {
+
+Reports ReadKM() {
     plat::TextFile file;
     if (!file.Open(g_strAppDir + "\\dat\\tmdb\\0000.dat", plat::TextFile::Mode::Read,
                    plat::TextEncoding::Gbk)) {
-        AppendLog("0000.dat 无法打开");
+        Globals::AppendLog("0000.dat 无法打开");
         return {};
     }
     CatalogueReader reader;
@@ -228,3 +258,5 @@ Reports Globals::LoadKMFromXML() {
     }
     return std::move(reader.reports);
 }
+
+}  // namespace

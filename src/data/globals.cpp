@@ -63,6 +63,7 @@ void ResetProgramGlobals() {
 }
 
 void Globals::FreeCatalogue() {
+    DropUntakenKM();
     g_arrTM.clear();
     for (auto& km : g_arrKM) {
         for (auto& zj : km->m_arrZhangjie) zj->m_arrZSD.clear();

@@ -95,7 +95,7 @@ bool Shown(const BrowserState& st) {
 bool WaitsForShownPage(const BrowserState& st) {
     if (!st.box || Shown(st)) return false;
     return std::any_of(Browsers().begin(), Browsers().end(), [&](const BrowserState* b) {
-        return b != &st && b->loads && b->loads->Busy() && Shown(*b);
+        return b != &st && b->loads && (b->loads->Busy() || b->settling) && Shown(*b);
     });
 }
 
@@ -104,6 +104,65 @@ void ReleaseHeldStarts() {
         if (b->held) b->held->Release();
     }
 }
+
+}  // namespace
+
+void SettlingDone(BrowserState& st);
+
+// A page shown that has just loaded, until it has settled on the screen: it
+// has drawn, and its view has then taken no new frame for a moment (its
+// pictures and styles are in).
+class PageSettling : public QObject {
+public:
+    PageSettling(BrowserState& st, QWidget* frames) : QObject(st.shownContext.get()), m_st(st) {
+        if (frames) frames->installEventFilter(this);
+        m_quiet.setSingleShot(true);
+        connect(&m_quiet, &QTimer::timeout, this, [this] { Done(); });
+        QTimer::singleShot(kSettleLimitMs, this, [this] { Done(); });
+    }
+    void Drawn() {
+        m_drawn = true;
+        m_quiet.start(kSettleQuietMs);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (m_drawn && e->type() == QEvent::Paint) m_quiet.start(kSettleQuietMs);
+        return false;
+    }
+
+private:
+    // Only the page's latest settling ends it (one replaced goes later).
+    void Done() {
+        if (m_st.settling == this) SettlingDone(m_st);
+    }
+    // No new frame for this long after the first: the page has settled.
+    static constexpr int kSettleQuietMs = 50;
+    // The longest the loads of hidden browsers wait for it.
+    static constexpr int kSettleLimitMs = 300;
+    BrowserState& m_st;
+    QTimer m_quiet;
+    bool m_drawn = false;
+};
+
+// The page shown has settled (or has been given its moment to): the loads
+// held behind it may start.
+void SettlingDone(BrowserState& st) {
+    if (!st.settling) return;
+    st.settling->deleteLater();
+    st.settling = nullptr;
+    ReleaseHeldStarts();
+}
+
+// A page shown in a window on the screen settles once it has loaded before
+// hidden browsers load theirs: on a machine of few cores their loads, in the
+// same renderer, would otherwise slow the frames the learner is waiting for.
+void AwaitSettling(BrowserState& st) {
+    if (!st.page || !st.view || !Shown(st) || !st.box->window()->isVisible()) return;
+    if (st.settling) st.settling->deleteLater();
+    st.settling = new PageSettling(st, st.view->focusProxy());
+    AskBridgeToTellDrawn(*st.page);
+}
+
+namespace {
 
 // The page as the load sequence sees it.
 class EnginePage : public plat::PageEngine {
@@ -154,6 +213,7 @@ void DocumentComplete(BrowserState& st) {
         RunBridgeScript(*st.page, st.hostFlags);
     }
     MakeStandbySoon(st);
+    AwaitSettling(st);
     ReleaseHeldStarts();
     std::string url = st.url;
     std::shared_ptr<bool> alive = st.alive;
@@ -194,6 +254,7 @@ void AttachPage(BrowserState& st, BrowserPage* page) {
     st.page = page;
     BrowserState* s = &st;
     QObject* ctx = st.context.get();
+    st.settling = nullptr;  // goes with the context of the page shown before
     st.shownContext = std::make_unique<QObject>();
     QObject* shownCtx = st.shownContext.get();
     QPointer<BrowserPage> self(page);
@@ -216,6 +277,7 @@ void AttachPage(BrowserState& st, BrowserPage* page) {
                 PageMessage msg = ParsePageMessage(json);
                 if (msg.type == "drawn") {
                     Uncover(*s);
+                    if (s->settling) s->settling->Drawn();
                     return;
                 }
                 auto forDialog = s->dialogMessage;
@@ -417,6 +479,7 @@ void CBrowserCtrl::OnDestroy() {
     if (st.alive) *st.alive = false;
     Browsers().erase(&st);
     st.context.reset();
+    st.settling = nullptr;
     st.shownContext.reset();
     st.dialogDocumentComplete = nullptr;
     st.dialogMessage = nullptr;
@@ -474,8 +537,13 @@ void CBrowserCtrl::NavigateAs(const std::string& urlOrPath,
     // A page kept ready asked for by a handler the event loop runs shows
     // within it, so that the engine draws it while the handler goes on with
     // its work (a question built, a row stored, a window closed).
-    if (plat::detail::EventLoopHandler::Running() &&
-        HasReadyStandby(*st, target)) {
+    // A window still being set up, before any handler runs, has no handler
+    // to let finish first: its page starts loading at once, so that the
+    // engine starts it while the window's own set-up goes on.
+    const bool settingUp = !plat::detail::EventLoopHandler::Running() && st->box &&
+                           !st->box->window()->isVisible();
+    if (settingUp ||
+        (plat::detail::EventLoopHandler::Running() && HasReadyStandby(*st, target))) {
         st->loads->AskNow(std::move(load));
     } else {
         st->loads->Ask(std::move(load));

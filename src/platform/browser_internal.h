@@ -74,6 +74,8 @@ struct KeptPageViews {
     bool Live() const { return !page.isNull(); }
 };
 
+class PageSettling;
+
 struct BrowserState {
     QPointer<BrowserBox> box;
     QPointer<BrowserView> view;
@@ -113,6 +115,9 @@ struct BrowserState {
     // The view that still covers the view of the page shown, until that
     // page has drawn what the dialog wrote into it.
     QPointer<BrowserView> covering;
+    // While the page shown, just loaded, settles on the screen: hidden
+    // browsers' loads still wait (load_hold.h). Owned by shownContext.
+    PageSettling* settling = nullptr;
     // Counts the loads asked for: a standby page is made only while the
     // browser still shows the last one.
     std::uint64_t navigations = 0;

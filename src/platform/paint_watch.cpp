@@ -108,6 +108,8 @@ struct PaintWatch::Impl : QObject {
     // What each widget showed at its last paint.
     std::map<const QWidget*, QImage> shown;
     std::int64_t lastChange = 0;
+    std::int64_t firstChange = 0;
+    std::int64_t lastPaint = 0;
     int changes = 0;
     bool inside = false;
     bool all = false;
@@ -151,9 +153,10 @@ struct PaintWatch::Impl : QObject {
         return {};
     }
 
-    void Changed() {
+    void Changed(bool painted) {
         lastChange = SteadyNowNs();
-        ++changes;
+        if (painted) lastPaint = lastChange;
+        if (changes++ == 0) firstChange = lastChange;
     }
 
     bool eventFilter(QObject* object, QEvent* event) override {
@@ -162,7 +165,7 @@ struct PaintWatch::Impl : QObject {
         if (event->type() == QEvent::Hide && w->isWindow() && Watched(w)) {
             // What lay below shows again.
             shown.erase(w);
-            Changed();
+            Changed(false);
             return false;
         }
         if (event->type() == QEvent::Show && Watched(w)) {
@@ -183,7 +186,7 @@ struct PaintWatch::Impl : QObject {
             QImage& before = shown[w];
             if (before != now) {
                 before = now;
-                Changed();
+                Changed(true);
             }
         }
         return true;
@@ -218,11 +221,21 @@ void PaintWatch::Clear() {
 
 void PaintWatch::Restart() {
     m_impl->lastChange = 0;
+    m_impl->firstChange = 0;
+    m_impl->lastPaint = 0;
     m_impl->changes = 0;
 }
 
 std::int64_t PaintWatch::LastChangeNs() const {
     return m_impl->lastChange;
+}
+
+std::int64_t PaintWatch::FirstChangeNs() const {
+    return m_impl->firstChange;
+}
+
+std::int64_t PaintWatch::LastPaintNs() const {
+    return m_impl->lastPaint;
 }
 
 int PaintWatch::Changes() const {

@@ -288,6 +288,29 @@ TEST_F(CatalogueTest, CarriageReturnsAndLongLinesAreRead) {
     EXPECT_EQ(g_arrTM[0]->m_strTmDesc, longText);
 }
 
+// The read begun early at start-up gives what a read at its place gives;
+// begun and never taken in (the start ended before the window loaded its
+// catalogue), it leaves nothing an end would save a study state for.
+TEST_F(CatalogueTest, AReadBegunEarlyIsTakenWhereTheCatalogueLoadsOrDropped) {
+    WriteFile("dat/tmdb/0000.dat", std::string(SUBJECT) + "\r\n" + CHAPTER_1 + "\r\n" + POINT_1 +
+                                       "\r\n" + Question(1001, 1, 11) + "\r\n");
+    Globals::StartLoadingKM();
+    Append(m_reports, Globals::LoadKMFromXML());
+    ASSERT_EQ(g_arrTM.size(), 1u);
+    EXPECT_EQ(g_arrTM[0]->m_nTmId, 1001);
+    ASSERT_NE(g_pCurKM, nullptr);
+    Globals::FreeCatalogue();
+
+    Globals::StartLoadingKM();
+    Globals::DropUntakenKM();
+    EXPECT_TRUE(g_arrTM.empty());
+    EXPECT_TRUE(g_arrKM.empty());
+    EXPECT_EQ(g_pCurKM, nullptr);
+    // Nothing is waiting any more: the next load reads the file itself.
+    Append(m_reports, Globals::LoadKMFromXML());
+    EXPECT_EQ(g_arrTM.size(), 1u);
+}
+
 TEST_F(CatalogueTest, FreeingTheCatalogueEmptiesEveryList) {
     LoadWith({Question(1001, 1, 11), "<type:test><kmid:1><testid:1><tmindex:1><tmid:1001>"});
     Globals::FreeCatalogue();

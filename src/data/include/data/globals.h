@@ -136,7 +136,16 @@ public:
     // Reads <g_strAppDir>\dat\tmdb\0000.dat into g_arrKM, g_arrTM and the
     // subjects' lists; sets g_pCurKM; each subject line loads the common packs.
     // Gives what the common packs' reading has to tell the learner.
+    // When StartLoadingKM began the read, waits for it and gives its reports.
     [[nodiscard]] static Reports LoadKMFromXML();
+    // Begins LoadKMFromXML on a thread of its own, so that the read overlaps
+    // the main window's and the browser engine's start. Nothing may touch the
+    // catalogue until LoadKMFromXML or FreeCatalogue has taken the result.
+    static void StartLoadingKM();
+    // A read StartLoadingKM began that LoadKMFromXML never took (the start
+    // ended before the window loaded its catalogue): waits for it and frees
+    // what it read, so that no end saves a study state that was never loaded.
+    static void DropUntakenKM();
     // The exit step: deletes every question record, then for each subject its
     // chapters' knowledge points, the chapters and the subject.
     static void FreeCatalogue();

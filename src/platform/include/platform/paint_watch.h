@@ -40,6 +40,11 @@ public:
     void Restart();
     // Time of the last change since Restart (SteadyNowNs), 0 when none.
     std::int64_t LastChangeNs() const;
+    // Time of the first change since Restart, 0 when none.
+    std::int64_t FirstChangeNs() const;
+    // Time of the last change a paint made (a window leaving the screen not
+    // counted), 0 when none.
+    std::int64_t LastPaintNs() const;
     int Changes() const;
 
 private:
