@@ -210,37 +210,7 @@ const std::unordered_map<std::string, KindHandler> RECORD_KINDS = {
     {"video", &CatalogueReader::Lesson},       {"test", &CatalogueReader::PaperItem},
 };
 
-}  // namespace
-
-namespace {
-
-// The read StartLoadingKM began, until LoadKMFromXML or FreeCatalogue takes it.
-std::future<Reports>& LoadingKM() {
-    static std::future<Reports> loading;
-    return loading;
-}
-
-Reports ReadKM();
-
-}  // namespace
-
-void Globals::StartLoadingKM() {
-    if (!LoadingKM().valid()) LoadingKM() = std::async(std::launch::async, ReadKM);
-}
-
-Reports Globals::LoadKMFromXML() {
-    if (LoadingKM().valid()) return LoadingKM().get();
-    return ReadKM();
-}
-
-void Globals::DropUntakenKM() {
-    if (!LoadingKM().valid()) return;
-    (void)LoadingKM().get();
-    FreeCatalogue();
-}
-
-namespace {
-
+// Reads the catalogue file into the globals: LoadKMFromXML's work.
 Reports ReadKM() {
     plat::TextFile file;
     if (!file.Open(g_strAppDir + "\\dat\\tmdb\\0000.dat", plat::TextFile::Mode::Read,
@@ -259,4 +229,25 @@ Reports ReadKM() {
     return std::move(reader.reports);
 }
 
+// The read StartLoadingKM began, until LoadKMFromXML or FreeCatalogue takes it.
+std::future<Reports>& LoadingKM() {
+    static std::future<Reports> loading;
+    return loading;
+}
+
 }  // namespace
+
+void Globals::StartLoadingKM() {
+    if (!LoadingKM().valid()) LoadingKM() = std::async(std::launch::async, ReadKM);
+}
+
+Reports Globals::LoadKMFromXML() {
+    if (LoadingKM().valid()) return LoadingKM().get();
+    return ReadKM();
+}
+
+void Globals::DropUntakenKM() {
+    if (!LoadingKM().valid()) return;
+    (void)LoadingKM().get();
+    FreeCatalogue();
+}
