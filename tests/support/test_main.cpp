@@ -3,7 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESSALY_LEAK_CHECK_AT_END 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TESSALY_LEAK_CHECK_AT_END 1
+#endif
+#ifdef TESSALY_LEAK_CHECK_AT_END
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "harness.h"
 
@@ -38,5 +51,15 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     plat::InitPlatform(argc, argv, {true, 0});
     ::testing::UnitTest::GetInstance()->listeners().Append(new LayerEnvironment);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The browser engine's threads may still run (a page a short case began
+    // loading): the destructors of the process's globals would take the
+    // toolkit's state away under them, and the binary would crash after its
+    // cases passed. It ends here instead, as the program does, after the leak
+    // check the sanitizer would have made at the exit.
+#ifdef TESSALY_LEAK_CHECK_AT_END
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    std::_Exit(result);
 }
