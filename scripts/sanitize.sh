@@ -62,4 +62,5 @@ if [ "$after_test_command" = 0 ]; then
   FUZZ_SECONDS="${FUZZ_SECONDS:-15}" bash scripts/fuzz.sh
 fi
 stage ""
+check_nothing_left
 echo "== all stages: ${SECONDS} s"

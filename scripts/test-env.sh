@@ -8,6 +8,23 @@ export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu"
 export QT_MEDIA_BACKEND=gstreamer
 jobs="${TESSALY_JOBS:-$(nproc)}"
 
+# A temporary folder of the run's own, gone with the run however it ends: a
+# test that leaves something in it (a folder its binary meant to remove at
+# its end, say) fails the run at `check_nothing_left`, before a machine's
+# disk fills with them.
+run_temp="$(mktemp -d "${TMPDIR:-/tmp}/tessaly-run.XXXXXX")"
+trap 'rm -rf "$run_temp"' EXIT
+export TMPDIR="$run_temp"
+check_nothing_left() {
+  local left
+  left="$(ls -A "$run_temp")"
+  if [ -n "$left" ]; then
+    echo "== the tests left these in their temporary folder:" >&2
+    echo "$left" | head -20 >&2
+    exit 1
+  fi
+}
+
 # The test binaries the test command (scripts/test.sh) runs under the address,
 # leak and undefined-behaviour sanitizers, and those it runs under the thread
 # sanitizer (paths under the build's tests folder). The whole sanitizer run

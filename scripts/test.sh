@@ -46,4 +46,5 @@ cmake --build --preset tsan -j "$jobs" --target "${tsan_tests[@]##*/}"
 stage "fuzzing the readers of outside files"
 FUZZ_SECONDS="${FUZZ_SECONDS:-15}" bash scripts/fuzz.sh
 stage ""
+check_nothing_left
 echo "== all stages: ${SECONDS} s"

@@ -15,6 +15,7 @@
 
 #include "app/update_check.h"
 #include "app/update_version.h"
+#include "at_end.h"
 #include "harness.h"
 #include "loopback_server.h"
 #include "pages/shell.h"
@@ -69,8 +70,15 @@ std::string RunCommand(const std::string& command) {
 class TestKey {
 public:
     static TestKey& Get() {
-        static TestKey key;
-        return key;
+        static TestKey* const key = [] {
+            auto* made = new TestKey;
+            testing_support::AtEnd([] {
+                std::error_code ec;
+                fs::remove_all(Get().m_dir, ec);
+            });
+            return made;
+        }();
+        return *key;
     }
     const std::string& PublicKey() const { return m_public; }
     std::string Sign(const std::string& bytes) const {
@@ -92,10 +100,6 @@ private:
         if (at != std::string::npos) {
             m_public = out.substr(at + 10, out.find('\n', at) - at - 10);
         }
-    }
-    ~TestKey() {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
     }
     fs::path m_dir;
     fs::path m_key;

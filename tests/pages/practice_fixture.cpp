@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "at_end.h"
 #include "data/globals.h"
 #include "engine/frame.h"
 #include "engine/frame_mgr.h"
@@ -56,7 +57,7 @@ fs::path SampleCourse() {
             }
         }
         fs::copy_file(from / "cfg.ini", to / "cfg.ini");
-        std::atexit([] {
+        testing_support::AtEnd([] {
             std::error_code ec;
             fs::remove_all(CopyFolder(), ec);
         });

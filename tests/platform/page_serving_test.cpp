@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -167,10 +168,11 @@ TEST(Address, ADriveLetterIsAPathNotAScheme) {
 class Serving : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("tessaly-serving-" + std::to_string(::getpid()) +
-                                             "-" + ::testing::UnitTest::GetInstance()
-                                                       ->current_test_info()
-                                                       ->name());
+        // A case of a table is named "test/case": one folder, not two.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        m_dir = fs::temp_directory_path() /
+                ("tessaly-serving-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "at_end.h"
 #include "data/globals.h"
 #include "driver.h"
 #include "engine/constants.h"
@@ -61,7 +62,7 @@ std::string ProgramCopy() {
     const fs::path to = fs::temp_directory_path() / plat::Format("tessaly-play-%d", static_cast<int>(::getpid()));
     fs::remove_all(to);
     g_copy = new std::string(to.string());
-    std::atexit(RemoveCopy);
+    testing_support::AtEnd(RemoveCopy);
     // The packs are only read: they are linked, not copied. The skin folder
     // and the settings are written to, so they are copied. The executable,
     // the lessons and any earlier study records stay behind.

@@ -56,10 +56,11 @@ int main(int argc, char** argv) {
     // loading): the destructors of the process's globals would take the
     // toolkit's state away under them, and the binary would crash after its
     // cases passed. It ends here instead, as the program does, after the leak
-    // check the sanitizer would have made at the exit.
+    // check the sanitizer would have made at the exit; what the cases left
+    // for the end (at_end.h) still runs.
 #ifdef TESSALY_LEAK_CHECK_AT_END
     __lsan_do_leak_check();
 #endif
     std::fflush(nullptr);
-    std::_Exit(result);
+    std::quick_exit(result);
 }
