@@ -13,6 +13,7 @@
 #include "pages/home_page.h"
 #include "pages/htmldlg.h"
 #include "pages/page_text.h"
+#include "pages/practice.h"
 #include "pages/resources.h"
 #include "platform/msgbox.h"
 #include "platform/paintdc.h"
@@ -46,13 +47,17 @@ constexpr int kPlayModeCaptionHidden = 42;
 // question. `whole`: the pane keeps its whole size where it reaches past the
 // painted frame (the two players of play mode, where the client area covers
 // the screen); every other pane is cut to the client area, so that the frame
-// painted beneath it shows beside and below it.
+// painted beneath it shows beside and below it. `wholeLow`: the same on the
+// 600-high window only, where the pane shows in play mode alone (the lesson
+// player; on the 688-high window it fits the client area but for its right
+// edge, and the frame shows beside it).
 struct PanePlace {
     int x, y, cx, cy;
     const char* logLine;
     bool content;
     int kept;
     bool whole = false;
+    bool wholeLow = false;
 };
 // The home page and the page of play mode.
 constexpr int kMainPagesKept = 2;
@@ -63,7 +68,7 @@ constexpr PanePlace kPanePlaces[] = {
     {2, 42, 1013, 562, "Globals::m_pIndexDlg();!", true, 0},
     {2, 42, 1013, 562, "Globals::m_pPlanDlg();!", true, 0},
     {250, 42, 763, 562, "Globals::m_pVideoDlg();!", true, 0},
-    {4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!", true, 0},
+    {4, 4, 1013, 602, "Globals::m_pVideoPlayDlg();!", true, 0, false, true},
     {250, 42, 763, 562, "Globals::m_pExerDlg();!", true, 1},
     {250, 42, 763, 562, "Globals::m_pExamDlg();!", true, 1},
     {4, 2, 1013, 602, "Globals::m_pTestPlayDlg();!", true, 0, true},
@@ -247,7 +252,10 @@ void CKorvelDlg::AddPane(CWnd* pPane, std::size_t place) {
         page->GetBrowser()->KeepPagesReady(at.kept);
     if (pPane->m_hWnd) {
         CRect place(ClientToWindow(at.x, at.y), CSize(at.cx, at.cy));
-        if (!at.whole) place = PlaceInClient(CRect(CPoint(at.x, at.y), place.Size()));
+        const bool low = m_rcWindow.Height() < pages::kFullLayoutHeight;
+        if (!at.whole && !(at.wholeLow && low)) {
+            place = PlaceInClient(CRect(CPoint(at.x, at.y), place.Size()));
+        }
         // Each pane lies above the ones made before it.
         pPane->SetWindowPos(&wndTop, place.left, place.top, place.Width(), place.Height(), 0);
         pPane->ShowWindow(SW_HIDE);

@@ -14,7 +14,7 @@ CWnd* LessonFlow::CreateList(CWnd* parent, video::LessonHost* lessons) {
 }
 
 CWnd* LessonFlow::CreatePlayer(CWnd* parent, video::LessonHost* lessons) {
-    return m_player = CreatePane<CVideoPlayDlg>(video::IDD_VIDEO_PLAY, parent, lessons);
+    return m_player = CreatePane<CVideoPlayDlg>(video::IDD_VIDEO_PLAY, parent, &m_host, lessons);
 }
 
 void LessonFlow::Open() {

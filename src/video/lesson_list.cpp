@@ -137,6 +137,10 @@ void CVideoDlg::OnBtnStart() {
         AfxMessageBox(video::kEmptyPlayListText, MB_OK);
         return;
     }
+    // Cut to the 600-high window's client area, the player would have its
+    // volume row below the window's edge: there it plays in play mode, as
+    // the practice player does, until its return button.
+    if (m_pShell->RememberedWindowHeight() < pages::kFullLayoutHeight) m_pShell->EnterPlayMode();
     player->PlaySection(video::StartSection(m_strSeq, m_nStart, count));
 
     if (CWnd* left = m_pShell->GetLeftPane()) left->ShowWindow(SW_HIDE);

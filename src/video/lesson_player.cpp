@@ -4,6 +4,8 @@
 #include "data/globals.h"
 #include "data/record_writes.h"
 #include "data/records.h"
+#include "pages/practice.h"
+#include "pages/shell.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
@@ -73,8 +75,8 @@ void ResetSeekState() {
 
 }  // namespace video
 
-CVideoPlayDlg::CVideoPlayDlg(video::LessonHost* lessons)
-    : CDialog(video::IDD_VIDEO_PLAY, nullptr), m_pLessons(lessons) {}
+CVideoPlayDlg::CVideoPlayDlg(pages::ShellHost* shell, video::LessonHost* lessons)
+    : CDialog(video::IDD_VIDEO_PLAY, nullptr), m_pShell(shell), m_pLessons(lessons) {}
 
 CVideoPlayDlg::~CVideoPlayDlg() {
     if (m_hWnd) DestroyWindow();
@@ -322,6 +324,9 @@ void CVideoPlayDlg::OnGotoSection() {
 void CVideoPlayDlg::OnReturn() {
     Globals::saveVideoStatus();
     StopLesson();
+    if (m_pShell && m_pShell->RememberedWindowHeight() < pages::kFullLayoutHeight) {
+        m_pShell->LeavePlayMode();
+    }
     if (m_pLessons) {
         if (CVideoDlg* list = m_pLessons->GetLessonList()) list->BuildPage(list->m_nChapter);
         m_pLessons->OpenLessonList();

@@ -35,6 +35,9 @@ constexpr Spot kStartLessonLow{846, 533};
 // (节 共), and the automatic-next box's label to the box's right.
 constexpr Box kBetweenSectionFields{892, 69, 36, 20};
 constexpr Box kAutoNextLabel{864, 413, 120, 16};
+// Its volume row's word, at the foot of the player, and its return button.
+constexpr Box kVolumeWord{838, 611, 56, 22};
+constexpr Spot kReturnLesson{963, 580};
 
 // The main window's frame colour, its width, and where the panes begin: below
 // the caption band and the toolbar row.
@@ -101,13 +104,19 @@ TEST_F(LayoutScreen, TheRandomPaperButtonIsInSightAndMakesAPaper) {
 }
 
 // The lesson player's header: the words of its picture show beside its
-// section fields, and the automatic-next box has its label beside it.
+// section fields, and the automatic-next box has its label beside it. Its
+// foot, the volume row, lies on the screen on either window height (the
+// 600-high window plays lessons in play mode), and its return button brings
+// the window back as it was, with the frame around the lesson list.
 TEST_F(LayoutScreen, TheLessonPlayersFieldsStandBesideTheirWords) {
     ASSERT_NO_FATAL_FAILURE(Start());
+    const Box home = Main();
     ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kLessons));
     ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kFirstLesson));
-    ASSERT_NO_FATAL_FAILURE(
-        ClickMainAndWait(Main().height < kFullHeight ? kStartLessonLow : kStartLesson));
+    // The sample lesson lasts three seconds; a box tells its end.
+    const std::optional<TopWindow> ended =
+        ClickMainForWindow(Main().height < kFullHeight ? kStartLessonLow : kStartLesson);
+    ASSERT_TRUE(ended) << "no box at the lesson's end";
     const Box main = Main();
     const auto words = [](const Shot& shot) {
         const double light = shot.Share([](std::uint32_t p) {
@@ -116,10 +125,15 @@ TEST_F(LayoutScreen, TheLessonPlayersFieldsStandBesideTheirWords) {
         if (light > 0.05) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "words on " << light;
     };
-    for (const Box& at : {kBetweenSectionFields, kAutoNextLabel}) {
+    for (const Box& at : {kBetweenSectionFields, kAutoNextLabel, kVolumeWord}) {
         EXPECT_TRUE(Shows(Box{main.x + at.x, main.y + at.y, at.width, at.height}, words))
             << at.x << "," << at.y;
     }
+    m_screen.Key("Return");
+    ASSERT_TRUE(WaitUntilGone(ended->id));
+    ClickMain(kReturnLesson);
+    EXPECT_TRUE(WaitUntil([&] { return Main() == home; })) << Main() << " after " << home;
+    ExpectFrameAround("lesson list");
 }
 
 }  // namespace

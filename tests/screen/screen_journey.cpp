@@ -168,6 +168,10 @@ bool ScreenJourney::WaitUntilGone(unsigned long id) {
         kPatience);
 }
 
+bool ScreenJourney::WaitUntil(const std::function<bool()>& done) {
+    return m_screen.WaitFor(done, kPatience);
+}
+
 std::optional<TopWindow> ScreenJourney::Now(unsigned long id) {
     for (const TopWindow& w : m_screen.Windows()) {
         if (w.id == id) return w;

@@ -51,6 +51,8 @@ protected:
     std::optional<TopWindow> ClickForWindow(int x, int y);
     std::optional<TopWindow> ClickMainForWindow(Spot spot);
     bool WaitUntilGone(unsigned long id);
+    // Waits (bounded) until `done` holds.
+    bool WaitUntil(const std::function<bool()>& done);
     // The window as it stands now (it may have moved since it showed).
     std::optional<TopWindow> Now(unsigned long id);
     // Waits until what `box` shows passes `check` (a page may still be

@@ -64,7 +64,7 @@ void LessonTest::SetUp() {
         if (pane && pane == m_lessons.list) return "list";
         return "";
     };
-    m_player = std::make_unique<CVideoPlayDlg>(&m_lessons);
+    m_player = std::make_unique<CVideoPlayDlg>(&m_shell, &m_lessons);
     ASSERT_TRUE(m_player->Create(video::IDD_VIDEO_PLAY, &m_main));
     m_player->SetWindowPos(&CWnd::wndTop, 4, 4, 1013, 602, SWP_SHOWWINDOW);
     m_lessons.player = m_player.get();

@@ -12,6 +12,7 @@
 
 #include "data/globals.h"
 #include "data/records.h"
+#include "engine/buttonst.h"
 #include "golden.h"
 #include "harness.h"
 #include "lesson_fixture.h"
@@ -175,6 +176,48 @@ TEST_F(LessonListTest, ARowClickedInThePageIsTheSectionStartClickedStartsWith) {
     ASSERT_TRUE(
         testing_support::WaitForPageIn(Browser(), "document.getElementById('seq').value == '3'"));
 }
+
+// On the 600-high window the player plays in play mode (cut to the window's
+// client area its volume row would lie below the window's edge) until its
+// return button; on the 688-high window neither asks for play mode.
+struct PlayModeCase {
+    const char* name;
+    int windowHeight;
+    std::vector<std::string> atStart;
+    std::vector<std::string> atReturn;
+};
+
+class LessonPlayMode : public LessonListTest, public ::testing::WithParamInterface<PlayModeCase> {};
+
+TEST_P(LessonPlayMode, FollowsTheWindowsHeightFromStartToReturn) {
+    const PlayModeCase& c = GetParam();
+    m_shell.height = c.windowHeight;
+    ASSERT_EQ(m_list->BuildPage(2), 0);
+    ASSERT_TRUE(testing_support::WaitForPageIn(
+        Browser(), "document.querySelectorAll('#videotable tr').length == 5"));
+    testing_support::ClickIn(Browser(), "#btnStart");
+    ASSERT_TRUE(plat::WaitForBrowser([&] { return m_player->m_pCurLesson != nullptr; }));
+    EXPECT_EQ(m_calls, c.atStart);
+
+    // What the main window's ShowPane does: the list goes, the player shows.
+    m_list->ShowWindow(SW_HIDE);
+    m_player->ShowWindow(SW_SHOW);
+    m_calls.clear();
+    const CRect button = m_player->m_pBtnReturn->GetClientRect();
+    testing_support::ClickAt(*m_player->m_pBtnReturn, button.Width() / 2, button.Height() / 2);
+    EXPECT_EQ(m_calls, c.atReturn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heights, LessonPlayMode,
+    ::testing::Values(PlayModeCase{"Low",
+                                   600,
+                                   {"EnterPlayMode", "ShowPane player"},
+                                   {"LeavePlayMode", "OnButtonVideo"}},
+                      PlayModeCase{"Full", 688, {"ShowPane player"}, {"OnButtonVideo"}}),
+    [](const ::testing::TestParamInfo<PlayModeCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(LessonListTest, StartWithoutLessonsSaysTheListIsEmpty) {
     ASSERT_EQ(m_list->BuildPage(3), 0);

@@ -71,14 +71,18 @@ void ResetSeekState();
 
 }  // namespace video
 
+namespace pages {
+class ShellHost;
+}
 namespace video {
 class LessonHost;
 }
 
 class CVideoPlayDlg : public CDialog {
 public:
-    // The lesson host its return button goes back through (may be null).
-    explicit CVideoPlayDlg(video::LessonHost* lessons = nullptr);
+    // The shell whose play mode it plays in on the 600-high window, and the
+    // lesson host its return button goes back through (either may be null).
+    explicit CVideoPlayDlg(pages::ShellHost* shell = nullptr, video::LessonHost* lessons = nullptr);
     ~CVideoPlayDlg() override;
 
     BOOL OnInitDialog() override;
@@ -161,6 +165,7 @@ private:
     // The graph broke off while playing: the end of what can be played.
     void OnGraphFailed();
 
+    pages::ShellHost* m_pShell;
     video::LessonHost* m_pLessons;
     std::vector<HBITMAP> m_buttonPictures;  // owned; the buttons only show them
     CFont m_fontTitle;
