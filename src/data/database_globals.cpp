@@ -57,8 +57,15 @@ Reports Globals::ReadReports(bool read) {
             return {kRecordsLockedReadText};
         case plat::DbFault::Damaged:
             return {};
+        case plat::DbFault::NoSpace:
+            return {plat::Format(kRecordsReadFailedFormat, kReadCauseDisk,
+                                 g_pConnection->LastError().c_str())};
+        case plat::DbFault::ReadOnly:
+            return {plat::Format(kRecordsReadFailedFormat, kReadCauseReadOnly,
+                                 g_pConnection->LastError().c_str())};
         default:
-            return {g_pConnection->LastError()};
+            return {plat::Format(kRecordsReadFailedFormat, kReadCauseOther,
+                                 g_pConnection->LastError().c_str())};
     }
 }
 

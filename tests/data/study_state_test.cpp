@@ -419,12 +419,16 @@ TEST_F(StudyStateTest, NullColumnsLeaveFieldsAndNullKeysCountAsZero) {
     EXPECT_EQ(Paper(1).m_nTimeUsed, -1);
 }
 
+// The learner reads what failed in Chinese; the database's own English text
+// follows for whoever helps them.
 TEST_F(StudyStateTest, FailedReadReportsTheDatabaseTextAndKeepsWhatWasApplied) {
     StartWithDatabase();
     g_pConnection->Execute("DROP TABLE tb_st_tm");
     Append(m_reports, Globals::loadTMStatus());
     ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_NE(Shown()[0].find("tb_st_tm"), std::string::npos);
+    EXPECT_EQ(Shown()[0],
+              "读取学习记录文件 oprecord.mdb 时出错（数据库操作失败），暂时无法读出以前的学习记录，"
+              "可以继续学习。\n错误信息：no such table: tb_st_tm");
 }
 
 TEST_F(StudyStateTest, SessionRowIsWrittenOnlyWithACurrentSubject) {

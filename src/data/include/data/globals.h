@@ -70,6 +70,14 @@ public:
 inline constexpr char kRecordsLockedReadText[] =
     "学习记录文件 oprecord.mdb 正被其他程序占用，暂时无法读出以前的学习记录，可以继续学习。\n"
     "本次的学习记录会在该程序释放文件后自动保存。";
+// Any other failed read: its cause in the learner's words, then the
+// database's own (English) text for whoever helps them.
+inline constexpr char kRecordsReadFailedFormat[] =
+    "读取学习记录文件 oprecord.mdb 时出错（%s），暂时无法读出以前的学习记录，可以继续学习。\n"
+    "错误信息：%s";
+inline constexpr char kReadCauseDisk[] = "磁盘读写出错";
+inline constexpr char kReadCauseReadOnly[] = "文件不能写入，上次未完成的写入无法撤销";
+inline constexpr char kReadCauseOther[] = "数据库操作失败";
 
 class Globals {
 public:
@@ -99,7 +107,8 @@ public:
     // succeeded; the one place that decides it. A lock another program keeps
     // is named in Chinese once, until a read succeeds again, and the learner
     // goes on without what it would have read; damage is told by whoever
-    // hears the connection; any other failure gives the database's own text.
+    // hears the connection; any other failure is named in Chinese too, with
+    // the database's own text after it.
     [[nodiscard]] static Reports ReadReports(bool read);
     // Removes what a start killed while it copied the template left beside
     // oprecord.mdb. Only for the one copy that holds the program folder.
