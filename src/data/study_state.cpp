@@ -34,6 +34,11 @@ constexpr char VIDEO_KEPT_FILE[] = ".video.kept";
 // it replaces the three above, which earlier ends wrote and which are still
 // taken in.
 constexpr char RECORDS_KEPT_FILE[] = ".records.kept";
+// Room the start sets aside for that file: on a disk that fills during the
+// session the end gives it up, and the file of writes kept fits where it
+// was. Bytes that no file system stores smaller than they are.
+constexpr char RECORDS_RESERVE_FILE[] = ".records.reserve";
+constexpr std::size_t kReserveBytes = 512 * 1024;
 constexpr char kKeptRecordsDamagedText[] =
     "上次退出时未能保存的学习记录文件已损坏，其中的记录无法补存。";
 
@@ -211,6 +216,27 @@ void WriteVideoStatusFile(const char* name) {
 bool KeepBatches(const std::string& path, std::span<const kept_writes::Batch> batches) {
     if (batches.empty()) return plat::DeleteFile(path) || !plat::FileExists(path);
     return plat::WriteFileBytes(path, kept_writes::Encode(batches).bytes);
+}
+
+void SetRoomAside() {
+    const std::string path = Globals::SkinPath(RECORDS_RESERVE_FILE);
+    if (plat::FileSize(path) == static_cast<std::int64_t>(kReserveBytes)) return;
+    std::string bytes(kReserveBytes, '\0');
+    std::uint32_t x = 0x9E3779B9u;
+    for (char& c : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = static_cast<char>(x);
+    }
+    // A disk without that much room keeps none: the end does without it.
+    if (!plat::WriteFileBytes(path, bytes, plat::FileUse::Scratch)) plat::DeleteFile(path);
+}
+
+// Gives up the room set aside; true when there was some.
+bool GiveUpRoomSetAside() {
+    const std::string path = Globals::SkinPath(RECORDS_RESERVE_FILE);
+    return plat::FileExists(path) && plat::DeleteFile(path);
 }
 
 bool WriteKeptWrites(const std::string& path, const std::vector<kept_writes::Batch>& batches) {
@@ -491,7 +517,8 @@ bool Globals::FinishStudyRecords(int waitMs, const std::function<bool()>& askAga
         // Taken out of the queue first, so that none is stored while the file
         // is written and then stored again by the next start.
         std::vector<kept_writes::Batch> waiting = g_pConnection->TakeWaitingWrites();
-        if (WriteKeptWrites(kept, waiting)) {
+        if (WriteKeptWrites(kept, waiting) ||
+            (GiveUpRoomSetAside() && WriteKeptWrites(kept, waiting))) {
             // What the file keeps need not wait for the database any longer.
             g_pConnection->Close(0);
             return false;
@@ -508,6 +535,7 @@ bool Globals::FinishStudyRecords(int waitMs, const std::function<bool()>& askAga
 
 Reports Globals::TakeInKeptWrites() {
     if (!IsConnected() || IsDatabaseDamaged()) return {};
+    SetRoomAside();
     const std::string path = SkinPath(RECORDS_KEPT_FILE);
     const std::optional<std::string> bytes = plat::ReadFileBytes(path);
     if (!bytes) return {};

@@ -2,12 +2,14 @@
 // a database.
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 
 #include "data/globals.h"
 #include "data/kept_writes.h"
@@ -749,6 +751,82 @@ INSTANTIATE_TEST_SUITE_P(
                                 "tb_st_tm=2 tb_op_tm=0 tb_op_tm_detail=0 tb_st_tmmethod=0 "
                                 "tb_op_test=0 tb_st_test=0 tb_st_video=0 tb_op_login=1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A small file system of its own over a folder (root only), which a filler
+// fills to the last byte; what lay in the folder is laid on it first.
+class SmallDisk {
+public:
+    SmallDisk(const std::filesystem::path& folder, const char* size) : m_folder(folder) {
+        std::vector<std::pair<std::filesystem::path, std::string>> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            files.emplace_back(entry.path().filename(),
+                               std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+        const std::string options = std::string("size=") + size;
+        m_mounted = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+        for (const auto& [name, bytes] : files) {
+            std::ofstream(folder / name, std::ios::binary) << bytes;
+        }
+    }
+    ~SmallDisk() {
+        if (m_mounted) ::umount2(m_folder.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool Holds() const { return m_mounted; }
+    void Fill() {
+        std::ofstream out(m_folder / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (out.write(block.data(), block.size()) && out.flush()) {
+        }
+    }
+    void Empty() { std::filesystem::remove(m_folder / "filler"); }
+
+private:
+    std::filesystem::path m_folder;
+    bool m_mounted = false;
+};
+
+// A disk that fills during the session has no room left for the file of
+// writes kept at its end. The room the start set aside is given up for it:
+// the session is kept without asking the learner (an end from outside could
+// not ask), and the next start stores it and sets the room aside again.
+TEST_F(StudyStateEndTest, TheRoomSetAsideAtTheStartTakesTheWritesAnEndOnAFullDiskKeeps) {
+    StartWithDatabase();
+    LoadState();
+    Globals::saveTMStatus();
+    ASSERT_TRUE(Globals::FinishStudyRecords(plat::kDatabaseLockWaitMs));
+    SmallDisk disk(m_dir / "pf_blue", "1m");
+    if (!disk.Holds()) GTEST_SKIP() << "mounting a small file system needs root";
+    Append(m_reports, Globals::TakeInKeptWrites());
+    EXPECT_EQ(std::filesystem::file_size(m_dir / "pf_blue/.records.reserve"), 512u * 1024u);
+    disk.Fill();
+    plat::SimulateFullDisk(true);
+    WriteASession(Tm(1), Paper(0), Lesson(0));
+
+    int asked = 0;
+    EXPECT_FALSE(Globals::FinishStudyRecords(plat::kWriteRetryMs, [&] {
+        ++asked;
+        return false;
+    }));
+    plat::SimulateFullDisk(false);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(Exists("pf_blue/.records.kept"));
+    EXPECT_FALSE(Exists("pf_blue/.records.reserve"));
+
+    disk.Empty();
+    Globals::CloseConnection();
+    NextStart();
+    EXPECT_EQ(Counts(),
+              "tb_st_tm=2 tb_op_tm=1 tb_op_tm_detail=1 tb_st_tmmethod=1 "
+              "tb_op_test=1 tb_st_test=1 tb_st_video=1 tb_op_login=1");
+    EXPECT_FALSE(Exists("pf_blue/.records.kept"));
+    EXPECT_TRUE(Exists("pf_blue/.records.reserve"));
+    EXPECT_TRUE(Shown().empty());
+}
 
 // A file of writes kept that is damaged is refused whole at the start: set
 // aside, nothing of it stored, and the learner told.

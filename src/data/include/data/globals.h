@@ -182,7 +182,8 @@ public:
     // and in order, in the file of writes kept (.records.kept in the skin
     // folder), which the next start stores before anything reads; the
     // connection is then closed without waiting further. When even that file
-    // cannot be written, `askAgain` (when given) decides: true tries the
+    // cannot be written, the room the start set aside for it is given up
+    // first; then `askAgain` (when given) decides: true tries the
     // database and the file once more, false (or none) leaves, and what was
     // waiting is lost. A kept file is replaced only by a whole one. True when
     // everything was stored.
@@ -191,7 +192,9 @@ public:
     // writes an earlier end kept, before anything reads the records, and
     // takes each batch off the file as it is stored, so that none is stored
     // twice. A damaged file is refused whole (set aside as
-    // .records.kept.damaged); the text to tell the learner is given.
+    // .records.kept.damaged); the text to tell the learner is given. Sets
+    // room aside for the file of the end to come (.records.reserve, where
+    // the disk has it).
     [[nodiscard]] static Reports TakeInKeptWrites();
     // The statement SaveTMRow runs for the record, the record marked as
     // SaveTMRow marks it; nothing when there is nothing to store.
