@@ -70,9 +70,9 @@ void WritePlayerPages(ProgramFolder& folder) {
 <div class="line"><input type="button" id="ButtonStop" value="结束练习"></div>
 </div>)",
               "css/css.css", " class=\"player\"");
-    // The examination stage and the main window in play mode.
-    WritePage(folder, "TestPlay.htm", "模拟考试", "<div class=\"stage\"></div>", "css/css.css",
-              " class=\"player\"");
+    // The main window in play mode, behind the examination stage: the program
+    // places the stage by the screen's size, so the page draws none of its own.
+    WritePage(folder, "TestPlay.htm", "模拟考试", "", "css/css.css", " class=\"player\"");
     WritePage(folder, "TestLogin.htm", "考生登录",
               R"(<div class="login">
 <h2>考生登录</h2>
