@@ -179,17 +179,29 @@ int CKorvelApp::ExitInstance() {
     Globals::DropUntakenKM();
     pages::g_pPracticeLock.reset();
     SaveStudyStateAndCloseQuestion();
-    m_tEnd = plat::Clock::NowSeconds();
-    Globals::InsertSessionRow(m_tStart, m_tEnd);
-    // An end the desktop asks for must not wait long for a database another
-    // program keeps locked: what it cannot store by then goes to the file of
-    // writes kept, and the learner decides when not even that can be written.
-    Globals::FinishStudyRecords(kExitRecordWaitMs, app::RecordWatch::AskToTryAgainAtEnd);
+    StoreTheSession(app::RecordWatch::AskToTryAgainAtEnd);
     Globals::FreeCatalogue();
     Globals::CloseConnection();
     m_closeRequests.reset();
     m_folderLock.reset();
     return CWinApp::ExitInstance();
+}
+
+void CKorvelApp::OnWindowSystemLost() {
+    Globals::DropUntakenKM();
+    SaveStudyState();
+    DeleteInstanceMarker();
+    StoreTheSession({});
+    Globals::CloseConnection();
+}
+
+void CKorvelApp::StoreTheSession(const std::function<bool()>& askAgain) {
+    m_tEnd = plat::Clock::NowSeconds();
+    Globals::InsertSessionRow(m_tStart, m_tEnd);
+    // An end the desktop asks for must not wait long for a database another
+    // program keeps locked: what it cannot store by then goes to the file of
+    // writes kept, and the learner decides when not even that can be written.
+    Globals::FinishStudyRecords(kExitRecordWaitMs, askAgain);
 }
 
 void CKorvelApp::OnCloseRequest() {
@@ -201,13 +213,17 @@ void CKorvelApp::OnCloseRequest() {
     }
 }
 
-void CKorvelApp::SaveStudyStateAndCloseQuestion() {
+void CKorvelApp::SaveStudyState() {
     if (g_pCurKM && !m_bStudyStateSaved) {
         Globals::saveTMStatus();
         Globals::saveVideoStatus();
         Globals::saveTestStatus();
         m_bStudyStateSaved = true;
     }
+}
+
+void CKorvelApp::SaveStudyStateAndCloseQuestion() {
+    SaveStudyState();
     if (g_pCurQuestion) {
         delete g_pCurQuestion;
         g_pCurQuestion = nullptr;

@@ -7,6 +7,10 @@
 #include <QFont>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "clock_driver.h"
@@ -74,7 +78,44 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 int CWinApp::ExitInstance() { return 0; }
 BOOL CWinApp::PreTranslateMessage(MSG* pMsg) { return WalkPreTranslateTree(*pMsg) ? TRUE : FALSE; }
 
+namespace {
+
+// The application from the start of its run to the start of its end, and
+// the thread it runs on.
+std::atomic<CWinApp*> g_pRunning{nullptr};
+std::thread::id g_runThread;
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// When its connection to the window system breaks, the toolkit says so and
+// then calls exit() at once: the globals would be torn down under the
+// engine's threads, and the learner's work never stored. The saying comes
+// first, on the running thread, with everything still alive: the
+// application stores its work then, and the process ends here.
+void WatchToolkitMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (g_previousHandler) {
+        g_previousHandler(type, context, text);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
+    if (type != QtWarningMsg || !text.startsWith(QLatin1String("The X11 connection broke"))) {
+        return;
+    }
+    if (std::this_thread::get_id() != g_runThread) return;
+    CWinApp* app = g_pRunning.exchange(nullptr);
+    if (!app) return;
+    app->OnWindowSystemLost();
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
 int CWinApp::Run() {
+    static const QtMessageHandler previous = qInstallMessageHandler(WatchToolkitMessages);
+    g_previousHandler = previous;
+    g_runThread = std::this_thread::get_id();
+    g_pRunning = this;
     if (InitInstance() && m_pMainWnd && m_pMainWnd->m_hWnd) {
         bool done = false;
         HWND main = m_pMainWnd->m_hWnd;
@@ -89,6 +130,7 @@ int CWinApp::Run() {
         watch.start(100);
         plat::RunLoopUntil(&done);
     }
+    g_pRunning = nullptr;
     return ExitInstance();
 }
 

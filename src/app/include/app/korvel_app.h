@@ -23,6 +23,7 @@
 // follows, so the study state, the session row and the marker are dealt with.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,10 @@ public:
     // The start-up; FALSE on every path, so that Run goes on to ExitInstance.
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // The display went away under the program: the end's storing, without
+    // the windows (the settings the main window writes back on close stay
+    // as they were).
+    void OnWindowSystemLost() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // TRUE when another copy holds the program folder (it is asked to come to
@@ -89,6 +94,9 @@ protected:
 
 private:
     void OnCloseRequest();
+    void SaveStudyState();
+    // The session's row, then every write still queued stored or kept.
+    void StoreTheSession(const std::function<bool()>& askAgain);
     // The handle in the marker row; 0 when there is none. A failed read is
     // shown when `reportErrors`.
     HWND MarkerHandle(bool reportErrors);

@@ -18,6 +18,13 @@ public:
     // stopping at the first window that handles the message.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
+    // The window system went away while the program ran (the desktop
+    // session's display ended before the program was asked to close): the
+    // toolkit ends the process at once, and this is the program's last
+    // chance to store what must survive. Nothing can be shown any more; the
+    // process ends (exit code 1) when it returns. Default: nothing.
+    virtual void OnWindowSystemLost() {}
+
     // Runs InitInstance, the message loop while the main window lives (when
     // InitInstance returned TRUE), then ExitInstance; returns its result.
     int Run();
