@@ -85,7 +85,8 @@ namespace {
 std::atomic<CWinApp*> g_pRunning{nullptr};
 std::thread::id g_runThread;
 
-QtMessageHandler g_previousHandler = nullptr;
+// Messages come from every thread.
+std::atomic<QtMessageHandler> g_previousHandler{nullptr};
 
 // When its connection to the window system breaks, the toolkit says so and
 // then calls exit() at once: the globals would be torn down under the
@@ -93,8 +94,8 @@ QtMessageHandler g_previousHandler = nullptr;
 // first, on the running thread, with everything still alive: the
 // application stores its work then, and the process ends here.
 void WatchToolkitMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (g_previousHandler) {
-        g_previousHandler(type, context, text);
+    if (const QtMessageHandler previous = g_previousHandler.load()) {
+        previous(type, context, text);
     } else {
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
     }
