@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -27,6 +29,10 @@ std::function<void()>& OpenBoxHook() {
     static std::function<void()> hook;
     return hook;
 }
+
+// What a window manager's caption holds beside the title: its icon, its
+// buttons and their margins (openbox's usual theme needs about this much).
+constexpr int kManagerCaptionRoom = 130;
 
 // The answer of a box that ends without a button chosen.
 int CancelAnswerOf(UINT type) {
@@ -56,6 +62,22 @@ public:
         setContentsMargins(detail::OwnCaption::Margins());
     }
     bool escapes = true;
+
+    // The system's boxes are as wide as their caption needs. The toolkit
+    // sizes the box to its text with little room beside the title, and a
+    // manager's caption then cut a short box's title to its first letter.
+    // A spacer across the box's grid keeps its content as wide as that.
+    void FitCaption() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (m_ownCaption || !grid) return;
+        QFont bold = font();
+        bold.setBold(true);
+        const QMargins margins = grid->contentsMargins();
+        const int needed = QFontMetrics(bold).horizontalAdvance(windowTitle()) +
+                           kManagerCaptionRoom - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
@@ -137,6 +159,7 @@ int ToolkitBox(CWnd* owner, const std::string& text, const std::string& caption,
         if (c.answer == IDCANCEL || choices.size() == 1) box.setEscapeButton(c.button);
     }
     box.escapes = box.escapeButton() != nullptr;
+    box.FitCaption();
     if (OpenBoxHook()) {
         QTimer::singleShot(0, &box, [] {
             if (OpenBoxHook()) OpenBoxHook()();

@@ -207,6 +207,7 @@ public:
     static constexpr UINT kClick = WM_USER + 1;
     std::string wanted;
     std::vector<std::string> texts;
+    int width = 0;  // of the box's window
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -216,6 +217,7 @@ protected:
             ADD_FAILURE() << "no box open";
             return 0;
         }
+        width = box->window.Width();
         // A button not found still closes the box, with the first button.
         CRect target = box->buttons.front().rect;
         for (const auto& button : box->buttons) {
@@ -226,6 +228,22 @@ protected:
         return 0;
     }
 };
+
+// A window manager's caption holds the box's title beside its own icon and
+// buttons: the title's words widen a box whose text alone would leave the
+// title cut short (the practice player's 已到第一题! under 重要提示).
+TEST(ToolkitBoxCaption, WidensAShortBoxForItsTitle) {
+    BoxClicker clicker;
+    clicker.CreateEx(0, "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
+    clicker.wanted = "确定";
+    std::vector<int> widths;
+    for (const char* caption : {"", "重要提示"}) {
+        clicker.PostMessage(BoxClicker::kClick);
+        EXPECT_EQ(MessageBox(nullptr, "已到第一题!", caption, MB_OK | MB_ICONINFORMATION), IDOK);
+        widths.push_back(clicker.width);
+    }
+    EXPECT_GT(widths[1], widths[0]);
+}
 
 class ToolkitBox : public ::testing::TestWithParam<BoxCase> {};
 
