@@ -13,7 +13,6 @@
 #include "pages/home_page.h"
 #include "pages/htmldlg.h"
 #include "pages/page_text.h"
-#include "pages/practice.h"
 #include "pages/resources.h"
 #include "platform/msgbox.h"
 #include "platform/paintdc.h"
@@ -252,8 +251,7 @@ void CKorvelDlg::AddPane(CWnd* pPane, std::size_t place) {
         page->GetBrowser()->KeepPagesReady(at.kept);
     if (pPane->m_hWnd) {
         CRect place(ClientToWindow(at.x, at.y), CSize(at.cx, at.cy));
-        const bool low = m_rcWindow.Height() < pages::kFullLayoutHeight;
-        if (!at.whole && !(at.wholeLow && low)) {
+        if (!at.whole && !(at.wholeLow && pages::LowWindow(this))) {
             place = PlaceInClient(CRect(CPoint(at.x, at.y), place.Size()));
         }
         // Each pane lies above the ones made before it.

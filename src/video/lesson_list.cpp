@@ -104,7 +104,7 @@ BOOL CVideoDlg::OnInitDialog() {
 int CVideoDlg::BuildPage(int nChapter) {
     m_nChapter = nChapter;
     video::LessonListPage page;
-    page.lowWindow = m_pShell && m_pShell->RememberedWindowHeight() < pages::kFullLayoutHeight;
+    page.lowWindow = pages::LowWindow(m_pShell);
     if (CKM* km = m_pShell ? m_pShell->GetCurrentSubject() : nullptr) {
         for (const auto& lesson : km->m_arrVideo) {
             if (!video::IsLessonListed(*lesson, m_nChapter)) continue;
@@ -140,7 +140,7 @@ void CVideoDlg::OnBtnStart() {
     // Cut to the 600-high window's client area, the player would have its
     // volume row below the window's edge: there it plays in play mode, as
     // the practice player does, until its return button.
-    if (m_pShell->RememberedWindowHeight() < pages::kFullLayoutHeight) m_pShell->EnterPlayMode();
+    if (pages::LowWindow(m_pShell)) m_pShell->EnterPlayMode();
     player->PlaySection(video::StartSection(m_strSeq, m_nStart, count));
 
     if (CWnd* left = m_pShell->GetLeftPane()) left->ShowWindow(SW_HIDE);

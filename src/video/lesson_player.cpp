@@ -4,7 +4,6 @@
 #include "data/globals.h"
 #include "data/record_writes.h"
 #include "data/records.h"
-#include "pages/practice.h"
 #include "pages/shell.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -324,9 +323,7 @@ void CVideoPlayDlg::OnGotoSection() {
 void CVideoPlayDlg::OnReturn() {
     Globals::saveVideoStatus();
     StopLesson();
-    if (m_pShell && m_pShell->RememberedWindowHeight() < pages::kFullLayoutHeight) {
-        m_pShell->LeavePlayMode();
-    }
+    if (pages::LowWindow(m_pShell)) m_pShell->LeavePlayMode();
     if (m_pLessons) {
         if (CVideoDlg* list = m_pLessons->GetLessonList()) list->BuildPage(list->m_nChapter);
         m_pLessons->OpenLessonList();
