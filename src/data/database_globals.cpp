@@ -51,6 +51,7 @@ Reports Globals::ReadReports(bool read) {
         g_bReadLockTold = false;
         return {};
     }
+    const char* cause = kReadCauseOther;
     switch (g_pConnection->LastFault()) {
         case plat::DbFault::Locked:
             if (std::exchange(g_bReadLockTold, true)) return {};
@@ -58,15 +59,15 @@ Reports Globals::ReadReports(bool read) {
         case plat::DbFault::Damaged:
             return {};
         case plat::DbFault::NoSpace:
-            return {plat::Format(kRecordsReadFailedFormat, kReadCauseDisk,
-                                 g_pConnection->LastError().c_str())};
+            cause = kReadCauseDisk;
+            break;
         case plat::DbFault::ReadOnly:
-            return {plat::Format(kRecordsReadFailedFormat, kReadCauseReadOnly,
-                                 g_pConnection->LastError().c_str())};
+            cause = kReadCauseReadOnly;
+            break;
         default:
-            return {plat::Format(kRecordsReadFailedFormat, kReadCauseOther,
-                                 g_pConnection->LastError().c_str())};
+            break;
     }
+    return {plat::Format(kRecordsReadFailedFormat, cause, g_pConnection->LastError().c_str())};
 }
 
 void Globals::RemoveTemplateCopyLeftovers() {
