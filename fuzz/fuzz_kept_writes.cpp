@@ -29,10 +29,13 @@ void Check(std::string_view bytes) {
         if (!decoded.batches.empty()) std::abort();
         return;
     }
-    const kept_writes::Encoded again = kept_writes::Encode(decoded.batches);
+    const kept_writes::Encoded again = kept_writes::Encode(decoded.batches, decoded.token);
     if (again.leftOut != 0) std::abort();
     const kept_writes::Decoded twice = kept_writes::Decode(again.bytes);
-    if (!twice.refusal.empty() || twice.batches.size() != decoded.batches.size()) std::abort();
+    if (!twice.refusal.empty() || twice.batches.size() != decoded.batches.size() ||
+        twice.token != decoded.token) {
+        std::abort();
+    }
 }
 
 }  // namespace

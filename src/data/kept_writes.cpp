@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <random>
 
 #include "data/record_writes.h"
 
@@ -13,8 +14,10 @@ namespace kept_writes {
 
 namespace {
 
-constexpr char kMagic[] = "TKW1";
+constexpr char kMagic[] = "TKW2";
+constexpr char kFirstMagic[] = "TKW1";  // no token
 constexpr std::size_t kMagicBytes = 4;
+constexpr std::size_t kTokenBytes = 4;
 constexpr std::size_t kSumBytes = 8;
 
 enum ValueType : std::uint8_t { kNull = 0, kInteger = 1, kReal = 2, kText = 3, kBytes = 4 };
@@ -107,12 +110,28 @@ std::optional<plat::DbValue> ReadValue(Reader& in) {
 }
 
 Decoded Refused(std::string why) {
-    return {{}, std::move(why)};
+    return {{}, 0, std::move(why)};
 }
 
 }  // namespace
 
-Encoded Encode(std::span<const Batch> batches) {
+std::uint32_t NewToken() {
+    std::random_device entropy;
+    std::uniform_int_distribution<std::uint32_t> pick(1, kLastToken);
+    return pick(entropy);
+}
+
+std::int32_t MarkOf(std::uint32_t token, std::size_t stored) {
+    return static_cast<std::int32_t>(token + static_cast<std::uint32_t>(stored));
+}
+
+std::size_t StoredOf(std::uint32_t token, std::size_t count, std::int32_t fileMark) {
+    if (token == 0) return 0;
+    const std::uint32_t stored = static_cast<std::uint32_t>(fileMark) - token;
+    return stored >= 1 && stored <= count ? stored : 0;
+}
+
+Encoded Encode(std::span<const Batch> batches, std::uint32_t token) {
     Encoded encoded;
     std::string body;
     std::uint32_t count = 0;
@@ -138,6 +157,7 @@ Encoded Encode(std::span<const Batch> batches) {
         ++count;
     }
     encoded.bytes.assign(kMagic, kMagicBytes);
+    PutLe(encoded.bytes, token, kTokenBytes);
     PutLe(encoded.bytes, count, 4);
     encoded.bytes += body;
     PutLe(encoded.bytes, Fnv1a(encoded.bytes), 8);
@@ -145,8 +165,10 @@ Encoded Encode(std::span<const Batch> batches) {
 }
 
 Decoded Decode(std::string_view bytes) {
+    const std::string_view magic = bytes.substr(0, kMagicBytes);
+    const bool tokened = magic == std::string_view(kMagic, kMagicBytes);
     if (bytes.size() < kMagicBytes + 4 + kSumBytes ||
-        bytes.substr(0, kMagicBytes) != std::string_view(kMagic, kMagicBytes)) {
+        (!tokened && magic != std::string_view(kFirstMagic, kMagicBytes))) {
         return Refused("not a file of kept writes");
     }
     const std::string_view body = bytes.substr(0, bytes.size() - kSumBytes);
@@ -154,8 +176,13 @@ Decoded Decode(std::string_view bytes) {
     if (sum.Le(kSumBytes) != Fnv1a(body)) return Refused("the file is damaged (sum differs)");
 
     Reader in(body.substr(kMagicBytes));
-    const auto batchCount = in.Le(4);
     Decoded decoded;
+    if (tokened) {
+        const auto token = in.Le(kTokenBytes);
+        if (!token) return Refused("the file's length does not match");
+        decoded.token = static_cast<std::uint32_t>(*token);
+    }
+    const auto batchCount = in.Le(4);
     for (std::uint64_t b = 0; batchCount && b < *batchCount; ++b) {
         const auto writeCount = in.Le(4);
         // Every write takes at least four bytes: a count beyond what is left

@@ -4,9 +4,9 @@
 // .test.st and .video.st of the skin folder (GBK, one CR LF line per record).
 
 #include <cstdint>
-#include <memory>
+#include <functional>
+#include <optional>
 #include <set>
-#include <span>
 #include <utility>
 
 #include "data/globals.h"
@@ -210,14 +210,6 @@ void WriteVideoStatusFile(const char* name) {
     });
 }
 
-// The file of writes kept holds `batches` (none: there is no file). Written
-// beside the old one and renamed over it: a full disk leaves the last whole
-// file, never an empty or partial one.
-bool KeepBatches(const std::string& path, std::span<const kept_writes::Batch> batches) {
-    if (batches.empty()) return plat::DeleteFile(path) || !plat::FileExists(path);
-    return plat::WriteFileBytes(path, kept_writes::Encode(batches).bytes);
-}
-
 void SetRoomAside() {
     const std::string path = Globals::SkinPath(RECORDS_RESERVE_FILE);
     if (plat::FileSize(path) == static_cast<std::int64_t>(kReserveBytes)) return;
@@ -239,9 +231,12 @@ bool GiveUpRoomSetAside() {
     return plat::FileExists(path) && plat::DeleteFile(path);
 }
 
+// The file of writes kept holds `batches` (none: there is no file). Written
+// beside the old one and renamed over it: a full disk leaves the last whole
+// file, never an empty or partial one.
 bool WriteKeptWrites(const std::string& path, const std::vector<kept_writes::Batch>& batches) {
-    if (batches.empty()) return KeepBatches(path, {});
-    const kept_writes::Encoded encoded = kept_writes::Encode(batches);
+    if (batches.empty()) return plat::DeleteFile(path) || !plat::FileExists(path);
+    const kept_writes::Encoded encoded = kept_writes::Encode(batches, kept_writes::NewToken());
     if (encoded.leftOut > 0) {
         // A statement the table does not know: a program fault, logged.
         Globals::AppendLog(plat::Format("%d batches of unknown writes not kept", encoded.leftOut));
@@ -511,7 +506,7 @@ bool Globals::FinishStudyRecords(int waitMs, const std::function<bool()>& askAga
     for (;;) {
         // Everything queued is stored, what an earlier end kept included.
         if (g_pConnection->FinishWrites(waitMs)) {
-            KeepBatches(kept, {});
+            WriteKeptWrites(kept, {});
             return true;
         }
         // Taken out of the queue first, so that none is stored while the file
@@ -547,15 +542,24 @@ Reports Globals::TakeInKeptWrites() {
         if (!plat::MoveFile(path, aside)) plat::DeleteFile(path);
         return {kKeptRecordsDamagedText};
     }
-    // Each batch, once stored, leaves the file what is still to store: a
-    // start that ends before the rest is stored finds only the rest.
-    auto batches = std::make_shared<const std::vector<kept_writes::Batch>>(std::move(kept.batches));
-    for (std::size_t i = 0; i < batches->size(); ++i) {
-        g_pConnection->WriteSoon((*batches)[i], [batches, i, path] {
-            const std::span<const kept_writes::Batch> rest(batches->begin() + i + 1,
-                                                           batches->end());
-            if (!KeepBatches(path, rest)) plat::DeleteFile(path);
-        });
+    // Each batch marks the records, in its own transaction, as far as the
+    // file is stored: a start after an end at any moment, even between the
+    // last commit and the file's removal, stores only what is not stored yet.
+    // A file of the first layout has no token and is stored whole.
+    const std::size_t count = kept.batches.size();
+    const std::optional<std::int32_t> mark = g_pConnection->FileMark();
+    if (!mark) AppendLog("records kept: the records' mark could not be read");
+    const std::size_t stored = kept_writes::StoredOf(kept.token, count, mark.value_or(0));
+    if (stored == count) {
+        plat::DeleteFile(path);
+        return {};
+    }
+    for (std::size_t i = stored; i < count; ++i) {
+        std::function<void()> onStored;
+        if (i + 1 == count) onStored = [path] { plat::DeleteFile(path); };
+        std::optional<std::int32_t> fileMark;
+        if (kept.token != 0) fileMark = kept_writes::MarkOf(kept.token, i + 1);
+        g_pConnection->WriteSoon(std::move(kept.batches[i]), std::move(onStored), fileMark);
     }
     return {};
 }

@@ -248,6 +248,7 @@ struct Database::Impl {
     struct Queued {
         std::vector<DbWrite> writes;
         std::function<void()> onStored;
+        std::optional<std::int32_t> fileMark;
     };
     std::deque<Queued> queue;
     bool writing = false;
@@ -322,10 +323,11 @@ Database::~Database() {
     if (m_impl->writer.joinable()) m_impl->writer.join();
 }
 
-void Database::WriteSoon(std::vector<DbWrite> writes, std::function<void()> onStored) {
+void Database::WriteSoon(std::vector<DbWrite> writes, std::function<void()> onStored,
+                         std::optional<std::int32_t> fileMark) {
     {
         std::lock_guard<std::mutex> q(m_impl->queueLock);
-        m_impl->queue.push_back({std::move(writes), std::move(onStored)});
+        m_impl->queue.push_back({std::move(writes), std::move(onStored), fileMark});
         if (!m_impl->writer.joinable()) m_impl->writer = std::thread([this] { RunWriter(); });
     }
     m_impl->queueChanged.notify_all();
@@ -398,10 +400,11 @@ void Database::RunWriter() {
         impl.retryNow = false;
         // A copy: a batch that cannot be stored now stays at the front.
         const std::vector<DbWrite> batch = impl.queue.front().writes;
+        const std::optional<std::int32_t> fileMark = impl.queue.front().fileMark;
         const std::uint64_t dropped = impl.dropped;
         impl.writing = true;
         q.unlock();
-        const BatchResult result = StoreBatch(batch);
+        const BatchResult result = StoreBatch(batch, fileMark);
         q.lock();
         std::function<void()> onStored;
         const bool keep = result == BatchResult::Locked || result == BatchResult::NoSpace;
@@ -479,7 +482,8 @@ Database::BatchResult Database::ClassifyFailure(int code) {
     }
 }
 
-Database::BatchResult Database::StoreBatch(const std::vector<DbWrite>& batch) {
+Database::BatchResult Database::StoreBatch(const std::vector<DbWrite>& batch,
+                                           std::optional<std::int32_t> fileMark) {
     Held held(*m_impl);
     sqlite3* db = m_impl->db;
     if (!db) return BatchResult::Failed;
@@ -495,6 +499,11 @@ Database::BatchResult Database::StoreBatch(const std::vector<DbWrite>& batch) {
                 result = ClassifyFailure(sqlite3_errcode(db));
                 break;
             }
+        }
+        // The pragma takes no parameter; the mark is a number of ours.
+        if (result == BatchResult::Stored && fileMark &&
+            !ExecuteScript("PRAGMA user_version = " + std::to_string(*fileMark))) {
+            result = ClassifyFailure(sqlite3_errcode(db));
         }
         if (result == BatchResult::Stored && !ExecuteScript("COMMIT")) {
             result = ClassifyFailure(sqlite3_errcode(db));
@@ -597,8 +606,9 @@ bool Database::Open(std::string_view path, OpenMode mode) {
     if (rc != SQLITE_OK) {
         m_impl->NoteDamage(rc, false);
         if (m_impl->damaged) rc = SQLITE_CORRUPT;
-        SetError(db != nullptr && sqlite3_errcode(db) == rc ? sqlite3_errmsg(db) : sqlite3_errstr(rc),
-                 rc);
+        SetError(
+            db != nullptr && sqlite3_errcode(db) == rc ? sqlite3_errmsg(db) : sqlite3_errstr(rc),
+            rc);
         sqlite3_close(db);
         return false;
     }
@@ -769,6 +779,14 @@ std::optional<DbRows> Database::QueryValues(std::string_view sql, std::span<cons
     }
 }
 
+std::optional<std::int32_t> Database::FileMark() {
+    const std::optional<DbRows> rows = Query("PRAGMA user_version");
+    if (!rows || rows->size() != 1) return std::nullopt;
+    const std::optional<std::int64_t> mark = (*rows)[0].values.at(0).AsInt64();
+    if (!mark) return std::nullopt;
+    return static_cast<std::int32_t>(*mark);
+}
+
 // --- statements -------------------------------------------------------------------
 
 Statement::~Statement() {
@@ -852,7 +870,8 @@ bool Statement::Bind(int index, const DbValue& value) {
 bool Statement::BindAll(std::span<const DbValue> values) {
     if (!m_stmt) return false;
     if (static_cast<int>(values.size()) != sqlite3_bind_parameter_count(m_stmt->stmt)) {
-        if (m_db) m_db->SetError("the statement has a different number of parameters", SQLITE_RANGE);
+        if (m_db)
+            m_db->SetError("the statement has a different number of parameters", SQLITE_RANGE);
         return false;
     }
     for (std::size_t i = 0; i < values.size(); ++i) {

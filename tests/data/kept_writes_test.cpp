@@ -55,10 +55,11 @@ TEST(KeptWrites, EveryValueTypeComesBackInItsBatchAndOrder) {
         {plat::MakeWrite(record_writes::kInsertLocalVersion, plat::DbBlob{std::string("\0\xff", 2)},
                          "", "")},
     };
-    const kept_writes::Encoded encoded = kept_writes::Encode(batches);
+    const kept_writes::Encoded encoded = kept_writes::Encode(batches, kept_writes::kLastToken);
     EXPECT_EQ(encoded.leftOut, 0);
     const kept_writes::Decoded decoded = kept_writes::Decode(encoded.bytes);
     ASSERT_EQ(decoded.refusal, "");
+    EXPECT_EQ(decoded.token, kept_writes::kLastToken);
     ASSERT_EQ(decoded.batches.size(), 3u);
     for (std::size_t b = 0; b < batches.size(); ++b) {
         ASSERT_EQ(decoded.batches[b].size(), batches[b].size()) << b;
@@ -80,13 +81,48 @@ TEST(KeptWrites, ABatchWithAnUnknownStatementIsLeftOutWhole) {
         {plat::MakeWrite(record_writes::kDeleteMarker), plat::MakeWrite("DELETE FROM tb_op_test")},
         {plat::MakeWrite(record_writes::kDeleteStVideo, "a.avi")},
     };
-    const kept_writes::Encoded encoded = kept_writes::Encode(batches);
+    const kept_writes::Encoded encoded = kept_writes::Encode(batches, 7);
     EXPECT_EQ(encoded.leftOut, 1);
     EXPECT_EQ(encoded.bytes.find("DELETE"), std::string::npos);
     const kept_writes::Decoded decoded = kept_writes::Decode(encoded.bytes);
     ASSERT_EQ(decoded.batches.size(), 1u);
     EXPECT_EQ(decoded.batches[0][0].sql, record_writes::kDeleteStVideo);
 }
+
+// A file an earlier program wrote, before files carried a token: read whole,
+// with none, so that no mark the records carry is taken for its own.
+TEST(KeptWrites, AFileOfTheFirstLayoutIsReadWithoutAToken) {
+    const kept_writes::Decoded decoded = kept_writes::Decode(Summed(OneMarkerDelete()));
+    ASSERT_EQ(decoded.refusal, "");
+    EXPECT_EQ(decoded.token, 0u);
+    ASSERT_EQ(decoded.batches.size(), 1u);
+    EXPECT_EQ(decoded.batches[0][0].sql, record_writes::kDeleteMarker);
+}
+
+// How many of a file's batches the records' mark says are stored: only a
+// mark of this file's own batches counts, at the top of the token range too.
+struct MarkCase {
+    const char* name;
+    std::uint32_t token;
+    std::int32_t fileMark;
+    std::size_t stored;
+};
+
+class KeptWritesMarks : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(KeptWritesMarks, TellHowManyBatchesAreStored) {
+    EXPECT_EQ(kept_writes::StoredOf(GetParam().token, 3, GetParam().fileMark), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, KeptWritesMarks,
+    testing::Values(MarkCase{"NothingMarked", 1000, 0, 0}, MarkCase{"FirstBatch", 1000, 1001, 1},
+                    MarkCase{"LastBatch", 1000, 1003, 3}, MarkCase{"BeyondTheLast", 1000, 1004, 0},
+                    MarkCase{"AnEarlierFilesMark", 1000, 999, 0},
+                    MarkCase{"LastBatchOfTheHighestToken", kept_writes::kLastToken,
+                             kept_writes::MarkOf(kept_writes::kLastToken, 3), 3},
+                    MarkCase{"NoToken", 0, 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct DamagedCase {
     const char* name;
@@ -132,6 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Summed(std::string("TKW1") + Le(3, 4) + Le(1, 4) + Le(14, 2) + Le(0, 2)),
                     "a batch is cut short"},
         DamagedCase{"BytesAfterTheLastBatch", Summed(OneMarkerDelete() + "x"),
+                    "the file's length does not match"},
+        DamagedCase{"ATokenAndNoBatchCount", Summed(std::string("TKW2") + Le(5, 4)),
                     "the file's length does not match"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -151,7 +189,7 @@ TEST_F(KeptWritesOnTheSchema, EveryKindRunsWithItsValuesAndAValueNeverRunsAsASta
         for (int i = 0; i < kind.values; ++i) write.values.emplace_back(statement);
         batches[0].push_back(std::move(write));
     }
-    const kept_writes::Decoded decoded = kept_writes::Decode(kept_writes::Encode(batches).bytes);
+    const kept_writes::Decoded decoded = kept_writes::Decode(kept_writes::Encode(batches, 7).bytes);
     ASSERT_EQ(decoded.refusal, "");
     ASSERT_EQ(decoded.batches.size(), 1u);
     for (const plat::DbWrite& write : decoded.batches[0]) {

@@ -318,6 +318,59 @@ TEST_P(StudyStateEndUnderLock, KeepsEveryWriteForTheNextStartToStoreOnce) {
     EXPECT_EQ(Counts(), kSessionStored);
 }
 
+// An end can come just after a start stored the last of what an earlier end
+// kept, before that file went: the start after it stores none of it again.
+TEST_F(StudyStateEndTest, WritesKeptAreStoredOnceWhenAnEndCameBeforeTheirFileWent) {
+    plat::Database other;
+    ASSERT_NO_FATAL_FAILURE(EndASessionBehind(other, "BEGIN IMMEDIATE"));
+    ASSERT_TRUE(other.ExecuteScript("COMMIT"));
+    const std::optional<std::string> keptFile = ReadFile("pf_blue/.records.kept");
+    ASSERT_TRUE(keptFile);
+    NextStart();
+    ASSERT_EQ(Counts(), kSessionStored);
+
+    Globals::CloseConnection();
+    WriteFile("pf_blue/.records.kept", *keptFile);
+    NextStart();
+    EXPECT_EQ(Counts(), kSessionStored);
+    EXPECT_FALSE(Exists("pf_blue/.records.kept"));
+}
+
+// An end after the first of a file's batches was stored, the rest still
+// waiting: the next start stores the rest, and the first not again. (The
+// start that stored the first is made here from a file holding only it,
+// under the same token.)
+TEST_F(StudyStateEndTest, AnEndBetweenTheBatchesOfWritesKeptLeavesTheRestToStoreOnce) {
+    StartWithDatabase();
+    const auto login = [](const char* session) {
+        return kept_writes::Batch{plat::MakeWrite(record_writes::kInsertOpLogin, session, 1,
+                                                  "default", "2026-03-01 08:00:00",
+                                                  "2026-03-01 09:00:00")};
+    };
+    const std::uint32_t token = 4242;
+    const auto logins = [this] {
+        std::vector<std::string> out;
+        for (const auto& row : Rows("SELECT f_sessionid FROM tb_op_login ORDER BY f_sessionid")) {
+            out.push_back(row.values[0].AsText().value_or("NULL"));
+        }
+        return out;
+    };
+    WriteFile("pf_blue/.records.kept",
+              kept_writes::Encode(std::vector<kept_writes::Batch>{login("vrx-1")}, token).bytes);
+    Globals::CloseConnection();
+    NextStart();
+    ASSERT_EQ(logins(), std::vector<std::string>{"vrx-1"});
+
+    Globals::CloseConnection();
+    WriteFile(
+        "pf_blue/.records.kept",
+        kept_writes::Encode(std::vector<kept_writes::Batch>{login("vrx-1"), login("vrx-2")}, token)
+            .bytes);
+    NextStart();
+    EXPECT_EQ(logins(), (std::vector<std::string>{"vrx-1", "vrx-2"}));
+    EXPECT_FALSE(Exists("pf_blue/.records.kept"));
+}
+
 // The next start finds the lock still held: what the earlier end kept waits
 // again, and the state read meanwhile counts it, so the learner sees the
 // earlier progress and no record is inserted a second time.
@@ -704,7 +757,7 @@ TEST_P(StudyStateEndOnFullDisk, KeepsTheLastWholeFileAndAsksTheLearner) {
     const std::vector<kept_writes::Batch> earlier = {
         {plat::MakeWrite(record_writes::kInsertOpLogin, "vrx20260301-080000", 1, "default",
                          "2026-03-01 08:00:00", "2026-03-01 09:00:00")}};
-    const std::string earlierFile = kept_writes::Encode(earlier).bytes;
+    const std::string earlierFile = kept_writes::Encode(earlier, 77).bytes;
     WriteFile("pf_blue/.records.kept", earlierFile);
     plat::SimulateFullDisk(true);
     Append(m_reports, Globals::TakeInKeptWrites());
@@ -835,7 +888,7 @@ TEST_F(StudyStateEndTest, ADamagedFileOfWritesKeptIsSetAsideAndTold) {
     const std::vector<kept_writes::Batch> kept = {
         {plat::MakeWrite(record_writes::kInsertOpLogin, "vrx", 1, "default", "2026-03-01 08:00:00",
                          "2026-03-01 09:00:00")}};
-    std::string damaged = kept_writes::Encode(kept).bytes;
+    std::string damaged = kept_writes::Encode(kept, 77).bytes;
     damaged[10] ^= 1;
     WriteFile("pf_blue/.records.kept", damaged);
     Globals::CloseConnection();

@@ -377,6 +377,27 @@ TEST_F(DatabaseTest, QueuedWritesReturnAtOnceAndTheNextReaderFindsThem) {
     EXPECT_EQ(Texts(db, "select count(*) from t"), std::vector<std::string>{"4"});
 }
 
+// A batch's file mark is part of its transaction: in the file once the batch
+// is, and not when the batch fails and nothing of it is stored.
+TEST_F(DatabaseTest, ABatchsFileMarkIsStoredWithTheBatchAndOnlyWithIt) {
+    Database db;
+    ASSERT_TRUE(db.Open(Path("marked.mdb"), Database::OpenMode::Create));
+    ASSERT_TRUE(db.Execute("create table t (v not null)"));
+    EXPECT_EQ(db.FileMark(), 0);
+
+    db.WriteSoon({plat::MakeWrite("insert into t (v) values (?)", "one")}, {}, -7);
+    ASSERT_TRUE(db.FinishWrites());
+    db.WriteSoon({plat::MakeWrite("insert into t (v) values (?)", "two"),
+                  plat::MakeWrite("insert into t (v) values (?)", plat::DbValue())},
+                 {}, 8);
+    ASSERT_TRUE(db.FinishWrites());
+
+    Database other;
+    ASSERT_TRUE(other.Open(Path("marked.mdb")));
+    EXPECT_EQ(other.FileMark(), -7);
+    EXPECT_EQ(Texts(other, "select v from t"), std::vector<std::string>{"one"});
+}
+
 TEST_F(DatabaseTest, QueuedWritesAreStoredBeforeTheConnectionGoes) {
     {
         Database db;

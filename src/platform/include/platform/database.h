@@ -311,8 +311,16 @@ public:
     //
     // `onStored` (when given) runs on the writer thread once the batch is
     // stored, never when it is dropped or taken back; like the listener of
-    // OnWriteHold it must not use this connection.
-    void WriteSoon(std::vector<DbWrite> writes, std::function<void()> onStored = {});
+    // OnWriteHold it must not use this connection. `fileMark` (when given)
+    // becomes the file's mark in the batch's own transaction: whoever opens
+    // the file later can tell from FileMark whether the batch was stored,
+    // even when the process ended right after the commit.
+    void WriteSoon(std::vector<DbWrite> writes, std::function<void()> onStored = {},
+                   std::optional<std::int32_t> fileMark = std::nullopt);
+    // The number the file keeps for its user (SQLite's user version): 0 in a
+    // new file, what the last stored batch with a mark set. nullopt when it
+    // cannot be read.
+    std::optional<std::int32_t> FileMark();
     // Waits up to `waitMs` until the writes queued with WriteSoon are stored,
     // trying a kept batch again at once: for a reader on another connection
     // to the same file, and for an end that must not wait for ever. False
@@ -327,8 +335,8 @@ public:
     // Takes every batch not stored yet out of the queue, in order, after a
     // try in progress ends (a try gives up within kWriterLockWaitMs), so that
     // none of them can be stored behind the caller's back: for an end that
-    // keeps them elsewhere. Their onStored never runs. Queued again with
-    // WriteSoon they wait as before.
+    // keeps them elsewhere. Their onStored never runs and their marks are
+    // never set. Queued again with WriteSoon they wait as before.
     std::vector<std::vector<DbWrite>> TakeWaitingWrites();
     // Called on the writer thread when queued writes start to be kept, when
     // the reason changes, and when all of them have been stored after that;
@@ -347,7 +355,7 @@ private:
     void RunWriter();
     // Runs one queued batch as one transaction.
     enum class BatchResult { Stored, Locked, NoSpace, Failed };
-    BatchResult StoreBatch(const std::vector<DbWrite>& batch);
+    BatchResult StoreBatch(const std::vector<DbWrite>& batch, std::optional<std::int32_t> fileMark);
     // Whether a failure's result code passes: another connection's lock
     // ends, and space on a full disk comes back.
     static BatchResult ClassifyFailure(int code);
