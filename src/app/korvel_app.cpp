@@ -188,6 +188,9 @@ int CKorvelApp::ExitInstance() {
 }
 
 void CKorvelApp::OnWindowSystemLost() {
+    // The main window never gets its close: what it writes then is written
+    // here, from what it holds.
+    if (auto* dlg = dynamic_cast<CKorvelDlg*>(m_pMainWnd)) dlg->WriteBackSettings();
     Globals::DropUntakenKM();
     SaveStudyState();
     DeleteInstanceMarker();

@@ -563,12 +563,16 @@ void CKorvelDlg::OnSysCommand(UINT nID, LPARAM lParam) {
     DefWindowProc(WM_SYSCOMMAND, nID, lParam);
 }
 
-void CKorvelDlg::OnClose() {
+void CKorvelDlg::WriteBackSettings() {
     m_practice.WriteBack(m_settingValues);
     m_exam.WriteBack(m_settingValues);
     for (const pages::SettingRow& row : pages::SettingsTable()) {
         if (row.writtenBack) pages::WriteSetting(row.setting, m_settingValues[row.setting]);
     }
+}
+
+void CKorvelDlg::OnClose() {
+    WriteBackSettings();
     CDHtmlDialog::OnClose();
 }
 

@@ -23,6 +23,11 @@ constexpr int kExitTimeoutMs = 30000;
 
 using Table = std::vector<std::vector<std::string>>;
 
+// cfg.ini with only [Home] once the main window's settings are written back.
+constexpr char kSettingsWrittenBack[] =
+    "[Home]\r\nCustomerID=0\r\n[ExerPlay]\r\nAutoNext=0\r\nAutoHelp=0\r\n[Test]\r\n"
+    "NeedLogin=0\r\nShowHelp=0\r\n";
+
 // A program's path on the search path; "" when there is none.
 std::string OnPath(const std::string& name) {
     std::stringstream folders(std::getenv("PATH") ? std::getenv("PATH") : "");
@@ -48,9 +53,7 @@ TEST_F(ShellTest, ATerminationSignalClosesTheProgramAsItsQuitButtonDoes) {
     program.Signal(SIGTERM);
     EXPECT_EQ(program.Wait(kExitTimeoutMs), 0);
     // The main window's close wrote its settings back ...
-    EXPECT_EQ(ReadFile("cfg.ini"),
-              "[Home]\r\nCustomerID=0\r\n[ExerPlay]\r\nAutoNext=0\r\nAutoHelp=0\r\n[Test]\r\n"
-              "NeedLogin=0\r\nShowHelp=0\r\n");
+    EXPECT_EQ(ReadFile("cfg.ini"), kSettingsWrittenBack);
     // ... and the exit saved the study state, recorded the run and took the
     // marker away.
     EXPECT_EQ(Rows("SELECT f_id, f_status FROM tb_st_tm ORDER BY f_id"),
@@ -62,7 +65,8 @@ TEST_F(ShellTest, ATerminationSignalClosesTheProgramAsItsQuitButtonDoes) {
 
 // The display the program shows on ends under it, as when a desktop session
 // ends before it asks its programs to close: the toolkit ends the process at
-// once, but the study state, the run and the marker's removal are stored.
+// once, but the settings, the study state, the run and the marker's removal
+// are stored.
 TEST_F(ShellTest, TheEndOfItsDisplayStoresWhatAnEndStores) {
     WriteFile("cfg.ini", "[Home]\r\nCustomerID=0\r\n");
     std::filesystem::copy_file(TESSALY_PROGRAM, m_dir / "tessaly");
@@ -80,6 +84,7 @@ TEST_F(ShellTest, TheEndOfItsDisplayStoresWhatAnEndStores) {
 
     server.Signal(SIGTERM);
     EXPECT_EQ(program.Wait(kExitTimeoutMs), 1);
+    EXPECT_EQ(ReadFile("cfg.ini"), kSettingsWrittenBack);
     EXPECT_EQ(Rows("SELECT f_id, f_status FROM tb_st_tm ORDER BY f_id"),
               (Table{{"1001", "0"}, {"1002", "0"}}));
     EXPECT_EQ(Rows("SELECT f_kmid, f_userid, f_jifen FROM tb_op_login"),

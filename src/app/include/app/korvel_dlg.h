@@ -108,6 +108,9 @@ public:
 
     // Writes the home page and shows it.
     void Refresh();
+    // Writes the settings the learner may have changed back to cfg.ini: at
+    // the window's close, and at an end that comes without one.
+    void WriteBackSettings();
 
     // The toolbar's buttons, each the feature's own.
     void OnButtonUpdate() { m_update.OnButtonUpdate(); }
