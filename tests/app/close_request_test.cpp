@@ -38,7 +38,22 @@ std::string OnPath(const std::string& name) {
     return "";
 }
 
-TEST_F(ShellTest, ATerminationSignalClosesTheProgramAsItsQuitButtonDoes) {
+class ProgramEndTest : public ShellTest {
+protected:
+    // What the program stores at its end, however it comes: the main
+    // window's settings written back, the study state saved, the run
+    // recorded and the marker taken away.
+    void ExpectWhatAnEndStores() {
+        EXPECT_EQ(ReadFile("cfg.ini"), kSettingsWrittenBack);
+        EXPECT_EQ(Rows("SELECT f_id, f_status FROM tb_st_tm ORDER BY f_id"),
+                  (Table{{"1001", "0"}, {"1002", "0"}}));
+        EXPECT_EQ(Rows("SELECT f_kmid, f_userid, f_jifen FROM tb_op_login"),
+                  (Table{{"1", "default", "1"}}));
+        EXPECT_TRUE(Rows("SELECT * FROM tb_rawdata").empty());
+    }
+};
+
+TEST_F(ProgramEndTest, ATerminationSignalClosesTheProgramAsItsQuitButtonDoes) {
     WriteFile("cfg.ini", "[Home]\r\nCustomerID=0\r\n");
     // The program takes its folder from its own executable's path.
     std::filesystem::copy_file(TESSALY_PROGRAM, m_dir / "tessaly");
@@ -52,22 +67,14 @@ TEST_F(ShellTest, ATerminationSignalClosesTheProgramAsItsQuitButtonDoes) {
 
     program.Signal(SIGTERM);
     EXPECT_EQ(program.Wait(kExitTimeoutMs), 0);
-    // The main window's close wrote its settings back ...
-    EXPECT_EQ(ReadFile("cfg.ini"), kSettingsWrittenBack);
-    // ... and the exit saved the study state, recorded the run and took the
-    // marker away.
-    EXPECT_EQ(Rows("SELECT f_id, f_status FROM tb_st_tm ORDER BY f_id"),
-              (Table{{"1001", "0"}, {"1002", "0"}}));
-    EXPECT_EQ(Rows("SELECT f_kmid, f_userid, f_jifen FROM tb_op_login"),
-              (Table{{"1", "default", "1"}}));
-    EXPECT_TRUE(Rows("SELECT * FROM tb_rawdata").empty());
+    ExpectWhatAnEndStores();
 }
 
 // The display the program shows on ends under it, as when a desktop session
 // ends before it asks its programs to close: the toolkit ends the process at
 // once, but the settings, the study state, the run and the marker's removal
 // are stored.
-TEST_F(ShellTest, TheEndOfItsDisplayStoresWhatAnEndStores) {
+TEST_F(ProgramEndTest, TheEndOfItsDisplayStoresWhatAnEndStores) {
     WriteFile("cfg.ini", "[Home]\r\nCustomerID=0\r\n");
     std::filesystem::copy_file(TESSALY_PROGRAM, m_dir / "tessaly");
     const std::string xvfb = OnPath("Xvfb");
@@ -84,12 +91,7 @@ TEST_F(ShellTest, TheEndOfItsDisplayStoresWhatAnEndStores) {
 
     server.Signal(SIGTERM);
     EXPECT_EQ(program.Wait(kExitTimeoutMs), 1);
-    EXPECT_EQ(ReadFile("cfg.ini"), kSettingsWrittenBack);
-    EXPECT_EQ(Rows("SELECT f_id, f_status FROM tb_st_tm ORDER BY f_id"),
-              (Table{{"1001", "0"}, {"1002", "0"}}));
-    EXPECT_EQ(Rows("SELECT f_kmid, f_userid, f_jifen FROM tb_op_login"),
-              (Table{{"1", "default", "1"}}));
-    EXPECT_TRUE(Rows("SELECT * FROM tb_rawdata").empty());
+    ExpectWhatAnEndStores();
 }
 
 }  // namespace
