@@ -13,8 +13,13 @@ jobs="${TESSALY_JOBS:-$(nproc)}"
 # its end, say) fails the run at `check_nothing_left`, before a machine's
 # disk fills with them.
 run_temp="$(mktemp -d "${TMPDIR:-/tmp}/tessaly-run.XXXXXX")"
-trap 'rm -rf "$run_temp"' EXIT
+# The runtime folder a desktop session gives its programs (mktemp makes it
+# private): without one, the toolkit and the sound client make theirs in the
+# temporary folder, and on a machine with no session (CI) they would stay there.
+run_runtime="$(mktemp -d "${TMPDIR:-/tmp}/tessaly-runtime.XXXXXX")"
+trap 'rm -rf "$run_temp" "$run_runtime"' EXIT
 export TMPDIR="$run_temp"
+export XDG_RUNTIME_DIR="$run_runtime"
 check_nothing_left() {
   local left
   left="$(ls -A "$run_temp")"
