@@ -13,11 +13,11 @@
 // already and stores none of them twice.
 //
 // Layout (integers little-endian): "TKW2", the token (u32), the number of
-// batches (u32); per
-// batch the number of writes (u32); per write its kind (u16) and number of
-// values (u16); per value a type byte (0 NULL, 1 integer as i64, 2 real as
-// the 8 bytes of an IEEE double, 3 text, 4 bytes; text and bytes as a u32
-// length and the bytes); last, an FNV-1a 64-bit sum of everything before it.
+// batches (u32); per batch the number of writes (u32); per write its kind
+// (u16) and number of values (u16); per value a type byte (0 NULL, 1 integer
+// as i64, 2 real as the 8 bytes of an IEEE double, 3 text, 4 bytes; text and
+// bytes as a u32 length and the bytes); last, an FNV-1a 64-bit sum of
+// everything before it.
 // A file of the first layout ("TKW1", no token) is read as having token 0.
 
 #include <cstddef>
