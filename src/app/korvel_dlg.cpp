@@ -33,6 +33,9 @@ constexpr int kButtonGap = 4;
 constexpr WPARAM kAboutCommand = 0x0010;
 // Play mode leaves this much of the caption band above the screen.
 constexpr int kPlayModeCaptionHidden = 42;
+// A question's frames and a lesson's video are this high: play mode keeps
+// them whole on the screen.
+constexpr int kPlayersHeight = 600;
 
 // Where each pane lies in the client area, and the session-log line its
 // creation writes; a content pane is one ShowPane switches (all but the left
@@ -49,7 +52,8 @@ constexpr int kPlayModeCaptionHidden = 42;
 // painted beneath it shows beside and below it. `wholeLow`: the same on the
 // 600-high window only, where the pane shows in play mode alone (the lesson
 // player; on the 688-high window it fits the client area but for its right
-// edge, and the frame shows beside it).
+// edge, and the frame shows beside it), and lies at the client area's top,
+// so that its video's rows all lie on a screen as high as the video.
 struct PanePlace {
     int x, y, cx, cy;
     const char* logLine;
@@ -251,7 +255,9 @@ void CKorvelDlg::AddPane(CWnd* pPane, std::size_t place) {
         page->GetBrowser()->KeepPagesReady(at.kept);
     if (pPane->m_hWnd) {
         CRect place(ClientToWindow(at.x, at.y), CSize(at.cx, at.cy));
-        if (!at.whole && !(at.wholeLow && pages::LowWindow(this))) {
+        if (at.wholeLow && pages::LowWindow(this)) {
+            place = CRect(ClientToWindow(at.x, 0), place.Size());
+        } else if (!at.whole) {
             place = PlaceInClient(CRect(CPoint(at.x, at.y), place.Size()));
         }
         // Each pane lies above the ones made before it.
@@ -366,12 +372,18 @@ void CKorvelDlg::EnterPlayMode() {
     m_rcWindow = GetWindowRect();
     Navigate(plat::Format("%s\\%s\\TestPlay.htm", g_strAppDir.c_str(), g_strSkinFolder.c_str()));
     ShowWindow(SW_HIDE);
-    // The client area covers the screen; a strip of the caption band stays.
+    // The client area covers the screen; a strip of the caption band stays
+    // above it where the screen has room for the strip and the players. On a
+    // screen only as high as they are, the strip would push their lowest rows
+    // (a question's taskbar, the foot of a lesson's video) below its edge: the
+    // whole band goes above the screen there.
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    SetWindowPos(&wndTop, -kFrameWidth, -kFrameWidth - kPlayModeCaptionHidden,
-                 screenWidth + 2 * kFrameWidth,
-                 screenHeight + 2 * kFrameWidth + kPlayModeCaptionHidden, SWP_SHOWWINDOW);
+    const int strip = kCaptionHeight - kPlayModeCaptionHidden;
+    const int hidden =
+        screenHeight < kPlayersHeight + strip ? kCaptionHeight : kPlayModeCaptionHidden;
+    SetWindowPos(&wndTop, -kFrameWidth, -kFrameWidth - hidden, screenWidth + 2 * kFrameWidth,
+                 screenHeight + 2 * kFrameWidth + hidden, SWP_SHOWWINDOW);
 }
 
 void CKorvelDlg::LeavePlayMode() {

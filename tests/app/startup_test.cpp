@@ -21,7 +21,6 @@
 #include "platform/database.h"
 #include "platform/input.h"
 #include "platform/instance.h"
-#include "platform/database.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
 #include "shell_fixture.h"
@@ -170,12 +169,12 @@ TEST_P(UnwritableFolder, IsNamedOnceAndTheProgramEnds) {
     EXPECT_TRUE(Rows("SELECT * FROM tb_op_login").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, UnwritableFolder,
-    ::testing::Values(UnwritableCase{"ProgramFolder", ""}, UnwritableCase{"SkinFolder", "pf_blue"}),
-    [](const ::testing::TestParamInfo<UnwritableCase>& info) {
-        return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Folders, UnwritableFolder,
+                         ::testing::Values(UnwritableCase{"ProgramFolder", ""},
+                                           UnwritableCase{"SkinFolder", "pf_blue"}),
+                         [](const ::testing::TestParamInfo<UnwritableCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Study records damaged inside a valid file: said once; nothing more is
 // written into the file, and the study state goes to the status files as
@@ -259,8 +258,7 @@ TEST_F(RecordsHeldAtStart, ALockThatKeepsReadersOutIsNamedAtOnceAndCancelEndsBef
 class ReleasingBoxes : public plat::RecordingMessageBoxes {
 public:
     std::function<void()> onShow;
-    int Show(CWnd* owner, const std::string& text, const std::string& caption,
-             UINT type) override {
+    int Show(CWnd* owner, const std::string& text, const std::string& caption, UINT type) override {
         const int answer = RecordingMessageBoxes::Show(owner, text, caption, type);
         if (onShow) onShow();
         return answer;
@@ -597,9 +595,24 @@ TEST_F(ShellTest, DraggingTheCaptionMovesTheWindow) {
     EXPECT_EQ(after, before);
 }
 
+struct PlayModeCase {
+    const char* name;
+    CSize screen;
+    CRect played;
+};
+
+void PrintTo(const PlayModeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlayMode : public ShellTest, public ::testing::WithParamInterface<PlayModeCase> {};
+
 // Play mode covers the screen with the client area, a strip of the caption
-// band above it; leaving it puts the window back and shows the home page.
-TEST_F(ShellTest, PlayModeCoversTheScreenAndLeavingItRestoresTheWindow) {
+// band above it where the screen has room for the strip and a question's 600
+// rows (on a screen only 600 high the band lies wholly above it); leaving it
+// puts the window back and shows the home page.
+TEST_P(PlayMode, CoversTheScreenAndLeavingItRestoresTheWindow) {
+    plat::SetScreenSizeOverride(GetParam().screen);
     CRect played;
     CRect restored;
     CRect original;
@@ -613,11 +626,20 @@ TEST_F(ShellTest, PlayModeCoversTheScreenAndLeavingItRestoresTheWindow) {
         dlg.LeavePlayMode();
         restored = dlg.GetWindowRect();
     }));
-    EXPECT_EQ(played, CRect(-4, -46, 1280 + 4, 800 + 4));
+    EXPECT_EQ(played, GetParam().played);
     EXPECT_EQ(playUrl, Globals::SkinPath("TestPlay.htm"));
     EXPECT_EQ(restored, original);
     EXPECT_TRUE(Exists("pf_blue/.home.htm"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PlayMode,
+    ::testing::Values(PlayModeCase{"RoomForTheStrip", {1280, 800}, CRect(-4, -46, 1284, 804)},
+                      PlayModeCase{"JustRoomForTheStrip", {1024, 605}, CRect(-4, -46, 1028, 609)},
+                      PlayModeCase{"AsHighAsAQuestion", {1024, 600}, CRect(-4, -51, 1028, 604)}),
+    [](const ::testing::TestParamInfo<PlayModeCase>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace apptest
