@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -338,6 +340,17 @@ TEST_F(SmallScreenJourneys, EachWindowCarriesItsTitleLiesInsideTheScreenAndKeeps
     ASSERT_TRUE(m_screen.WaitFor([&] { return Main().height > m_screen.ScreenBox().height; }))
         << "no play mode";
     ASSERT_TRUE(WaitForNewPicture(m_screen.ScreenBox(), Shot{}));
+    // The question's frame lies on the screen down to its taskbar's foot,
+    // the frame's lowest 30 rows (all but the 2 of them below the edge that
+    // the player's border takes at the top).
+    const Box taskbar{100, m_screen.ScreenBox().height - 28, 600, 28};
+    const auto taskbarBlue = [](std::uint32_t p) {
+        const int r = static_cast<int>(p >> 16), g = static_cast<int>((p >> 8) & 0xFF),
+                  b = static_cast<int>(p & 0xFF);
+        return std::abs(r - 36) < 16 && std::abs(g - 84) < 16 && std::abs(b - 190) < 20;
+    };
+    EXPECT_TRUE(m_screen.WaitFor([&] { return m_screen.Grab(taskbar).Share(taskbarBlue) > 0.95; }))
+        << "taskbar rows shown: " << m_screen.Grab(taskbar).Share(taskbarBlue);
     const std::optional<TopWindow> box = ClickMainForWindow(kPrevious);
     ASSERT_TRUE(box) << "no message box";
     EXPECT_EQ(box->title, "重要提示");
