@@ -307,6 +307,13 @@ QJsonObject FirstWrites(const BrowserState& st) {
     return st.firstWrites ? st.firstWrites() : QJsonObject();
 }
 
+bool ShownPagesDrawnNow() {
+    return std::none_of(Browsers().begin(), Browsers().end(), [](const BrowserState* b) {
+        return b->loads && (b->loads->Busy() || b->settling || b->covering) && Shown(*b) &&
+               b->box->window()->isVisible();
+    });
+}
+
 bool AnyLoadUnderWay() {
     return std::any_of(Browsers().begin(), Browsers().end(),
                        [](const BrowserState* b) { return b->loads && b->loads->Busy(); });
@@ -412,6 +419,10 @@ void BrowserBox::resizeEvent(QResizeEvent* e) {
 using namespace plat::detail;
 
 namespace plat {
+
+bool ShownPagesDrawn() {
+    return ShownPagesDrawnNow();
+}
 
 bool WaitForBrowser(const std::function<bool()>& done, int timeoutMs) {
     QElapsedTimer clock;

@@ -139,6 +139,8 @@ QJsonObject FirstWrites(const BrowserState& st);
 void ReportLoadSoon(BrowserState& st);
 // A page the learner asked for is loading in some browser.
 bool AnyLoadUnderWay();
+// No browser on the screen is loading, or showing a page not yet drawn.
+bool ShownPagesDrawnNow();
 
 // The pages kept ready (browser_kept_pages.cpp).
 // A page file's bytes before they are written (KeepPageReadyAhead).

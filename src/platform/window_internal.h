@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -19,6 +20,8 @@
 #include "platform/clock.h"
 #include "platform/gdi.h"
 #include "platform/window.h"
+
+struct xcb_connection_t;
 
 class CDC;
 
@@ -278,6 +281,12 @@ QMargins ManagerFrameExtents(QWidget* w);
 QRect InsideScreen(const QRect& frame);
 
 void RaiseTopLevel(HWND hwnd);
+// The program's connection to the X server, null on another platform; an
+// atom of that server by its name.
+xcb_connection_t* Connection();
+std::uint32_t Atom(xcb_connection_t* c, const char* name);
+// The held picture of the screen (screen_hold.h) back above the windows.
+void KeepScreenHeldOnTop();
 void RemoveTopLevel(HWND hwnd);
 // Tells the window system whether to keep a top-level window above the
 // others, as the layer stacks it, and the windows it owns with it.

@@ -62,6 +62,16 @@ std::array<std::uint32_t, 5> MotifHints(DWORD style) {
     return {kMwmHintsFunctions | kMwmHintsDecorations, functions, decorations, 0, 0};
 }
 
+// Window states the style does not give the window.
+Qt::WindowStates Refused(DWORD style) {
+    Qt::WindowStates refused;
+    if (!(style & WS_MINIMIZEBOX)) refused |= Qt::WindowMinimized;
+    if (!(style & WS_MAXIMIZEBOX)) refused |= Qt::WindowMaximized | Qt::WindowFullScreen;
+    return refused;
+}
+
+}  // namespace
+
 xcb_connection_t* Connection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
@@ -74,16 +84,6 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
     std::free(reply);
     return atom;
 }
-
-// Window states the style does not give the window.
-Qt::WindowStates Refused(DWORD style) {
-    Qt::WindowStates refused;
-    if (!(style & WS_MINIMIZEBOX)) refused |= Qt::WindowMinimized;
-    if (!(style & WS_MAXIMIZEBOX)) refused |= Qt::WindowMaximized | Qt::WindowFullScreen;
-    return refused;
-}
-
-}  // namespace
 
 Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool owned) {
     // A window the learner can minimise is a window of its own for the

@@ -42,6 +42,7 @@ void RaiseTopLevel(HWND hwnd) {
     }
     for (HWND h : owned) RaiseTopLevel(h);
     if (impl && impl->TopWidget()) impl->TopWidget()->raise();
+    KeepScreenHeldOnTop();
 }
 
 void RemoveTopLevel(HWND hwnd) { std::erase(State().topLevels, hwnd); }

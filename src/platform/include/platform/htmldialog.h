@@ -59,6 +59,10 @@ void RegisterHtmlResource(UINT id, std::string html);
 // clock says. The program itself never waits for a page.
 bool WaitForBrowser(const std::function<bool()>& done, int timeoutMs = 60000);
 
+// Every browser the learner can see shows its last page drawn: none of
+// them is loading, and each page loaded has drawn and settled.
+bool ShownPagesDrawn();
+
 namespace detail {
 struct BrowserState;
 }
