@@ -16,6 +16,7 @@
 #include "pages/resources.h"
 #include "platform/msgbox.h"
 #include "platform/paintdc.h"
+#include "platform/screen_hold.h"
 #include "platform/start_trace.h"
 #include "platform/text.h"
 
@@ -369,9 +370,14 @@ BOOL CKorvelDlg::PreTranslateMessage(MSG* pMsg) {
 // ---- play mode -----------------------------------------------------------------
 
 void CKorvelDlg::EnterPlayMode() {
+    // The learner sees the screen as it was until the window covers the
+    // screen with its new page drawn, and whatever the step shows with it.
+    // The window stays on the screen while it is placed: taken off it, as
+    // it was hidden to be placed unseen, the desktop showed in its place
+    // until it had painted again.
+    plat::HoldScreenUntil(plat::ShownPagesDrawn);
     m_rcWindow = GetWindowRect();
     Navigate(plat::Format("%s\\%s\\TestPlay.htm", g_strAppDir.c_str(), g_strSkinFolder.c_str()));
-    ShowWindow(SW_HIDE);
     // The client area covers the screen; a strip of the caption band stays
     // above it where the screen has room for the strip and the players. On a
     // screen only as high as they are, the strip would push their lowest rows
@@ -387,6 +393,9 @@ void CKorvelDlg::EnterPlayMode() {
 }
 
 void CKorvelDlg::LeavePlayMode() {
+    // The home page comes back below the page the step shows next (the
+    // result page, a list): the screen keeps its picture until that is drawn.
+    plat::HoldScreenUntil(plat::ShownPagesDrawn);
     Refresh();
     SetWindowPos(&wndNoTopMost, m_rcWindow.left, m_rcWindow.top, m_rcWindow.Width(),
                  m_rcWindow.Height(), SWP_SHOWWINDOW);
