@@ -1,0 +1,268 @@
+// The learner's screen between a click and its answer, read many times a
+// second: a step that enters or leaves play mode or brings up a window never
+// shows the screen black (a window put on the screen before it was painted,
+// or taken off it to be placed anew), nor the home page once the learner has
+// left it (a page the main window shows again before the next one covers it).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "screen_journey.h"
+
+namespace screentest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Spot kPapers{272, 67};
+constexpr Spot kExercises{168, 67};
+constexpr Spot kStartPaper{665, 620};
+constexpr Spot kLogin{324, 347};
+constexpr Spot kFirstQuestion{347, 171};
+// The examination panel's 结束考试, from the panel's client corner.
+constexpr Spot kPanelEnd{33, 142};
+// On a window 600 high the list panes' buttons move up.
+constexpr int kShorter = 83;
+constexpr Spot kStartPracticeLow{845, 624 - kShorter};
+
+// The main window's caption and border above its pages.
+constexpr int kMainCaption = 50;
+// A reading that shows the screen mostly black.
+constexpr double kMostlyBlack = 0.5;
+// A reading shows the home page where this share of the page's pixels lie
+// as the home page showed them.
+constexpr double kHomeShown = 0.25;
+// A step that has held still this long has given its answer.
+constexpr auto kSettled = std::chrono::milliseconds(800);
+constexpr auto kStepLimit = std::chrono::seconds(60);
+
+// The colour most pixels of `shot` have.
+std::uint32_t CommonColour(const Shot& shot) {
+    std::map<std::uint32_t, int> counts;
+    for (std::uint32_t p : shot.pixels) ++counts[p];
+    std::uint32_t common = 0;
+    int most = 0;
+    for (const auto& [colour, n] : counts) {
+        if (n > most) most = n, common = colour;
+    }
+    return common;
+}
+
+// The share of the pixels of the page `home` that the screen reading
+// `screen` shows unchanged with the page's corner at `at`; pixels of the
+// page's most common colour (`common`) count for nothing, as another page
+// may share its background.
+double HomeShare(const Shot& screen, const Shot& home, const Box& at, std::uint32_t common) {
+    long same = 0, counted = 0;
+    for (int y = 0; y < home.height; y += 2) {
+        const int sy = at.y + y;
+        for (int x = 0; x < home.width; x += 2) {
+            const std::uint32_t want = home.pixels[static_cast<std::size_t>(y) * home.width + x];
+            if (want == common) continue;
+            ++counted;
+            const int sx = at.x + x;
+            if (sx < 0 || sy < 0 || sx >= screen.width || sy >= screen.height) continue;
+            if (screen.pixels[static_cast<std::size_t>(sy) * screen.width + sx] == want) ++same;
+        }
+    }
+    return counted ? static_cast<double>(same) / static_cast<double>(counted) : 0;
+}
+
+void WritePicture(const Shot& shot, const fs::path& to) {
+    std::ofstream out(to, std::ios::binary);
+    out << "P6\n" << shot.width << " " << shot.height << "\n255\n";
+    for (std::uint32_t p : shot.pixels) {
+        const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8),
+                             static_cast<char>(p)};
+        out.write(rgb, 3);
+    }
+}
+
+class StepsOnScreen : public ScreenJourney {
+protected:
+    // The home page as the learner first sees it.
+    void StartAtHome() {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        // The page, below the caption every page of the main window shares,
+        // once it shows more than its background.
+        ASSERT_TRUE(WaitUntil([&] {
+            m_homeBox = Main();
+            m_homeBox.y += kMainCaption;
+            m_homeBox.height -= kMainCaption;
+            m_home = m_screen.Grab(m_homeBox);
+            m_homeCommon = CommonColour(m_home);
+            return m_home.Share([&](std::uint32_t p) { return p == m_homeCommon; }) < 0.9;
+        })) << "no home page";
+        if (const char* keep = std::getenv("TESSALY_SCREEN_READINGS")) {
+            WritePicture(m_home, fs::path(keep) / "home.ppm");
+        }
+    }
+
+    struct Watched {
+        int readings = 0;
+        int black = 0;
+        int home = 0;
+        std::string first;  // the first wrong reading, told
+    };
+
+    // Reads the whole screen as often as it can from now until `done` holds
+    // and the screen has held still for a while, and counts the readings
+    // that show it mostly black or show the home page. With
+    // TESSALY_SCREEN_READINGS set to a folder, every reading that differs
+    // from the one before is written there, to be looked at.
+    Watched WatchStep(const std::string& step, const std::function<bool()>& done) {
+        Watched watched;
+        const Box screen = m_screen.ScreenBox();
+        const char* keep = std::getenv("TESSALY_SCREEN_READINGS");
+        const auto start = std::chrono::steady_clock::now();
+        auto stillSince = start;
+        bool doneSeen = false;
+        Shot last;
+        while (std::chrono::steady_clock::now() - start < kStepLimit) {
+            Shot now = m_screen.Grab(screen);
+            const auto at = std::chrono::steady_clock::now();
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(at - start).count();
+            ++watched.readings;
+            if (now == last) {
+                doneSeen = doneSeen || done();
+                if (doneSeen && at - stillSince >= kSettled) break;
+                continue;
+            }
+            const double black = now.BlackShare();
+            // The home page where it was, or where the main window is now.
+            Box main = Main();
+            main.y += kMainCaption;
+            const double home = std::max(HomeShare(now, m_home, m_homeBox, m_homeCommon),
+                                         HomeShare(now, m_home, main, m_homeCommon));
+            std::string wrong;
+            if (black > kMostlyBlack) {
+                ++watched.black;
+                wrong = "black " + std::to_string(black);
+            }
+            if (home > kHomeShown) {
+                ++watched.home;
+                wrong +=
+                    (wrong.empty() ? "" : ", ") + std::string("home page ") + std::to_string(home);
+            }
+            if (!wrong.empty() && watched.first.empty()) {
+                watched.first = "at " + std::to_string(ms) + " ms: " + wrong;
+            }
+            if (keep) {
+                WritePicture(now, fs::path(keep) / (step + "-" + std::to_string(ms) + "ms-home" +
+                                                    std::to_string(home).substr(0, 4) + "-" +
+                                                    (wrong.empty() ? "ok" : "WRONG") + ".ppm"));
+            }
+            last = std::move(now);
+            stillSince = at;
+            doneSeen = doneSeen || done();
+            if (doneSeen && at - stillSince >= kSettled) break;
+        }
+        return watched;
+    }
+
+    // Whether the screen shows in `box` what it did not show in `before`
+    // (a reading of the whole screen).
+    bool Changed(const Shot& before, const Box& box) {
+        const Shot now = m_screen.Grab(box);
+        int differ = 0;
+        for (int y = 0; y < now.height; ++y) {
+            for (int x = 0; x < now.width; ++x) {
+                const int bx = box.x + x, by = box.y + y;
+                if (bx < 0 || by < 0 || bx >= before.width || by >= before.height) continue;
+                if (now.pixels[static_cast<std::size_t>(y) * now.width + x] !=
+                    before.pixels[static_cast<std::size_t>(by) * before.width + bx]) {
+                    ++differ;
+                }
+            }
+        }
+        return differ > now.width * now.height / 4;
+    }
+
+    ::testing::AssertionResult Painted(const Watched& w) {
+        if (w.black == 0 && w.home == 0) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << w.black << " readings mostly black and " << w.home
+               << " showing the home page, of " << w.readings << "; the first " << w.first;
+    }
+
+    // The client area of a window with a caption: inside the manager's frame,
+    // or inside the caption and border the program draws where none runs.
+    Box ClientOf(const TopWindow& window) const {
+        constexpr int kOwnCaption = 23, kOwnBorder = 3;
+        if (m_manager) return window.box;
+        return {window.box.x + kOwnBorder, window.box.y + kOwnBorder + kOwnCaption,
+                window.box.width - 2 * kOwnBorder,
+                window.box.height - 2 * kOwnBorder - kOwnCaption};
+    }
+
+    Box m_homeBox;
+    Shot m_home;
+    std::uint32_t m_homeCommon = 0;
+};
+
+TEST_F(StepsOnScreen, EnteringAndHandingInAnExaminationShowNoBlackAndNoHomePage) {
+    ASSERT_NO_FATAL_FAILURE(StartAtHome());
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kPapers));
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kStartPaper));
+    const Box login = Main();
+    const Shot before = m_screen.Grab(m_screen.ScreenBox());
+    m_screen.Click(login.x + kLogin.x, login.y + kLogin.y);
+    // Until the panel shows itself at its place, where the screen showed
+    // something else.
+    const auto panelShown = [&] {
+        const TopWindow* panel = Titled(m_screen.Windows(), "第1题");
+        return panel && Changed(before, panel->box) &&
+               ShowsPicture(m_screen.Grab(ClientOf(*panel)));
+    };
+    EXPECT_TRUE(Painted(WatchStep("login", panelShown)));
+    const TopWindow* panel = Titled(m_screen.Windows(), "第1题");
+    ASSERT_TRUE(panel) << "no examination panel";
+    const Box client = ClientOf(*panel);
+
+    // 结束考试, and yes to both of its questions (time left, items not done).
+    const std::optional<TopWindow> early =
+        ClickForWindow(client.x + kPanelEnd.x, client.y + kPanelEnd.y);
+    ASSERT_TRUE(early) << "no question whether to end before the time";
+    const std::vector<TopWindow> withEarly = m_screen.Windows();
+    m_screen.Key("Return");
+    const std::optional<TopWindow> undone = WaitForWindow(withEarly);
+    ASSERT_TRUE(undone) << "no question whether to end with items not done";
+    const Shot examination = m_screen.Grab(m_screen.ScreenBox());
+    m_screen.Key("Return");
+    // Until the result page shows where the stage was.
+    const auto resultShown = [&] {
+        const Box main = Main();
+        return Titled(m_screen.Windows(), "第1题") == nullptr &&
+               main.width < m_screen.ScreenBox().width && Changed(examination, main);
+    };
+    EXPECT_TRUE(Painted(WatchStep("hand-in", resultShown)));
+}
+
+// Practice on a screen 600 high starts in play mode.
+TEST_F(StepsOnScreen, SmallScreenStartingPracticeShowsNoBlackAndNoHomePage) {
+    ASSERT_NO_FATAL_FAILURE(StartAtHome());
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kExercises));
+    ASSERT_NO_FATAL_FAILURE(ClickMain(kFirstQuestion));
+    const Box list = Main();
+    const Shot before = m_screen.Grab(m_screen.ScreenBox());
+    m_screen.Click(list.x + kStartPracticeLow.x, list.y + kStartPracticeLow.y);
+    // Until play mode shows the question where the list was.
+    const auto playing = [&] {
+        return Main().height > m_screen.ScreenBox().height && Changed(before, list);
+    };
+    EXPECT_TRUE(Painted(WatchStep("practice", playing)));
+}
+
+}  // namespace
+}  // namespace screentest
