@@ -20,6 +20,7 @@
 #include "browser_internal.h"
 #include "page_serving_internal.h"
 #include "platform/page_serving.h"
+#include "platform/screen_hold.h"
 #include "platform/start_trace.h"
 #include "web_engine_internal.h"
 #include "window_internal.h"
@@ -307,10 +308,13 @@ QJsonObject FirstWrites(const BrowserState& st) {
     return st.firstWrites ? st.firstWrites() : QJsonObject();
 }
 
+bool ShownPageDrawn(const BrowserState& st) {
+    return !st.loads || !(st.loads->Busy() || st.settling || st.covering);
+}
+
 bool ShownPagesDrawnNow() {
-    return std::none_of(Browsers().begin(), Browsers().end(), [](const BrowserState* b) {
-        return b->loads && (b->loads->Busy() || b->settling || b->covering) && Shown(*b) &&
-               b->box->window()->isVisible();
+    return std::all_of(Browsers().begin(), Browsers().end(), [](const BrowserState* b) {
+        return ShownPageDrawn(*b) || !Shown(*b) || !b->box->window()->isVisible();
     });
 }
 
@@ -468,6 +472,17 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
         st->loads = std::make_unique<plat::LoadSequence>(*st->engine, *st->timers,
                                                          [st] { DocumentComplete(*st); });
         Browsers().insert(st);
+        // A pop-up comes on the screen with its page drawn: shown before,
+        // it would show the browser's empty white until the page had drawn.
+        plat::SetPopUpShowHook([](CWnd& popUp) {
+            QWidget* top = popUp.Impl() ? popUp.Impl()->TopWidget() : nullptr;
+            for (const BrowserState* b : Browsers()) {
+                if (b->box && b->box->window() == top && !ShownPageDrawn(*b)) {
+                    plat::HoldScreenUntil(plat::ShownPagesDrawn);
+                    return;
+                }
+            }
+        });
         return box;
     };
     // A key the learner did not aim at a page must not press its buttons.

@@ -139,6 +139,8 @@ QJsonObject FirstWrites(const BrowserState& st);
 void ReportLoadSoon(BrowserState& st);
 // A page the learner asked for is loading in some browser.
 bool AnyLoadUnderWay();
+// The browser is not loading, and the page it shows has drawn and settled.
+bool ShownPageDrawn(const BrowserState& st);
 // No browser on the screen is loading, or showing a page not yet drawn.
 bool ShownPagesDrawnNow();
 

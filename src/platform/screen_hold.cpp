@@ -129,7 +129,20 @@ void HoldScreenUntil(std::function<bool()> settled) {
     Held() = held;
 }
 
+std::function<void(CWnd&)>& PopUpShowHook() {
+    static std::function<void(CWnd&)> hook;
+    return hook;
+}
+
+void SetPopUpShowHook(std::function<void(CWnd&)> hook) {
+    PopUpShowHook() = std::move(hook);
+}
+
 namespace detail {
+
+void PopUpShows(CWnd& popUp) {
+    if (PopUpShowHook()) PopUpShowHook()(popUp);
+}
 
 void KeepScreenHeldOnTop() {
     if (HeldPicture* held = Held()) held->Restack();

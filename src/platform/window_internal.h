@@ -285,8 +285,10 @@ void RaiseTopLevel(HWND hwnd);
 // atom of that server by its name.
 xcb_connection_t* Connection();
 std::uint32_t Atom(xcb_connection_t* c, const char* name);
-// The held picture of the screen (screen_hold.h) back above the windows.
+// The held picture of the screen (screen_hold.h) back above the windows;
+// a pop-up about to show (SetPopUpShowHook).
 void KeepScreenHeldOnTop();
+void PopUpShows(CWnd& popUp);
 void RemoveTopLevel(HWND hwnd);
 // Tells the window system whether to keep a top-level window above the
 // others, as the layer stacks it, and the windows it owns with it.

@@ -48,6 +48,7 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
         m_impl->style |= WS_VISIBLE;
         SendMessage(WM_SHOWWINDOW, TRUE, 0);
         if (!m_hWnd) return wasVisible;
+        if (!m_impl->IsChild() && m_impl->parent) PopUpShows(*this);
         if (!m_impl->IsChild()) {
             RaiseTopLevel(m_hWnd);
             if (nCmdShow == SW_SHOWNA || nCmdShow == SW_SHOWNOACTIVATE) {
@@ -59,7 +60,10 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
         // maps the window (and a window shown the first time is made then).
         if (!m_impl->IsChild()) ApplyManagerHints(*m_impl);
         if (nCmdShow == SW_SHOWMAXIMIZED) w->showMaximized(); else w->show();
-        if (!m_impl->IsChild()) ApplyManagerHints(*m_impl);
+        if (!m_impl->IsChild()) {
+            ApplyManagerHints(*m_impl);
+            KeepScreenHeldOnTop();
+        }
         // Standing in for the window manager, the layer also gives the window
         // it frames the keyboard when it shows it, as a manager does.
         if (m_impl->frame && nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE) {

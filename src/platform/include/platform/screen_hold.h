@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class CWnd;
+
 namespace plat {
 
 // Keeps the screen's present picture over everything the program shows
@@ -20,6 +22,11 @@ namespace plat {
 // held picture go nowhere; windows raised meanwhile stay below it. A second call while the screen
 // is held keeps the picture already shown and waits for its own `settled` too.
 void HoldScreenUntil(std::function<bool()> settled);
+
+// Called as a pop-up (a top-level window with an owner) is about to show:
+// holds the screen until the pop-up has drawn what it shows, where it draws
+// later than it shows (a page in a browser). Set by whatever draws late.
+void SetPopUpShowHook(std::function<void(CWnd& popUp)> hook);
 
 // The longest the screen is held for one step.
 constexpr int ScreenHoldLimitMs = 3000;
