@@ -28,12 +28,24 @@ constexpr Spot kPapers{272, 67};
 constexpr Spot kExercises{168, 67};
 constexpr Spot kStartPaper{665, 620};
 constexpr Spot kLogin{324, 347};
+constexpr Spot kLessons{65, 67};
 constexpr Spot kFirstQuestion{347, 171};
+constexpr Spot kStartPractice{845, 624};
+constexpr Spot kExercisesHelp{940, 624};
+// The practice player's buttons.
+constexpr Spot kHint{834, 394};
+constexpr Spot kEndPractice{847, 482};
+// The examination panel's 选题, and the question grid's 返回 from its corner.
+constexpr Spot kPanelChoose{224, 13};
+constexpr Spot kGridBack{158, 142};
+// The lesson list's first lesson.
+constexpr Spot kFirstLesson{417, 138};
 // The examination panel's 结束考试, from the panel's client corner.
 constexpr Spot kPanelEnd{33, 142};
 // On a window 600 high the list panes' buttons move up.
 constexpr int kShorter = 83;
 constexpr Spot kStartPracticeLow{845, 624 - kShorter};
+constexpr Spot kStartLessonLow{846, 533};
 
 // The main window's caption and border above its pages.
 constexpr int kMainCaption = 50;
@@ -45,6 +57,9 @@ constexpr double kHomeShown = 0.25;
 // A step that has held still this long has given its answer.
 constexpr auto kSettled = std::chrono::milliseconds(800);
 constexpr auto kStepLimit = std::chrono::seconds(60);
+// A step that shows what it was to show and goes on moving (a hint that
+// blinks) has answered after this long.
+constexpr auto kAnswered = std::chrono::seconds(2);
 
 // The colour most pixels of `shot` have.
 std::uint32_t CommonColour(const Shot& shot) {
@@ -76,6 +91,22 @@ double HomeShare(const Shot& screen, const Shot& home, const Box& at, std::uint3
         }
     }
     return counted ? static_cast<double>(same) / static_cast<double>(counted) : 0;
+}
+
+// The part of a reading of the whole screen that lies in `box`.
+Shot Crop(const Shot& screen, const Box& box) {
+    Shot part;
+    const int x0 = std::max(box.x, 0), y0 = std::max(box.y, 0);
+    const int x1 = std::min(box.Right(), screen.width), y1 = std::min(box.Bottom(), screen.height);
+    if (x1 <= x0 || y1 <= y0) return part;
+    part.width = x1 - x0;
+    part.height = y1 - y0;
+    part.pixels.reserve(static_cast<std::size_t>(part.width) * part.height);
+    for (int y = y0; y < y1; ++y) {
+        const auto row = screen.pixels.begin() + static_cast<std::ptrdiff_t>(y) * screen.width;
+        part.pixels.insert(part.pixels.end(), row + x0, row + x1);
+    }
+    return part;
 }
 
 void WritePicture(const Shot& shot, const fs::path& to) {
@@ -111,35 +142,57 @@ protected:
     struct Watched {
         int readings = 0;
         int black = 0;
+        int blank = 0;
         int home = 0;
         std::string first;  // the first wrong reading, told
     };
 
     // Reads the whole screen as often as it can from now until `done` holds
     // and the screen has held still for a while, and counts the readings
-    // that show it mostly black or show the home page. With
+    // that show the main window's place or a window of the program mostly
+    // black, a window blank, or the home page. With
     // TESSALY_SCREEN_READINGS set to a folder, every reading that differs
     // from the one before is written there, to be looked at.
     Watched WatchStep(const std::string& step, const std::function<bool()>& done) {
         Watched watched;
         const Box screen = m_screen.ScreenBox();
+        const Box mainBefore = Main();
         const char* keep = std::getenv("TESSALY_SCREEN_READINGS");
         const auto start = std::chrono::steady_clock::now();
         auto stillSince = start;
-        bool doneSeen = false;
-        Shot last;
+        std::optional<std::chrono::steady_clock::time_point> doneAt;
+        Shot first, last;
         while (std::chrono::steady_clock::now() - start < kStepLimit) {
             Shot now = m_screen.Grab(screen);
             const auto at = std::chrono::steady_clock::now();
             const auto ms =
                 std::chrono::duration_cast<std::chrono::milliseconds>(at - start).count();
             ++watched.readings;
+            if (first.pixels.empty()) first = now;
             if (now == last) {
-                doneSeen = doneSeen || done();
-                if (doneSeen && at - stillSince >= kSettled) break;
+                if (!doneAt && done()) doneAt = at;
+                if (Answered(doneAt, at, stillSince)) break;
                 continue;
             }
-            const double black = now.BlackShare();
+            // Black where the main window lay as the step began, or where a
+            // window of the program lies now.
+            double black = Crop(now, mainBefore).BlackShare();
+            std::string blackAt = "the main window's place";
+            // (A window whose place shows what it showed as the step began
+            // is not on the screen yet.)
+            // A window on the screen that shows one colour shows nothing yet
+            // (a page not drawn; where a manager frames it, the window is
+            // what lies inside the frame).
+            std::string blank;
+            for (const TopWindow& w : m_screen.Windows()) {
+                const Shot place = Crop(now, w.box);
+                if (place == Crop(first, w.box)) continue;
+                if (const double share = place.BlackShare(); share > black) {
+                    black = share;
+                    blackAt = w.title;
+                }
+                if (place.Colours(2) < 2) blank = w.title;
+            }
             // The home page where it was, or where the main window is now.
             Box main = Main();
             main.y += kMainCaption;
@@ -148,7 +201,11 @@ protected:
             std::string wrong;
             if (black > kMostlyBlack) {
                 ++watched.black;
-                wrong = "black " + std::to_string(black);
+                wrong = "black " + std::to_string(black) + " at " + blackAt;
+            }
+            if (!blank.empty()) {
+                ++watched.blank;
+                wrong += (wrong.empty() ? "" : ", ") + blank + " blank";
             }
             if (home > kHomeShown) {
                 ++watched.home;
@@ -165,8 +222,8 @@ protected:
             }
             last = std::move(now);
             stillSince = at;
-            doneSeen = doneSeen || done();
-            if (doneSeen && at - stillSince >= kSettled) break;
+            if (!doneAt && done()) doneAt = at;
+            if (Answered(doneAt, at, stillSince)) break;
         }
         return watched;
     }
@@ -189,11 +246,20 @@ protected:
         return differ > now.width * now.height / 4;
     }
 
+    // The step has given its answer: it shows what it was to show and has
+    // held still since, or has gone on (a hint that blinks) for a while.
+    static bool Answered(const std::optional<std::chrono::steady_clock::time_point>& doneAt,
+                         std::chrono::steady_clock::time_point at,
+                         std::chrono::steady_clock::time_point stillSince) {
+        return doneAt && (at - stillSince >= kSettled || at - *doneAt >= kAnswered);
+    }
+
     ::testing::AssertionResult Painted(const Watched& w) {
-        if (w.black == 0 && w.home == 0) return ::testing::AssertionSuccess();
+        if (w.black == 0 && w.blank == 0 && w.home == 0) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
-               << w.black << " readings mostly black and " << w.home
-               << " showing the home page, of " << w.readings << "; the first " << w.first;
+               << w.black << " readings mostly black, " << w.blank << " with a window blank and "
+               << w.home << " showing the home page, of " << w.readings << "; the first "
+               << w.first;
     }
 
     // The client area of a window with a caption: inside the manager's frame,
@@ -204,6 +270,21 @@ protected:
         return {window.box.x + kOwnBorder, window.box.y + kOwnBorder + kOwnCaption,
                 window.box.width - 2 * kOwnBorder,
                 window.box.height - 2 * kOwnBorder - kOwnCaption};
+    }
+
+    // Closes a top-level window with the close box of its caption: the
+    // manager's frame where one runs, else the caption the program draws.
+    void CloseWithItsCloseBox(const TopWindow& shown) {
+        constexpr int kOwnCloseBoxFromRight = 15, kOwnCloseBoxFromTop = 14;
+        const TopWindow window = Now(shown.id).value_or(shown);
+        if (m_manager) {
+            const int caption = window.box.y - window.frameBox.y;
+            ASSERT_GT(caption, 0) << "the manager gave " << window.title << " no caption";
+            m_screen.Click(window.frameBox.Right() - caption / 2, window.frameBox.y + caption / 2);
+        } else {
+            m_screen.Click(window.box.Right() - kOwnCloseBoxFromRight,
+                           window.box.y + kOwnCloseBoxFromTop);
+        }
     }
 
     Box m_homeBox;
@@ -221,14 +302,27 @@ TEST_F(StepsOnScreen, EnteringAndHandingInAnExaminationShowNoBlackAndNoHomePage)
     // Until the panel shows itself at its place, where the screen showed
     // something else.
     const auto panelShown = [&] {
-        const TopWindow* panel = Titled(m_screen.Windows(), "第1题");
+        const std::vector<TopWindow> now = m_screen.Windows();
+        const TopWindow* panel = Titled(now, "第1题");
         return panel && Changed(before, panel->box) &&
                ShowsPicture(m_screen.Grab(ClientOf(*panel)));
     };
     EXPECT_TRUE(Painted(WatchStep("login", panelShown)));
-    const TopWindow* panel = Titled(m_screen.Windows(), "第1题");
+    const std::vector<TopWindow> withPanel = m_screen.Windows();
+    const TopWindow* panel = Titled(withPanel, "第1题");
     ASSERT_TRUE(panel) << "no examination panel";
     const Box client = ClientOf(*panel);
+
+    // 选题: the question grid comes over the question painted, and goes.
+    m_screen.Click(client.x + kPanelChoose.x, client.y + kPanelChoose.y);
+    EXPECT_TRUE(Painted(
+        WatchStep("grid", [&] { return NewWindow(withPanel, m_screen.Windows()) != nullptr; })));
+    const std::vector<TopWindow> withGrid = m_screen.Windows();
+    const TopWindow* grid = NewWindow(withPanel, withGrid);
+    ASSERT_TRUE(grid) << "no question grid";
+    const TopWindow shownGrid = *grid;
+    m_screen.Click(shownGrid.box.x + kGridBack.x, shownGrid.box.y + kGridBack.y);
+    ASSERT_TRUE(WaitUntilGone(shownGrid.id));
 
     // 结束考试, and yes to both of its questions (time left, items not done).
     const std::optional<TopWindow> early =
@@ -249,6 +343,38 @@ TEST_F(StepsOnScreen, EnteringAndHandingInAnExaminationShowNoBlackAndNoHomePage)
     EXPECT_TRUE(Painted(WatchStep("hand-in", resultShown)));
 }
 
+// A list's help, practice started, its hint panel and its end, on a
+// screen as high as the window.
+TEST_F(StepsOnScreen, PracticeItsHintAndAListsHelpShowNoBlackAndNoHomePage) {
+    ASSERT_NO_FATAL_FAILURE(StartAtHome());
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kExercises));
+    const Box list = Main();
+    const std::vector<TopWindow> alone = m_screen.Windows();
+    m_screen.Click(list.x + kExercisesHelp.x, list.y + kExercisesHelp.y);
+    EXPECT_TRUE(Painted(
+        WatchStep("help", [&] { return NewWindow(alone, m_screen.Windows()) != nullptr; })));
+    const std::vector<TopWindow> withHelp = m_screen.Windows();
+    const TopWindow* help = NewWindow(alone, withHelp);
+    ASSERT_TRUE(help) << "no help pop-up";
+    const TopWindow shownHelp = *help;
+    ASSERT_NO_FATAL_FAILURE(CloseWithItsCloseBox(shownHelp));
+    ASSERT_TRUE(WaitUntilGone(shownHelp.id));
+
+    ASSERT_NO_FATAL_FAILURE(ClickMain(kFirstQuestion));
+    const Shot listShown = m_screen.Grab(m_screen.ScreenBox());
+    m_screen.Click(list.x + kStartPractice.x, list.y + kStartPractice.y);
+    EXPECT_TRUE(Painted(WatchStep("practice", [&] { return Changed(listShown, list); })));
+
+    const std::vector<TopWindow> playing = m_screen.Windows();
+    m_screen.Click(list.x + kHint.x, list.y + kHint.y);
+    EXPECT_TRUE(Painted(
+        WatchStep("hint", [&] { return NewWindow(playing, m_screen.Windows()) != nullptr; })));
+
+    const Shot practice = m_screen.Grab(m_screen.ScreenBox());
+    m_screen.Click(list.x + kEndPractice.x, list.y + kEndPractice.y);
+    EXPECT_TRUE(Painted(WatchStep("end", [&] { return Changed(practice, list); })));
+}
+
 // Practice on a screen 600 high starts in play mode.
 TEST_F(StepsOnScreen, SmallScreenStartingPracticeShowsNoBlackAndNoHomePage) {
     ASSERT_NO_FATAL_FAILURE(StartAtHome());
@@ -262,6 +388,30 @@ TEST_F(StepsOnScreen, SmallScreenStartingPracticeShowsNoBlackAndNoHomePage) {
         return Main().height > m_screen.ScreenBox().height && Changed(before, list);
     };
     EXPECT_TRUE(Painted(WatchStep("practice", playing)));
+
+    // Its end leaves play mode for the list again.
+    const Shot practice = m_screen.Grab(m_screen.ScreenBox());
+    const Box player = Main();
+    m_screen.Click(player.x + kEndPractice.x, player.y + kEndPractice.y);
+    const auto listAgain = [&] {
+        const Box main = Main();
+        return main.height <= m_screen.ScreenBox().height && Changed(practice, main);
+    };
+    EXPECT_TRUE(Painted(WatchStep("end", listAgain)));
+}
+
+// A lesson on a screen 600 high plays in play mode.
+TEST_F(StepsOnScreen, SmallScreenStartingALessonShowsNoBlackAndNoHomePage) {
+    ASSERT_NO_FATAL_FAILURE(StartAtHome());
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kLessons));
+    ASSERT_NO_FATAL_FAILURE(ClickMain(kFirstLesson));
+    const Box list = Main();
+    const Shot before = m_screen.Grab(m_screen.ScreenBox());
+    m_screen.Click(list.x + kStartLessonLow.x, list.y + kStartLessonLow.y);
+    const auto playing = [&] {
+        return Main().height > m_screen.ScreenBox().height && Changed(before, list);
+    };
+    EXPECT_TRUE(Painted(WatchStep("lesson", playing)));
 }
 
 }  // namespace
