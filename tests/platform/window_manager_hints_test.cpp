@@ -154,6 +154,7 @@ struct RefusedCase {
     const char* name;
     bool box;  // a message box the toolkit makes, else a window of the layer's
     plat::ManagerState state;
+    bool ownCaption = false;  // no manager draws captions: the layer draws the window's
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) {
@@ -165,7 +166,13 @@ void PrintTo(const RefusedCase& c, std::ostream* os) {
 // and size, and an owner the manager minimised with it comes back too.
 class RefusedStates : public ::testing::TestWithParam<RefusedCase> {
 protected:
-    void TearDown() override { plat::SetOpenBoxHook(nullptr); }
+    void SetUp() override {
+        if (GetParam().ownCaption) plat::ForceWindowManagerForTests(false);
+    }
+    void TearDown() override {
+        plat::SetOpenBoxHook(nullptr);
+        plat::ForceWindowManagerForTests(std::nullopt);
+    }
 
     // Puts `window` (or the open box) in the case's state as a manager does;
     // minimising it, the manager minimises its owner with it.
@@ -242,6 +249,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedCase{"WindowMinimised", false, plat::ManagerState::Minimised},
                       RefusedCase{"WindowMaximised", false, plat::ManagerState::Maximised},
                       RefusedCase{"WindowFullScreen", false, plat::ManagerState::FullScreen},
+                      RefusedCase{"OwnCaptionMinimised", false, plat::ManagerState::Minimised,
+                                  true},
+                      RefusedCase{"OwnCaptionFullScreen", false, plat::ManagerState::FullScreen,
+                                  true},
                       RefusedCase{"BoxMinimised", true, plat::ManagerState::Minimised},
                       RefusedCase{"BoxMaximised", true, plat::ManagerState::Maximised},
                       RefusedCase{"BoxFullScreen", true, plat::ManagerState::FullScreen}),
