@@ -24,6 +24,8 @@ constexpr COLORREF kTargetEdge = RGB(190, 120, 0);
 constexpr COLORREF kRowFill = RGB(222, 234, 252);
 constexpr COLORREF kPlaceholder = RGB(200, 198, 186);
 constexpr COLORREF kMarkRed = RGB(210, 30, 30);
+// The command window's earlier line: fainter than the prompt, and still read.
+constexpr COLORREF kEarlierLine = RGB(90, 90, 90);
 // Near white, for the pictures in which white means "transparent".
 constexpr COLORREF kPaleEdge = RGB(250, 250, 246);
 
@@ -122,7 +124,9 @@ void ToolButton(Canvas& c, const CRect& r, int kind, bool hot) {
 void Taskbar(Canvas& c, Scene scene) {
     c.Fill(screen::kTaskbar, kTaskbarBlue);
     c.Fill(screen::kStartButton, kStartGreen);
-    c.Text("开始", screen::kStartButton, kWhite, kCaptionPixels, kCentred, true);
+    // Dark on the green, as the start button's own pictures draw it: white
+    // would not read there.
+    c.Text("开始", screen::kStartButton, kText, kCaptionPixels, kCentred, true);
     if (scene == Scene::Application) {
         const CRect task(66, 573, 236, 597);
         c.Fill(task, RGB(24, 64, 160));
@@ -307,7 +311,7 @@ void BottomStrips(Canvas& c) {
     c.Text("命令:",
            CRect(screen::kPromptTextLeft, screen::kCommandWindow.top + 4, 300,
                  screen::kPromptLine.top - 2),
-           kShadow, kTextPixels, kLeftLine);
+           kEarlierLine, kTextPixels, kLeftLine);
     c.Text("命令:",
            CRect(screen::kPromptTextLeft, screen::kPromptLine.top, 200, screen::kPromptLine.bottom),
            kText, kTextPixels, kLeftLine);

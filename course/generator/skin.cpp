@@ -283,7 +283,8 @@ void WriteButton(ProgramFolder& folder, const std::string& stem, int w, int h,
 }
 
 void WriteBackground(ProgramFolder& folder, const std::string& name, int w, int h, COLORREF top,
-                     COLORREF bottom, const std::string& caption = "") {
+                     COLORREF bottom, const std::string& caption = "",
+                     COLORREF captionColor = kWhite) {
     Canvas c(w, h, bottom);
     // A vertical blend in bands: cheap, and smooth enough behind a page.
     const int bands = 32;
@@ -295,8 +296,8 @@ void WriteBackground(ProgramFolder& folder, const std::string& name, int w, int 
         c.Fill(CRect(0, h * i / bands, w, h * (i + 1) / bands), color);
     }
     if (!caption.empty()) {
-        c.Text(caption, CRect(0, 0, w, h), kWhite, 20, DT_CENTER | DT_VCENTER | DT_SINGLELINE, true,
-               "黑体");
+        c.Text(caption, CRect(0, 0, w, h), captionColor, 20, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+               true, "黑体");
     }
     const std::string path = SkinPath("img/" + name);
     folder.WriteBytes(path, plat::ExtensionOf(name) == ".png" ? c.Png() : c.Jpeg());
@@ -355,8 +356,9 @@ void WritePictures(const CourseData& course, ProgramFolder& folder) {
                     course.subject.name);
     WriteBackground(folder, "bg_bottom.jpg", 300, 170, RGB(232, 240, 252), RGB(190, 210, 240));
     WriteBackground(folder, "main_left.png", 248, 562, RGB(250, 252, 255), RGB(214, 228, 247));
+    // The pale pane's title in the buttons' blue: white would not read on it.
     WriteBackground(folder, "test_left.jpg", 248, 562, RGB(250, 252, 255), RGB(214, 228, 247),
-                    "模拟考试");
+                    "模拟考试", kSkinBlue);
 
     // The main window's caption band and its two caption buttons.
     WriteBackground(folder, "bk_title.jpg", 1017, 47, RGB(40, 120, 215), kSkinBlue,
@@ -405,9 +407,10 @@ void WritePictures(const CourseData& course, ProgramFolder& folder) {
         const char* label;
     } player[] = {{"prevsec", "上一节"}, {"nextsec", "下一节"}, {"turn", "跳转"},  {"play", "播放"},
                   {"pause", "暂停"},     {"stop", "停止"},      {"return", "返回"}};
+    // Pressed in, a button goes darker: its white words read on both looks.
     for (const auto& b : player) {
         for (bool in : {true, false}) {
-            Canvas c(80, 30, in ? RGB(70, 150, 240) : RGB(30, 110, 200));
+            Canvas c(80, 30, in ? RGB(12, 72, 150) : RGB(30, 110, 200));
             c.Bevel(CRect(0, 0, 80, 30), !in);
             c.Text(b.label, CRect(0, 0, 80, 30), kWhite, 13, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
                    true);

@@ -156,6 +156,7 @@ void InitPlatform(int argc, char** argv, const PlatformOptions& options) {
     if (options.virtualClock) Clock::UseVirtual(options.virtualEpoch);
     SetClockDriver(&kEventLoopClock);
     InstallInputFilter();
+    InstallWindowStateRule();
     MarkStartPart("window layer started");
 }
 

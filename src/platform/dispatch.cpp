@@ -503,18 +503,6 @@ bool CloseOnManagerKey(QWindow* window, const QKeyEvent* ke) {
     return true;
 }
 
-// The object an event of the toolkit is for as a T, or null. Events for the
-// browser engine's own objects pass through here too, and the engine builds
-// its classes without run-time type information, which the undefined-behaviour
-// sanitizer needs to check an object's type: it cannot check them, so this
-// function is left out of that check. It asks the toolkit's type records
-// (an out-of-line call) rather than an inline member of the object, whose
-// inlined body would still be checked.
-template <class T>
-__attribute__((no_sanitize("vptr"))) T* EventTarget(QObject* obj) {
-    return static_cast<T*>(T::staticMetaObject.cast(obj));
-}
-
 // Real input from the toolkit enters the same routing as injected input.
 class InputFilter : public QObject {
 public:

@@ -189,7 +189,14 @@ std::optional<OpenBox> OpenMessageBox() {
                                 CRect(CPoint(at.x(), at.y()),
                                       CSize(button->width(), button->height()))});
     }
+    open.minimised = box->isMinimized();
     return open;
+}
+
+void ManagerPutsOpenBox(ManagerState state) {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        detail::ManagerSetsState(box, state);
+    }
 }
 
 HBITMAP PrintOpenMessageBox() {

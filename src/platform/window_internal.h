@@ -294,6 +294,24 @@ void RemoveTopLevel(HWND hwnd);
 // others, as the layer stacks it, and the windows it owns with it.
 void ApplyTopmost(HWND hwnd);
 void InstallInputFilter();
+// Makes the windows the toolkit makes outside the layer (its message boxes)
+// take back the states a manager gives them as the layer's own windows do
+// (see FollowWindowState).
+void InstallWindowStateRule();
+// What a manager does to a top-level window on its own: puts it in `state`,
+// whatever its style says. For tests.
+void ManagerSetsState(QWidget* w, ManagerState state);
+// The object an event of the toolkit is for as a T, or null. Events for the
+// browser engine's own objects pass through the application's event filters
+// too, and the engine builds its classes without run-time type information,
+// which the undefined-behaviour sanitizer needs to check an object's type: it
+// cannot check them, so this function is left out of that check. It asks the
+// toolkit's type records (an out-of-line call) rather than an inline member
+// of the object, whose inlined body would still be checked.
+template <class T>
+__attribute__((no_sanitize("vptr"))) T* EventTarget(QObject* obj) {
+    return static_cast<T*>(T::staticMetaObject.cast(obj));
+}
 void ApplyToolkitCursor(int idc);
 // Quits nested loops whose condition became true.
 void SignalLoops();

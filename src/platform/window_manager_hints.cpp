@@ -6,7 +6,8 @@
 // window's size hints (least and greatest size alike) and its motif hints
 // (the functions and decorations it may offer); what a manager offers all
 // the same (some offer full screen or minimising to any window) the window
-// takes back.
+// takes back, whoever made it: the toolkit's message boxes too, whose flags
+// give them no minimise or maximise box.
 
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -84,6 +85,64 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
     std::free(reply);
     return atom;
 }
+
+namespace {
+
+// The same for a window the toolkit makes itself (a message box): its flags
+// are its style.
+Qt::WindowStates Refused(Qt::WindowFlags flags) {
+    Qt::WindowStates refused;
+    if (!flags.testFlag(Qt::WindowMinimizeButtonHint)) refused |= Qt::WindowMinimized;
+    if (!flags.testFlag(Qt::WindowMaximizeButtonHint)) {
+        refused |= Qt::WindowMaximized | Qt::WindowFullScreen;
+    }
+    return refused;
+}
+
+// A manager that minimises a dialog minimises its owner with it (and that
+// owner's owners): `owner` and the windows above it come back.
+void RestoreMinimisedOwners(HWND owner) {
+    for (WindowImpl* o = ImplOf(owner); o; o = ImplOf(o->parent)) {
+        if (o->IsChild()) continue;  // a box may be owned by a control
+        if (QWidget* top = o->TopWidget(); top && top->isMinimized()) top->showNormal();
+    }
+}
+
+// Takes back the `refused` states a manager gave the top-level window `w`,
+// and brings back the owners that went with it. Not while the toolkit is
+// still telling of the change.
+void TakeBack(QWidget* w, Qt::WindowStates refused, HWND owner) {
+    QTimer::singleShot(0, w, [w, refused, owner] {
+        w->setWindowState(w->windowState() & ~refused);
+        RestoreMinimisedOwners(owner);
+    });
+}
+
+// The windows the toolkit makes outside the layer (its message boxes) and
+// those the layer frames itself follow the same rule as the layer's own.
+class WindowStateRule : public QObject {
+public:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (e->type() != QEvent::WindowStateChange) return false;
+        auto* w = EventTarget<QWidget>(obj);
+        if (!w || !w->isWindow()) return false;
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+        if (LayerFrame* frame = LayerFrame::Of(w)) {
+            if (frame->impl) FollowWindowState(*frame->impl, w, before);
+            return false;
+        }
+        // The layer's own windows follow their style as their widget hears
+        // of the change.
+        if (WindowOf(w)) return false;
+        const Qt::WindowStates refused = Refused(w->windowFlags()) & w->windowState();
+        if (!refused) return false;
+        const CWnd* owner = w->parentWidget() ? WindowOf(w->parentWidget()) : nullptr;
+        TakeBack(w, refused, owner ? owner->m_hWnd : 0);
+        return false;
+    }
+};
+
+}  // namespace
 
 Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool owned) {
     // A window the learner can minimise is a window of its own for the
@@ -177,16 +236,7 @@ void FollowWindowState(WindowImpl& impl, QWidget* w, Qt::WindowStates before) {
     const Qt::WindowStates now = w->windowState();
     const Qt::WindowStates refused = Refused(impl.style) & now;
     if (refused) {
-        // Not while the toolkit is still telling of the change. A manager
-        // that minimises a dialog minimises its owner with it: that comes
-        // back too.
-        const HWND owner = impl.parent;
-        QTimer::singleShot(0, w, [w, refused, owner] {
-            w->setWindowState(w->windowState() & ~refused);
-            for (WindowImpl* o = ImplOf(owner); o && !o->IsChild(); o = ImplOf(o->parent)) {
-                if (QWidget* top = o->TopWidget(); top && top->isMinimized()) top->showNormal();
-            }
-        });
+        TakeBack(w, refused, impl.parent);
         return;
     }
     // The windows a window owns go and come back with it, as on the
@@ -202,6 +252,26 @@ void FollowWindowState(WindowImpl& impl, QWidget* w, Qt::WindowStates before) {
         }
     } else if (before.testFlag(Qt::WindowMinimized) && !now.testFlag(Qt::WindowMinimized)) {
         RestoreOwnedWindows(self);
+    }
+}
+
+void InstallWindowStateRule() {
+    static WindowStateRule* rule = nullptr;
+    if (!rule) {
+        rule = new WindowStateRule();
+        qApp->installEventFilter(rule);
+    }
+}
+
+void ManagerSetsState(QWidget* w, ManagerState state) {
+    QWindow* window = w ? w->windowHandle() : nullptr;
+    if (!window) return;
+    // The toolkit's window changes state first and tells the widget after,
+    // as when the window system reports what a manager did.
+    switch (state) {
+        case ManagerState::Minimised: window->setWindowStates(Qt::WindowMinimized); break;
+        case ManagerState::Maximised: window->setWindowStates(Qt::WindowMaximized); break;
+        case ManagerState::FullScreen: window->setWindowStates(Qt::WindowFullScreen); break;
     }
 }
 
@@ -232,4 +302,9 @@ plat::ManagerHints plat::ManagerHintsOf(const CWnd& window) {
     hints.maximise = (functions & plat::detail::kMwmFuncMaximize) != 0;
     hints.withOwner = top->parentWidget() != nullptr;
     return hints;
+}
+
+void plat::ManagerPuts(const CWnd& window, ManagerState state) {
+    const plat::detail::WindowImpl* impl = window.m_hWnd ? window.Impl() : nullptr;
+    if (impl && !impl->IsChild()) plat::detail::ManagerSetsState(impl->TopWidget(), state);
 }

@@ -1,11 +1,15 @@
 // What a window manager may do with the program's top-level windows: what
 // each one's style gives it, kept while the program moves and sizes it;
 // where the learner minimises an owned window, a click on its owner brings it
-// back; every top-level window lies inside the screen; and where no manager
-// runs, a message box draws its own caption.
+// back; a state the manager gives a window without the box for it (the
+// layer's windows and the toolkit's message boxes alike) is taken back; every
+// top-level window lies inside the screen; and where no manager runs, a
+// message box draws its own caption.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -145,6 +149,114 @@ TEST(RefusedState, AWindowWithoutAMinimiseBoxComesBackAndBringsItsOwnerBack) {
     EXPECT_FALSE(help.IsIconic());
     EXPECT_FALSE(owner.IsIconic()) << "the learner is left before an empty screen";
 }
+
+struct RefusedCase {
+    const char* name;
+    bool box;  // a message box the toolkit makes, else a window of the layer's
+    plat::ManagerState state;
+    bool ownCaption = false;  // no manager draws captions: the layer draws the window's
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A state the manager gives a window without the box for it, whoever made the
+// window, is taken back: the window is on the screen again at its own place
+// and size, and an owner the manager minimised with it comes back too.
+class RefusedStates : public ::testing::TestWithParam<RefusedCase> {
+protected:
+    void SetUp() override {
+        if (GetParam().ownCaption) plat::ForceWindowManagerForTests(false);
+    }
+    void TearDown() override {
+        plat::SetOpenBoxHook(nullptr);
+        plat::ForceWindowManagerForTests(std::nullopt);
+    }
+
+    // Puts `window` (or the open box) in the case's state as a manager does;
+    // minimising it, the manager minimises its owner with it.
+    void AsTheManager(const CWnd& owner, const CWnd* window) {
+        const plat::ManagerState state = GetParam().state;
+        if (state == plat::ManagerState::Minimised) plat::ManagerPuts(owner, state);
+        if (window) {
+            plat::ManagerPuts(*window, state);
+        } else {
+            plat::ManagerPutsOpenBox(state);
+        }
+    }
+};
+
+// Pumps until `done` holds, a bounded number of rounds.
+bool PumpUntil(const std::function<bool()>& done) {
+    for (int round = 0; round < 20; ++round) {
+        if (done()) return true;
+        Pump();
+    }
+    return done();
+}
+
+TEST_P(RefusedStates, AreTakenBackWithTheOwnersThatWentWithThem) {
+    const RefusedCase& c = GetParam();
+    CWnd owner;
+    owner.CreateEx(0, "Tessaly", WS_POPUP | WS_MINIMIZEBOX | WS_VISIBLE, CRect(0, 0, 600, 400),
+                   nullptr, 0);
+    Pump();
+    if (!c.box) {
+        CWnd help;
+        help.CreateEx(0, "帮助", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                      CRect(50, 50, 400, 300), &owner, 0);
+        Pump();
+        const CRect before = help.GetWindowRect();
+        AsTheManager(owner, &help);
+        Pump();
+        EXPECT_TRUE(PumpUntil([&] {
+            return !help.IsIconic() && !owner.IsIconic() && help.GetWindowRect() == before;
+        })) << "iconic " << help.IsIconic() << ", owner iconic " << owner.IsIconic() << ", at "
+            << help.GetWindowRect().Width() << "x" << help.GetWindowRect().Height();
+        return;
+    }
+    std::optional<plat::OpenBox> opened, after;
+    bool ownerIconic = true;
+    plat::SetOpenBoxHook([&] {
+        opened = plat::OpenMessageBox();
+        if (!opened) return;
+        AsTheManager(owner, nullptr);
+        Pump();
+        PumpUntil([&] {
+            after = plat::OpenMessageBox();
+            return after && !after->minimised && after->window == opened->window &&
+                   !owner.IsIconic();
+        });
+        ownerIconic = owner.IsIconic() != FALSE;
+        if (after && !after->buttons.empty()) {
+            plat::input::SystemClick(plat::input::Button::Left,
+                                     after->buttons.front().rect.CenterPoint());
+        }
+    });
+    EXPECT_EQ(MessageBox(&owner, "考试时间未到,您确定要交卷吗", "考试时间询问",
+                         MB_YESNO | MB_ICONINFORMATION),
+              IDYES);
+    ASSERT_TRUE(opened) << "no box";
+    ASSERT_TRUE(after) << "the box went";
+    EXPECT_FALSE(after->minimised);
+    EXPECT_EQ(after->window, opened->window);
+    EXPECT_FALSE(ownerIconic) << "the learner is left before an empty screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, RefusedStates,
+    ::testing::Values(RefusedCase{"WindowMinimised", false, plat::ManagerState::Minimised},
+                      RefusedCase{"WindowMaximised", false, plat::ManagerState::Maximised},
+                      RefusedCase{"WindowFullScreen", false, plat::ManagerState::FullScreen},
+                      RefusedCase{"OwnCaptionMinimised", false, plat::ManagerState::Minimised,
+                                  true},
+                      RefusedCase{"OwnCaptionFullScreen", false, plat::ManagerState::FullScreen,
+                                  true},
+                      RefusedCase{"BoxMinimised", true, plat::ManagerState::Minimised},
+                      RefusedCase{"BoxMaximised", true, plat::ManagerState::Maximised},
+                      RefusedCase{"BoxFullScreen", true, plat::ManagerState::FullScreen}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PlaceCase {
     const char* name;

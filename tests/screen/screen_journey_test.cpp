@@ -264,7 +264,8 @@ TEST_F(ScreenJourneys, TheExaminationPanelItsQuestionGridAndItsBoxesShowAndStayO
 // Run under a window manager on the smallest screen the program supports,
 // 1024x600 (on_x_server.sh --manager --size): each top-level window the
 // learner meets carries its own title from the moment it shows, lies inside
-// the screen, and is offered by the manager only what its style gives it.
+// the screen, is offered by the manager only what its style gives it, and
+// takes back a minimise its style does not give it.
 class SmallScreenJourneys : public ScreenJourneys {
 protected:
     // The places that move up with the list panes on a window 600 high.
@@ -307,6 +308,31 @@ protected:
         return {};
     }
 
+    // A window without a minimise box that the manager minimises all the
+    // same (with the window `along` that owns it) is back on the screen at
+    // once, and holds still there: the learner can read and answer it.
+    ::testing::AssertionResult ComesBackWhenMinimised(const TopWindow& window,
+                                                      unsigned long along = 0) {
+        if (!m_screen.Minimise(window.id)) {
+            return ::testing::AssertionFailure() << "the manager did not minimise " << window.title;
+        }
+        if (!WaitUntil([&] { return Now(window.id) && (along == 0 || Now(along)); })) {
+            return ::testing::AssertionFailure()
+                   << window.title << " shown " << Now(window.id).has_value() << ", its owner "
+                   << (along == 0 || Now(along).has_value());
+        }
+        if (!WaitForNewPicture(Now(window.id).value_or(window).box, Shot{})) {
+            return ::testing::AssertionFailure() << window.title << " never held still";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // The program's icon on the first question's desktop (from the frame's
+    // corner), and how far above the screen's foot the 600 rows high frame
+    // begins in play mode (its lowest 2 rows lie below the edge).
+    static constexpr Box kDesktopIcon{2, 405, 78, 67};
+    static constexpr int kFrameTopAboveFoot = 598;
+
     // Every window the learner meets keeps its size: the manager offers it
     // neither resizing nor maximising (openbox offers minimising to every
     // window, whatever its hints say; the program takes it back where the
@@ -329,6 +355,7 @@ TEST_F(SmallScreenJourneys, EachWindowCarriesItsTitleLiesInsideTheScreenAndKeeps
     EXPECT_EQ(help->title, "帮助");
     EXPECT_TRUE(InsideTheScreen(Now(help->id).value_or(*help)));
     EXPECT_EQ(Offered(*help), kFixed);
+    EXPECT_TRUE(ComesBackWhenMinimised(*help));
     EXPECT_TRUE(Shows(help->box, HelpPage));
     ASSERT_NO_FATAL_FAILURE(CloseWithItsCloseBox(*help));
     ASSERT_TRUE(WaitUntilGone(help->id));
@@ -356,6 +383,7 @@ TEST_F(SmallScreenJourneys, EachWindowCarriesItsTitleLiesInsideTheScreenAndKeeps
     EXPECT_EQ(box->title, "重要提示");
     EXPECT_TRUE(InsideTheScreen(*box));
     EXPECT_EQ(Offered(*box), kFixed);
+    EXPECT_TRUE(ComesBackWhenMinimised(*box));
     m_screen.Key("Return");
     ASSERT_TRUE(WaitUntilGone(box->id));
 }
@@ -377,6 +405,7 @@ TEST_F(SmallScreenJourneys, TheLessonPlayerAndItsBoxLieInsideTheScreenAndKeepThe
     EXPECT_EQ(played->title, "Tessaly");
     EXPECT_TRUE(InsideTheScreen(Now(played->id).value_or(*played)));
     EXPECT_EQ(Offered(*played), kFixed);
+    EXPECT_TRUE(ComesBackWhenMinimised(*played));
     m_screen.Key("Return");
     ASSERT_TRUE(WaitUntilGone(played->id));
 }
@@ -419,6 +448,38 @@ TEST_F(SmallScreenJourneys, TheMinimisedExaminationPanelComesBackWithAClickOnThe
                             [&](const TopWindow& w) { return w.title == title; });
     };
     EXPECT_LT(titled("第1题"), titled("Tessaly")) << "the panel came back below the question";
+}
+
+// Openbox minimises a message box whatever its hints say, and the examination
+// panel that owns it with it: both come back at once, and the question, which
+// the open box holds still, takes the learner's click once the box is answered.
+TEST_F(SmallScreenJourneys, AMinimisedBoxComesBackWithThePanelAndTheQuestionAnswersOnceItCloses) {
+    ASSERT_TRUE(m_manager) << "run with on_x_server.sh --manager";
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(toolbar::kPapers));
+    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kStartPaperLow));
+    const std::optional<TopWindow> panel = ClickMainForWindow(kLogin);
+    ASSERT_TRUE(panel) << "no examination panel";
+    const Box panelBox = ClientOfCaptioned(*panel);
+    const std::optional<TopWindow> box =
+        ClickForWindow(panelBox.x + kPanelEnd.x, panelBox.y + kPanelEnd.y);
+    ASSERT_TRUE(box) << "no box";
+    EXPECT_EQ(box->title, "考试时间询问");
+    ASSERT_TRUE(ComesBackWhenMinimised(*box, panel->id));
+    EXPECT_TRUE(Above(box->id, "第1题")) << "the box came back below the panel";
+    // 否, its right button: the examination goes on.
+    const TopWindow shown = Now(box->id).value_or(*box);
+    m_screen.Click(shown.box.Right() - kBoxButtonFromRight,
+                   shown.box.Bottom() - kBoxButtonFromBottom);
+    ASSERT_TRUE(WaitUntilGone(box->id)) << "the box did not close";
+    // The paper's first question: a click selects the program's icon on the
+    // desktop, whose frame lies on the screen down to its foot.
+    const Box icon{kDesktopIcon.x, m_screen.ScreenBox().height - kFrameTopAboveFoot + kDesktopIcon.y,
+                   kDesktopIcon.width, kDesktopIcon.height};
+    const Shot unselected = m_screen.Grab(icon);
+    m_screen.Click(icon.x + icon.width / 2, icon.y + icon.height / 2);
+    EXPECT_TRUE(WaitForNewPicture(icon, unselected)) << "the question took no click";
+    EXPECT_TRUE(Titled(m_screen.Windows(), "考试时间询问") == nullptr);
 }
 
 // Run on a screen 800x600 (on_x_server.sh --size): the program warns that the

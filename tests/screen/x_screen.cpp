@@ -79,6 +79,33 @@ int IgnoreError(Display*, XErrorEvent*) {
     return 0;
 }
 
+// Waits for `done` to hold, looking again whenever the server has something
+// to say (each event handed to `heard`) and at least every 50 ms; false
+// after `limit`.
+bool Await(Display* display, const std::function<bool()>& done, std::chrono::milliseconds limit,
+           const std::function<void(const XEvent&)>& heard) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (done()) return true;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return false;
+        const auto wait = std::min<std::chrono::steady_clock::duration>(kLookAgain, deadline - now);
+        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(wait).count();
+        timeval timeout{static_cast<time_t>(us / 1'000'000),
+                        static_cast<suseconds_t>(us % 1'000'000)};
+        fd_set read;
+        FD_ZERO(&read);
+        const int fd = ConnectionNumber(display);
+        FD_SET(fd, &read);
+        ::select(fd + 1, &read, nullptr, nullptr, &timeout);
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            heard(event);
+        }
+    }
+}
+
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, const Box& box) {
@@ -206,9 +233,20 @@ std::vector<std::string> XScreen::Atoms(unsigned long window, const std::string&
     return names;
 }
 
-void XScreen::Minimise(unsigned long window) {
+bool XScreen::Minimise(unsigned long window, std::chrono::milliseconds limit) {
+    // The manager unmaps the window it minimises: heard as it happens, for
+    // a window that takes the minimise back is on the screen again at once.
+    XSelectInput(m_display, window, StructureNotifyMask);
     XIconifyWindow(m_display, window, DefaultScreen(m_display));
     XSync(m_display, False);
+    bool unmapped = false;
+    Await(
+        m_display, [&] { return unmapped; }, limit,
+        [&](const XEvent& event) {
+            if (event.type == UnmapNotify && event.xunmap.window == window) unmapped = true;
+        });
+    XSelectInput(m_display, window, NoEventMask);
+    return unmapped;
 }
 
 void XScreen::MoveTo(int x, int y) {
@@ -240,25 +278,7 @@ void XScreen::Key(const std::string& keysym, const std::vector<std::string>& hel
 }
 
 bool XScreen::WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        if (done()) return true;
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) return false;
-        const auto wait = std::min<std::chrono::steady_clock::duration>(kLookAgain, deadline - now);
-        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(wait).count();
-        timeval timeout{static_cast<time_t>(us / 1'000'000),
-                        static_cast<suseconds_t>(us % 1'000'000)};
-        fd_set read;
-        FD_ZERO(&read);
-        const int fd = ConnectionNumber(m_display);
-        FD_SET(fd, &read);
-        ::select(fd + 1, &read, nullptr, nullptr, &timeout);
-        while (XPending(m_display)) {
-            XEvent event;
-            XNextEvent(m_display, &event);
-        }
-    }
+    return Await(m_display, done, limit, [](const XEvent&) {});
 }
 
 const TopWindow* NewWindow(const std::vector<TopWindow>& before,

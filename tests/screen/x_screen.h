@@ -79,8 +79,10 @@ public:
     // The names of the atoms a window's atom-list property holds
     // (_NET_WM_ALLOWED_ACTIONS, _NET_WM_STATE).
     std::vector<std::string> Atoms(unsigned long window, const std::string& property);
-    // Asks the window manager to minimise a window, as its caption's button does.
-    void Minimise(unsigned long window);
+    // Asks the window manager to minimise a window, as its caption's button
+    // does (WM_CHANGE_STATE, iconic); true once the manager has taken it off
+    // the screen (it may come back at once).
+    bool Minimise(unsigned long window, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
     void MoveTo(int x, int y);
     void Click(int x, int y, int button = 1);

@@ -53,8 +53,11 @@ struct OpenBox {
     std::string caption;
     CRect window;  // on the screen, its caption and border included
     std::vector<Button> buttons;
+    bool minimised = false;
 };
 std::optional<OpenBox> OpenMessageBox();
+// Puts the open box in `state` as a window manager does. For tests.
+void ManagerPutsOpenBox(ManagerState state);
 // A picture of the open box as it shows, its caption and border included
 // where the layer draws them; the caller owns it. Null when none is open.
 HBITMAP PrintOpenMessageBox();

@@ -272,6 +272,12 @@ struct ManagerHints {
     bool withOwner = false;  // a dialog of its owner: minimised along with it
 };
 ManagerHints ManagerHintsOf(const CWnd& window);
+// The states a window manager may put a top-level window in on its own,
+// whatever the window's style gives it (some offer minimising and full
+// screen to every window, and minimise a dialog's owner with it).
+enum class ManagerState { Minimised, Maximised, FullScreen };
+// Puts a top-level window in `state` as a manager does. For tests.
+void ManagerPuts(const CWnd& window, ManagerState state);
 }  // namespace plat
 
 class CDataExchange;
