@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <fstream>
 #include <memory>
 
 #include "app/record_watch.h"
@@ -176,12 +178,20 @@ INSTANTIATE_TEST_SUITE_P(Folders, UnwritableFolder,
                              return std::string(info.param.name);
                          });
 
-// Study records damaged inside a valid file: said once; nothing more is
-// written into the file, and the study state goes to the status files as
-// without a database.
-TEST_F(ShellTest, DamagedStudyRecordsAreNamedOnceAndTheStateGoesToTheStatusFiles) {
+// Study records damaged inside a valid file, emptied, or overwritten with
+// what is no database at all: said once; nothing more is written into the
+// file, and the study state goes to the status files as without a database.
+struct DamagedRecordsCase {
+    const char* name;
+    void (*damage)(const std::string& path);
+};
+
+class DamagedStudyRecords : public ShellTest,
+                            public ::testing::WithParamInterface<DamagedRecordsCase> {};
+
+TEST_P(DamagedStudyRecords, AreNamedOnceAndTheStateGoesToTheStatusFiles) {
     std::filesystem::copy_file(m_dir / "dat/tmdb/0001.dat", m_dir / "oprecord.mdb");
-    testing_support::DamageDatabasePages(Native("oprecord.mdb"));
+    GetParam().damage(Native("oprecord.mdb"));
     const std::optional<std::string> damaged = ReadFile("oprecord.mdb");
 
     ASSERT_TRUE(RunProgram([&](CKorvelDlg&) { g_arrTM.at(1)->m_nStatus = TM_STATUS_FINISHED; }));
@@ -189,6 +199,28 @@ TEST_F(ShellTest, DamagedStudyRecordsAreNamedOnceAndTheStateGoesToTheStatusFiles
     EXPECT_EQ(ReadFile("oprecord.mdb"), damaged);
     EXPECT_EQ(ReadFile("pf_blue/.tm.st"), "<tmid:1001><status:0>\r\n<tmid:1002><status:1>\r\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedStudyRecords,
+    ::testing::Values(
+        DamagedRecordsCase{"DamagedPages", testing_support::DamageDatabasePages},
+        DamagedRecordsCase{"Empty",
+                           [](const std::string& path) {
+                               std::ofstream(path, std::ios::binary | std::ios::trunc).close();
+                           }},
+        DamagedRecordsCase{"NoDatabase",
+                           [](const std::string& path) {
+                               std::string noise(100 * 1024, '\0');
+                               std::uint32_t x = 12345;
+                               for (char& c : noise) {
+                                   x = x * 1103515245u + 12345u;
+                                   c = static_cast<char>(x >> 24);
+                               }
+                               std::ofstream(path, std::ios::binary | std::ios::trunc) << noise;
+                           }}),
+    [](const ::testing::TestParamInfo<DamagedRecordsCase>& info) {
+        return std::string(info.param.name);
+    });
 
 // Another program holds the study records as the program starts. A write
 // lock (IMMEDIATE) keeps no reader out: the window comes up at once, the

@@ -153,6 +153,7 @@ TEST_F(StudyStateTest, FileThatIsNoDatabaseFailsToOpenAndIsKept) {
     WriteFile("oprecord.mdb", "Standard Jet DB");
     Globals::OpenConnection();
     EXPECT_FALSE(Globals::IsConnected());
+    EXPECT_TRUE(Globals::IsDatabaseDamaged());
     EXPECT_EQ(ReadFile("oprecord.mdb"), "Standard Jet DB");
 }
 
