@@ -413,22 +413,38 @@ std::vector<std::string> ListDirectory(std::string_view winPath) {
     return names;
 }
 
-std::optional<std::string> ReadFileBytes(std::string_view winPath) {
-    const int fd = ::open(NativePath(winPath).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+namespace {
+
+// Everything left to read of `fd`; nullopt when a read fails.
+std::optional<std::string> ReadToEnd(int fd) {
     std::string bytes;
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
             return std::nullopt;
         }
-        if (n == 0) break;
+        if (n == 0) return bytes;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(std::string_view winPath) {
+    const int fd = ::open(NativePath(winPath).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> bytes = ReadToEnd(fd);
     ::close(fd);
+    return bytes;
+}
+
+std::optional<std::string> ReadRegularFileBytes(std::string_view winPath, bool* notRegular) {
+    std::FILE* file = OpenRegularFile(winPath, false, notRegular);
+    if (file == nullptr) return std::nullopt;
+    std::optional<std::string> bytes = ReadToEnd(::fileno(file));
+    std::fclose(file);
     return bytes;
 }
 

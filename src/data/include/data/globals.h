@@ -192,7 +192,9 @@ public:
     // writes an earlier end kept, before anything reads the records, and
     // takes each batch off the file as it is stored, so that none is stored
     // twice. A damaged file is refused whole (set aside as
-    // .records.kept.damaged); the text to tell the learner is given. Sets
+    // .records.kept.damaged), and so is anything under its name that is no
+    // regular file (a folder, a FIFO), which is never read or waited for;
+    // the text to tell the learner is given. Sets
     // room aside for the file of the end to come (.records.reserve, where
     // the disk has it).
     [[nodiscard]] static Reports TakeInKeptWrites();

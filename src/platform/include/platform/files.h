@@ -107,6 +107,11 @@ std::FILE* OpenRegularFile(std::string_view winPath, bool forWriting, bool* notR
 std::vector<std::string> ListDirectory(std::string_view winPath);
 
 std::optional<std::string> ReadFileBytes(std::string_view winPath);
+// The bytes of a regular file, opened as OpenRegularFile opens it: a folder,
+// FIFO, device or socket is never read nor waited for. Nullopt when there is
+// no such file or it cannot be read; `notRegular` as OpenRegularFile sets it.
+std::optional<std::string> ReadRegularFileBytes(std::string_view winPath,
+                                                bool* notRegular = nullptr);
 // Replaces the file's content through a temporary file in the same folder and
 // a rename, so a crash leaves either the old or the new content, never half.
 // A scratch file (made again from other data whenever it is needed) is not
