@@ -3,6 +3,7 @@
 // panes, the settings written back, the session row and the study state.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -131,19 +132,41 @@ TEST_F(ShellTest, WithoutTheDatabaseTheStudyStateGoesToTheStatusFiles) {
     EXPECT_EQ(home.find("ButtonUpdate"), std::string::npos);
 }
 
-// A start killed while it copied the template left its temporary copy, or
-// (killed between the copy's two renaming steps) a second name of the
-// study records themselves: the next start removes both and runs on the
-// records.
-TEST_F(ShellTest, TheNextStartRemovesWhatAKilledStartsTemplateCopyLeft) {
+// A number above every process id the kernel gives: a run of that id is
+// gone for sure.
+constexpr char kGonePid[] = "99999999";
+
+// Runs killed half-way through writes left temporary files: a start killed
+// while it copied the template its temporary copy, or (killed between the
+// copy's two renaming steps) a second name of the study records themselves;
+// others their pages, the room set aside and the settings half written. The
+// next start removes all of them and runs on the records; it keeps what is
+// not the program's (a name only like one of its own, a file of its own kind
+// beside a file it does not write) and what a live process writes now.
+TEST_F(ShellTest, TheNextStartRemovesWhatKilledRunsLeftHalfWritten) {
+    const std::string gone = kGonePid;
+    const std::string live = std::to_string(::getppid());
     std::filesystem::copy_file(m_dir / "dat/tmdb/0001.dat", m_dir / "oprecord.mdb");
-    std::filesystem::create_hard_link(m_dir / "oprecord.mdb", m_dir / "oprecord.mdb.tmp4243-1");
-    WriteFile("oprecord.mdb.tmp4242-1", ReadFile("dat/tmdb/0001.dat")->substr(0, 1000));
+    std::filesystem::create_hard_link(m_dir / "oprecord.mdb",
+                                      m_dir / ("oprecord.mdb.tmp" + gone + "-2"));
+    WriteFile("oprecord.mdb.tmp" + gone + "-1", ReadFile("dat/tmdb/0001.dat")->substr(0, 1000));
+    std::filesystem::create_directories(m_dir / "pf_blue");
+    const std::vector<std::string> leftovers = {
+        "pf_blue/.home.htm.tmp" + gone + "-1", "pf_blue/.video.htm.tmp" + gone + "-3",
+        "pf_blue/.records.reserve.tmp" + gone + "-1", "cfg.ini.tmp" + gone + "-4"};
+    for (const std::string& name : leftovers) WriteFile(name, std::string(4096, 'x'));
+    const std::vector<std::string> others = {"pf_blue/.home.htm.tmp" + live + "-1",
+                                             "pf_blue/.home.htm.tmp",
+                                             "pf_blue/notes.tmp" + gone,
+                                             "readme.txt.tmp" + gone + "-1"};
+    for (const std::string& name : others) WriteFile(name, "keep");
 
     ASSERT_TRUE(RunProgram());
-    EXPECT_FALSE(Exists("oprecord.mdb.tmp4242-1"));
-    EXPECT_FALSE(Exists("oprecord.mdb.tmp4243-1"));
+    EXPECT_FALSE(Exists("oprecord.mdb.tmp" + gone + "-1"));
+    EXPECT_FALSE(Exists("oprecord.mdb.tmp" + gone + "-2"));
     EXPECT_EQ(std::filesystem::hard_link_count(m_dir / "oprecord.mdb"), 1u);
+    for (const std::string& name : leftovers) EXPECT_FALSE(Exists(name)) << name;
+    for (const std::string& name : others) EXPECT_EQ(ReadFile(name), "keep") << name;
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_op_login"), (Table{{"1"}}));
 }
 
