@@ -296,8 +296,7 @@ void CKorvelApp::WriteInstanceMarker() {
     // not the window. The folder's lock, not the row, keeps a second copy out.
     Globals::ExecuteTogether([hwnd, this] {
         DeleteInstanceMarker();
-        Globals::ExecuteSQL("INSERT INTO tb_rawdata (f_id, f_data) VALUES (0, ?)",
-                            plat::DbBlob{MarkerBytes(hwnd)});
+        Globals::ExecuteSQL(record_writes::kInsertMarker, plat::DbBlob{MarkerBytes(hwnd)});
     });
     if (plat::ExposeWindow(g_strAppDir, hwnd)) m_hExposedWnd = hwnd;
 }

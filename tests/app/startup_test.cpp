@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -13,6 +14,8 @@
 #include "app/record_watch.h"
 #include "app/splash.h"
 #include "damaged_pages.h"
+#include "data/kept_writes.h"
+#include "data/record_writes.h"
 #include "engine/frame_mgr.h"
 #include "golden.h"
 #include "harness.h"
@@ -293,6 +296,40 @@ TEST_F(RecordsHeldAtStart, AWriteLockLetsTheWindowUpAtOnceAndEverythingIsStoredA
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_op_login"), (Table{{"1"}}));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_st_tm"), (Table{{"2"}}));
     EXPECT_FALSE(StatusFilesWritten());
+}
+
+// The lock is still held when the program ends: every write the end could
+// not store is kept for the next start, the marker row's with the others,
+// and none is logged as a write of no known kind. The next start stores
+// them and replaces the marker by its own.
+TEST_F(RecordsHeldAtStart, AWriteLockHeldToTheEndKeepsEveryWriteTheMarkersToo) {
+    ASSERT_NO_FATAL_FAILURE(Hold("BEGIN IMMEDIATE"));
+    ASSERT_TRUE(RunProgram());
+    const std::optional<std::string> file = ReadFile("pf_blue/.records.kept");
+    ASSERT_TRUE(file);
+    const kept_writes::Decoded kept = kept_writes::Decode(*file);
+    EXPECT_EQ(kept.refusal, "");
+    std::vector<std::string> statements;
+    for (const kept_writes::Batch& batch : kept.batches) {
+        for (const plat::DbWrite& write : batch) statements.push_back(write.sql);
+    }
+    EXPECT_NE(std::find(statements.begin(), statements.end(), record_writes::kInsertMarker),
+              statements.end());
+    EXPECT_NE(std::find(statements.begin(), statements.end(), record_writes::kInsertOpLogin),
+              statements.end());
+    for (const std::string& line : LogLines()) {
+        EXPECT_EQ(line.find("unknown"), std::string::npos) << line;
+    }
+
+    ASSERT_TRUE(m_other.ExecuteScript("COMMIT"));
+    Table markers;
+    ASSERT_TRUE(RunProgram([&](CKorvelDlg&) {
+        markers = Rows("SELECT length(f_data) FROM tb_rawdata");
+    }));
+    EXPECT_EQ(markers, (Table{{"4"}}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_op_login"), (Table{{"2"}}));
+    EXPECT_TRUE(Rows("SELECT * FROM tb_rawdata").empty());
+    EXPECT_FALSE(Exists("pf_blue/.records.kept"));
 }
 
 TEST_F(RecordsHeldAtStart, ALockThatKeepsReadersOutIsNamedAtOnceAndCancelEndsBeforeASession) {
