@@ -159,8 +159,7 @@ TEST_F(ShellTest, TheNextStartRemovesWhatKilledRunsLeftHalfWritten) {
         "pf_blue/.records.reserve.tmp" + gone + "-1", "cfg.ini.tmp" + gone + "-4"};
     for (const std::string& name : leftovers) WriteFile(name, std::string(4096, 'x'));
     const std::vector<std::string> others = {"pf_blue/.home.htm.tmp" + live + "-1",
-                                             "pf_blue/.home.htm.tmp",
-                                             "pf_blue/notes.tmp" + gone,
+                                             "pf_blue/.home.htm.tmp", "pf_blue/notes.tmp" + gone,
                                              "readme.txt.tmp" + gone + "-1"};
     for (const std::string& name : others) WriteFile(name, "keep");
 
@@ -226,27 +225,30 @@ TEST_P(DamagedStudyRecords, AreNamedOnceAndTheStateGoesToTheStatusFiles) {
     EXPECT_EQ(ReadFile("pf_blue/.tm.st"), "<tmid:1001><status:0>\r\n<tmid:1002><status:1>\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damage, DamagedStudyRecords,
-    ::testing::Values(
-        DamagedRecordsCase{"DamagedPages", testing_support::DamageDatabasePages},
-        DamagedRecordsCase{"Empty",
-                           [](const std::string& path) {
-                               std::ofstream(path, std::ios::binary | std::ios::trunc).close();
-                           }},
-        DamagedRecordsCase{"NoDatabase",
-                           [](const std::string& path) {
-                               std::string noise(100 * 1024, '\0');
-                               std::uint32_t x = 12345;
-                               for (char& c : noise) {
-                                   x = x * 1103515245u + 12345u;
-                                   c = static_cast<char>(x >> 24);
-                               }
-                               std::ofstream(path, std::ios::binary | std::ios::trunc) << noise;
-                           }}),
-    [](const ::testing::TestParamInfo<DamagedRecordsCase>& info) {
-        return std::string(info.param.name);
-    });
+// Emptied, as a tool that failed half-way through copying it leaves it.
+void Empty(const std::string& path) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc).close();
+}
+
+// 100 KB of noise, as another program's file saved under the name leaves it.
+void OverwriteWithNoise(const std::string& path) {
+    std::string noise(100 * 1024, '\0');
+    std::uint32_t x = 12345;
+    for (char& c : noise) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 24);
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << noise;
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedStudyRecords,
+                         ::testing::Values(DamagedRecordsCase{"DamagedPages",
+                                                              testing_support::DamageDatabasePages},
+                                           DamagedRecordsCase{"Empty", Empty},
+                                           DamagedRecordsCase{"NoDatabase", OverwriteWithNoise}),
+                         [](const ::testing::TestParamInfo<DamagedRecordsCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Another program holds the study records as the program starts. A write
 // lock (IMMEDIATE) keeps no reader out: the window comes up at once, the
@@ -323,9 +325,8 @@ TEST_F(RecordsHeldAtStart, AWriteLockHeldToTheEndKeepsEveryWriteTheMarkersToo) {
 
     ASSERT_TRUE(m_other.ExecuteScript("COMMIT"));
     Table markers;
-    ASSERT_TRUE(RunProgram([&](CKorvelDlg&) {
-        markers = Rows("SELECT length(f_data) FROM tb_rawdata");
-    }));
+    ASSERT_TRUE(
+        RunProgram([&](CKorvelDlg&) { markers = Rows("SELECT length(f_data) FROM tb_rawdata"); }));
     EXPECT_EQ(markers, (Table{{"4"}}));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_op_login"), (Table{{"2"}}));
     EXPECT_TRUE(Rows("SELECT * FROM tb_rawdata").empty());

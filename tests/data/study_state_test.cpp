@@ -951,13 +951,13 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const std::filesystem::path&, const std::filesystem::path& kept) {
                                  return ::mkfifo(kept.c_str(), 0666);
                              }},
-                    NotAFile{"LinkToAFifo", std::filesystem::file_type::symlink,
-                             [](const std::filesystem::path& folder,
-                                const std::filesystem::path& kept) {
-                                 const std::filesystem::path fifo = folder / "fifo";
-                                 if (::mkfifo(fifo.c_str(), 0666) != 0) return -1;
-                                 return ::symlink(fifo.c_str(), kept.c_str());
-                             }}),
+                    NotAFile{
+                        "LinkToAFifo", std::filesystem::file_type::symlink,
+                        [](const std::filesystem::path& folder, const std::filesystem::path& kept) {
+                            const std::filesystem::path fifo = folder / "fifo";
+                            if (::mkfifo(fifo.c_str(), 0666) != 0) return -1;
+                            return ::symlink(fifo.c_str(), kept.c_str());
+                        }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A lesson row's delete and its insert wait as one batch behind a lock:

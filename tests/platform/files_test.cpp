@@ -430,17 +430,17 @@ TEST_F(FilesTest, TemporaryLeftoversAreRemovedAndNothingElse) {
     const std::string live = std::to_string(::getppid());
     WriteRaw(Native("oprecord.mdb"), "live records");
     WriteRaw(Native("oprecord.mdb.tmp" + gone + "-1"), "half a cop");
-    ASSERT_EQ(::link(Native("oprecord.mdb").c_str(),
-                     Native("oprecord.mdb.tmp" + gone + "-7").c_str()),
-              0);
+    ASSERT_EQ(
+        ::link(Native("oprecord.mdb").c_str(), Native("oprecord.mdb.tmp" + gone + "-7").c_str()),
+        0);
     WriteRaw(Native("cfg.ini.tmp" + own + "-3"), "[Home");
     WriteRaw(Native(".probe.tmp" + gone + "-2"), "");
     const std::vector<std::string> kept = {
-        "oprecord.mdb-journal",         "oprecord.mdb.tmp",
-        "oprecord.mdb.tmp12-",          "oprecord.mdb.tmpx-1",
-        "oprecord.mdb.tmp1-2x",         "oprecord.mdb.tmp0" + gone + "-1",
-        "oprecord.mdb.tmp" + gone,      "other.mdb.tmp" + gone + "-6",
-        "cfg.ini.tmp" + live + "-1",    "cfg.ini.TMP" + gone + "-1",
+        "oprecord.mdb-journal",      "oprecord.mdb.tmp",
+        "oprecord.mdb.tmp12-",       "oprecord.mdb.tmpx-1",
+        "oprecord.mdb.tmp1-2x",      "oprecord.mdb.tmp0" + gone + "-1",
+        "oprecord.mdb.tmp" + gone,   "other.mdb.tmp" + gone + "-6",
+        "cfg.ini.tmp" + live + "-1", "cfg.ini.TMP" + gone + "-1",
         ".tmp" + gone + "-1"};
     for (const std::string& name : kept) WriteRaw(Native(name), "keep");
     const std::string folder = "cfg.ini.tmp" + gone + "-4";
@@ -448,10 +448,10 @@ TEST_F(FilesTest, TemporaryLeftoversAreRemovedAndNothingElse) {
     fs::create_directory(Native(folder));
     fs::create_symlink(Native("oprecord.mdb"), Native(link));
 
-    EXPECT_EQ(plat::RemoveTemporaryLeftovers(Win(), [](std::string_view target) {
-                  return target == "oprecord.mdb" || target == "cfg.ini";
-              }),
-              4);
+    const auto ours = [](std::string_view target) {
+        return target == "oprecord.mdb" || target == "cfg.ini";
+    };
+    EXPECT_EQ(plat::RemoveTemporaryLeftovers(Win(), ours), 4);
 
     std::vector<std::string> expected = kept;
     expected.insert(expected.end(), {"oprecord.mdb", folder, link});
