@@ -4,9 +4,11 @@
 #include "app/korvel_dlg.h"
 #include "app/record_watch.h"
 #include "app/splash.h"
+#include "app/update_check.h"
 #include "data/globals.h"
 #include "data/record_writes.h"
 #include "engine/frame_mgr.h"
+#include "pages/settings.h"
 #include "pages/shell.h"
 #include "platform/files.h"
 #include "platform/instance.h"
@@ -144,7 +146,11 @@ BOOL CKorvelApp::InitInstance() {
         AfxMessageBox(kFolderReadOnlyText, MB_OK);
         return FALSE;
     }
-    if (folder == plat::ProgramFolderLock::State::Ours) Globals::RemoveTemplateCopyLeftovers();
+    if (folder == plat::ProgramFolderLock::State::Ours) {
+        const std::string settings = plat::FileNameOf(pages::SettingsFilePath());
+        const std::string_view programFolderFiles[] = {settings, app::kUpdaterFile};
+        Globals::RemoveWhatKilledRunsLeft(programFolderFiles);
+    }
 
     plat::MarkStartPart("study records");
     pages::g_bNoVideo = plat::DirectoryExists(g_strAppDir + "\\dat\\video") ? FALSE : TRUE;
@@ -290,8 +296,7 @@ void CKorvelApp::WriteInstanceMarker() {
     // not the window. The folder's lock, not the row, keeps a second copy out.
     Globals::ExecuteTogether([hwnd, this] {
         DeleteInstanceMarker();
-        Globals::ExecuteSQL("INSERT INTO tb_rawdata (f_id, f_data) VALUES (0, ?)",
-                            plat::DbBlob{MarkerBytes(hwnd)});
+        Globals::ExecuteSQL(record_writes::kInsertMarker, plat::DbBlob{MarkerBytes(hwnd)});
     });
     if (plat::ExposeWindow(g_strAppDir, hwnd)) m_hExposedWnd = hwnd;
 }

@@ -70,8 +70,17 @@ Reports Globals::ReadReports(bool read) {
     return {plat::Format(kRecordsReadFailedFormat, cause, g_pConnection->LastError().c_str())};
 }
 
-void Globals::RemoveTemplateCopyLeftovers() {
-    plat::RemoveCopyLeftovers(DatabasePath());
+void Globals::RemoveWhatKilledRunsLeft(std::span<const std::string_view> programFolderFiles) {
+    const std::string database = plat::FileNameOf(DatabasePath());
+    plat::RemoveTemporaryLeftovers(g_strAppDir, [&](std::string_view target) {
+        if (plat::AsciiIEquals(target, database)) return true;
+        for (std::string_view name : programFolderFiles) {
+            if (plat::AsciiIEquals(target, name)) return true;
+        }
+        return false;
+    });
+    plat::RemoveTemporaryLeftovers(g_strAppDir + "\\" + g_strSkinFolder,
+                                   [](std::string_view) { return true; });
 }
 
 void Globals::CloseConnection() {

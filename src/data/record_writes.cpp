@@ -23,6 +23,7 @@ constexpr WriteKind kKinds[] = {
     {14, "tb_rawdata marker delete", kDeleteMarker, 0},
     {15, "tb_localversion delete", kDeleteLocalVersion, 1},
     {16, "tb_localversion insert", kInsertLocalVersion, 3},
+    {17, "tb_rawdata marker insert", kInsertMarker, 1},
 };
 
 }  // namespace

@@ -231,11 +231,34 @@ bool GiveUpRoomSetAside() {
     return plat::FileExists(path) && plat::DeleteFile(path);
 }
 
+// How many numbered names beside `.damaged` a refused file of writes kept
+// may take, when what an earlier refusal set aside cannot be replaced (a
+// folder).
+constexpr int kAsideNames = 9;
+
+// Moves what lies at the file of writes kept aside, as `.damaged` (over a
+// file an earlier refusal left there), so that the name is free for the
+// file the next end writes. True when nothing lies there any longer.
+bool SetKeptWritesAside(const std::string& path) {
+    const std::string aside = path + ".damaged";
+    plat::DeleteFile(aside);
+    if (plat::MoveFile(path, aside) || plat::DeleteFile(path)) return true;
+    for (int n = 2; n <= kAsideNames; ++n) {
+        if (plat::MoveFile(path, aside + std::to_string(n))) return true;
+    }
+    return false;
+}
+
 // The file of writes kept holds `batches` (none: there is no file). Written
 // beside the old one and renamed over it: a full disk leaves the last whole
 // file, never an empty or partial one.
 bool WriteKeptWrites(const std::string& path, const std::vector<kept_writes::Batch>& batches) {
     if (batches.empty()) return plat::DeleteFile(path) || !plat::FileExists(path);
+    // A folder made under that name since the start would refuse the file as
+    // a full disk does, and cost the room set aside for nothing.
+    if (plat::DirectoryExists(path) && SetKeptWritesAside(path)) {
+        Globals::AppendLog("records kept: a folder in the way was set aside");
+    }
     const kept_writes::Encoded encoded = kept_writes::Encode(batches, kept_writes::NewToken());
     if (encoded.leftOut > 0) {
         // A statement the table does not know: a program fault, logged.
@@ -532,14 +555,17 @@ Reports Globals::TakeInKeptWrites() {
     if (!IsConnected() || IsDatabaseDamaged()) return {};
     SetRoomAside();
     const std::string path = SkinPath(RECORDS_KEPT_FILE);
-    const std::optional<std::string> bytes = plat::ReadFileBytes(path);
-    if (!bytes) return {};
-    kept_writes::Decoded kept = kept_writes::Decode(*bytes);
+    // Anything under that name that is no regular file (a folder, a FIFO,
+    // whatever a symbolic link leads to) is refused as a damaged file is,
+    // never read or waited for.
+    bool notRegular = false;
+    const std::optional<std::string> bytes = plat::ReadRegularFileBytes(path, &notRegular);
+    if (!bytes && !notRegular) return {};
+    kept_writes::Decoded kept =
+        bytes ? kept_writes::Decode(*bytes) : kept_writes::Decoded{{}, 0, "not a regular file"};
     if (!kept.refusal.empty()) {
         AppendLog("records kept refused: " + kept.refusal);
-        const std::string aside = path + ".damaged";
-        plat::DeleteFile(aside);
-        if (!plat::MoveFile(path, aside)) plat::DeleteFile(path);
+        if (!SetKeptWritesAside(path)) AppendLog("records kept: the refused file stays in place");
         return {kKeptRecordsDamagedText};
     }
     // Each batch marks the records, in its own transaction, as far as the

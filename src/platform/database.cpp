@@ -579,6 +579,9 @@ bool Database::Open(std::string_view path, OpenMode mode) {
             return false;
         }
         if (*size == 0) {
+            // Whatever emptied it lost what it held: it is damaged, as a
+            // file that is no database at all is (below).
+            m_impl->damaged.store(true);
             SetError("file is not a database", SQLITE_NOTADB);
             return false;
         }
@@ -606,6 +609,11 @@ bool Database::Open(std::string_view path, OpenMode mode) {
     if (rc != SQLITE_OK) {
         m_impl->NoteDamage(rc, false);
         if (m_impl->damaged) rc = SQLITE_CORRUPT;
+        // A file that is no database at all, where the study records should
+        // be, is damaged for the learner as one with damaged pages is.
+        if (!memory && mode == OpenMode::Existing && (rc & 0xFF) == SQLITE_NOTADB) {
+            m_impl->damaged.store(true);
+        }
         SetError(
             db != nullptr && sqlite3_errcode(db) == rc ? sqlite3_errmsg(db) : sqlite3_errstr(rc),
             rc);

@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <system_error>
 #include <utility>
@@ -109,20 +112,47 @@ std::string TemporaryNameFor(const std::string& native) {
     return native + kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(++counter);
 }
 
-bool AllDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+// A number as TemporaryNameFor writes one: digits, without a leading zero.
+std::optional<long long> NumberOf(std::string_view text) {
+    constexpr std::size_t kMostDigits = 18;  // fits a long long
+    if (text.empty() || text.size() > kMostDigits || text[0] == '0') return std::nullopt;
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
 }
 
-// Whether `name` is a name TemporaryNameFor gives for the file named `base`.
-bool IsTemporaryNameOf(std::string_view name, std::string_view base) {
-    const std::string prefix = std::string(base) + kTemporaryMark;
-    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return false;
-    const std::string_view rest = name.substr(prefix.size());
+// What a name TemporaryNameFor gave tells: the name of its target in the
+// same folder and the process that wrote it.
+struct TemporaryName {
+    std::string_view target;
+    pid_t pid;
+};
+
+std::optional<TemporaryName> ParseTemporaryName(std::string_view name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == 0 || mark == std::string_view::npos) return std::nullopt;
+    const std::string_view rest = name.substr(mark + std::strlen(kTemporaryMark));
     const std::size_t dash = rest.find('-');
-    return dash != std::string_view::npos && AllDigits(rest.substr(0, dash)) &&
-           AllDigits(rest.substr(dash + 1));
+    if (dash == std::string_view::npos) return std::nullopt;
+    const std::optional<long long> pid = NumberOf(rest.substr(0, dash));
+    if (!pid || *pid > std::numeric_limits<pid_t>::max() || !NumberOf(rest.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    return TemporaryName{name.substr(0, mark), static_cast<pid_t>(*pid)};
 }
+
+// Whether a process other than this one lives under `pid` (as far as this
+// process can see).
+bool AnotherProcessLives(pid_t pid) {
+    if (pid == ::getpid()) return false;
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// The name CanCreateFilesIn tries where a file system has no unnamed files.
+constexpr char kProbeName[] = ".probe";
 
 // Makes `target` hold what `fill` writes, through a temporary file in the
 // same folder that is renamed only once it is complete and on disk: a crash
@@ -331,22 +361,26 @@ bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
     return copied;
 }
 
-int RemoveCopyLeftovers(std::string_view target) {
-    const std::string native = NativePath(target);
-    const std::size_t slash = native.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash);
-    const std::string base = slash == std::string::npos ? native : native.substr(slash + 1);
-    int removed = 0;
+int RemoveTemporaryLeftovers(std::string_view winFolder,
+                             const std::function<bool(std::string_view target)>& ours) {
+    const std::string folder = NativePath(winFolder);
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return 0;
     std::vector<std::string> names;
     while (const dirent* entry = ::readdir(dir)) {
-        if (IsTemporaryNameOf(entry->d_name, base)) names.emplace_back(entry->d_name);
+        const std::optional<TemporaryName> name = ParseTemporaryName(entry->d_name);
+        if (!name || AnotherProcessLives(name->pid)) continue;
+        if (name->target == kProbeName || ours(name->target)) names.emplace_back(entry->d_name);
     }
     ::closedir(dir);
+    int removed = 0;
     for (const std::string& name : names) {
-        // A second name of the live file goes with its name only.
-        if (::unlink((folder + "/" + name).c_str()) == 0) ++removed;
+        const std::string path = folder + "/" + name;
+        // Only files such writes make: never a folder, nor a link of anyone's.
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // A second name of a live file goes with its name only.
+        if (::unlink(path.c_str()) == 0) ++removed;
     }
     return removed;
 }
@@ -361,7 +395,7 @@ bool CanCreateFilesIn(std::string_view winFolder) {
     }
     if (errno != EOPNOTSUPP && errno != EISDIR) return false;
     // A file system without unnamed files: a named one, removed at once.
-    const std::string probe = TemporaryNameFor(folder + "/.probe");
+    const std::string probe = TemporaryNameFor(folder + "/" + kProbeName);
     fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     ::close(fd);
@@ -413,22 +447,38 @@ std::vector<std::string> ListDirectory(std::string_view winPath) {
     return names;
 }
 
-std::optional<std::string> ReadFileBytes(std::string_view winPath) {
-    const int fd = ::open(NativePath(winPath).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+namespace {
+
+// Everything left to read of `fd`; nullopt when a read fails.
+std::optional<std::string> ReadToEnd(int fd) {
     std::string bytes;
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
             return std::nullopt;
         }
-        if (n == 0) break;
+        if (n == 0) return bytes;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(std::string_view winPath) {
+    const int fd = ::open(NativePath(winPath).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> bytes = ReadToEnd(fd);
     ::close(fd);
+    return bytes;
+}
+
+std::optional<std::string> ReadRegularFileBytes(std::string_view winPath, bool* notRegular) {
+    std::FILE* file = OpenRegularFile(winPath, false, notRegular);
+    if (file == nullptr) return std::nullopt;
+    std::optional<std::string> bytes = ReadToEnd(::fileno(file));
+    std::fclose(file);
     return bytes;
 }
 

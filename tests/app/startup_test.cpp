@@ -3,13 +3,19 @@
 // panes, the settings written back, the session row and the study state.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <fstream>
 #include <memory>
 
 #include "app/record_watch.h"
 #include "app/splash.h"
 #include "damaged_pages.h"
+#include "data/kept_writes.h"
+#include "data/record_writes.h"
 #include "engine/frame_mgr.h"
 #include "golden.h"
 #include "harness.h"
@@ -129,19 +135,40 @@ TEST_F(ShellTest, WithoutTheDatabaseTheStudyStateGoesToTheStatusFiles) {
     EXPECT_EQ(home.find("ButtonUpdate"), std::string::npos);
 }
 
-// A start killed while it copied the template left its temporary copy, or
-// (killed between the copy's two renaming steps) a second name of the
-// study records themselves: the next start removes both and runs on the
-// records.
-TEST_F(ShellTest, TheNextStartRemovesWhatAKilledStartsTemplateCopyLeft) {
+// A number above every process id the kernel gives: a run of that id is
+// gone for sure.
+constexpr char kGonePid[] = "99999999";
+
+// Runs killed half-way through writes left temporary files: a start killed
+// while it copied the template its temporary copy, or (killed between the
+// copy's two renaming steps) a second name of the study records themselves;
+// others their pages, the room set aside and the settings half written. The
+// next start removes all of them and runs on the records; it keeps what is
+// not the program's (a name only like one of its own, a file of its own kind
+// beside a file it does not write) and what a live process writes now.
+TEST_F(ShellTest, TheNextStartRemovesWhatKilledRunsLeftHalfWritten) {
+    const std::string gone = kGonePid;
+    const std::string live = std::to_string(::getppid());
     std::filesystem::copy_file(m_dir / "dat/tmdb/0001.dat", m_dir / "oprecord.mdb");
-    std::filesystem::create_hard_link(m_dir / "oprecord.mdb", m_dir / "oprecord.mdb.tmp4243-1");
-    WriteFile("oprecord.mdb.tmp4242-1", ReadFile("dat/tmdb/0001.dat")->substr(0, 1000));
+    std::filesystem::create_hard_link(m_dir / "oprecord.mdb",
+                                      m_dir / ("oprecord.mdb.tmp" + gone + "-2"));
+    WriteFile("oprecord.mdb.tmp" + gone + "-1", ReadFile("dat/tmdb/0001.dat")->substr(0, 1000));
+    std::filesystem::create_directories(m_dir / "pf_blue");
+    const std::vector<std::string> leftovers = {
+        "pf_blue/.home.htm.tmp" + gone + "-1", "pf_blue/.video.htm.tmp" + gone + "-3",
+        "pf_blue/.records.reserve.tmp" + gone + "-1", "cfg.ini.tmp" + gone + "-4"};
+    for (const std::string& name : leftovers) WriteFile(name, std::string(4096, 'x'));
+    const std::vector<std::string> others = {"pf_blue/.home.htm.tmp" + live + "-1",
+                                             "pf_blue/.home.htm.tmp", "pf_blue/notes.tmp" + gone,
+                                             "readme.txt.tmp" + gone + "-1"};
+    for (const std::string& name : others) WriteFile(name, "keep");
 
     ASSERT_TRUE(RunProgram());
-    EXPECT_FALSE(Exists("oprecord.mdb.tmp4242-1"));
-    EXPECT_FALSE(Exists("oprecord.mdb.tmp4243-1"));
+    EXPECT_FALSE(Exists("oprecord.mdb.tmp" + gone + "-1"));
+    EXPECT_FALSE(Exists("oprecord.mdb.tmp" + gone + "-2"));
     EXPECT_EQ(std::filesystem::hard_link_count(m_dir / "oprecord.mdb"), 1u);
+    for (const std::string& name : leftovers) EXPECT_FALSE(Exists(name)) << name;
+    for (const std::string& name : others) EXPECT_EQ(ReadFile(name), "keep") << name;
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_op_login"), (Table{{"1"}}));
 }
 
@@ -176,12 +203,20 @@ INSTANTIATE_TEST_SUITE_P(Folders, UnwritableFolder,
                              return std::string(info.param.name);
                          });
 
-// Study records damaged inside a valid file: said once; nothing more is
-// written into the file, and the study state goes to the status files as
-// without a database.
-TEST_F(ShellTest, DamagedStudyRecordsAreNamedOnceAndTheStateGoesToTheStatusFiles) {
+// Study records damaged inside a valid file, emptied, or overwritten with
+// what is no database at all: said once; nothing more is written into the
+// file, and the study state goes to the status files as without a database.
+struct DamagedRecordsCase {
+    const char* name;
+    void (*damage)(const std::string& path);
+};
+
+class DamagedStudyRecords : public ShellTest,
+                            public ::testing::WithParamInterface<DamagedRecordsCase> {};
+
+TEST_P(DamagedStudyRecords, AreNamedOnceAndTheStateGoesToTheStatusFiles) {
     std::filesystem::copy_file(m_dir / "dat/tmdb/0001.dat", m_dir / "oprecord.mdb");
-    testing_support::DamageDatabasePages(Native("oprecord.mdb"));
+    GetParam().damage(Native("oprecord.mdb"));
     const std::optional<std::string> damaged = ReadFile("oprecord.mdb");
 
     ASSERT_TRUE(RunProgram([&](CKorvelDlg&) { g_arrTM.at(1)->m_nStatus = TM_STATUS_FINISHED; }));
@@ -189,6 +224,31 @@ TEST_F(ShellTest, DamagedStudyRecordsAreNamedOnceAndTheStateGoesToTheStatusFiles
     EXPECT_EQ(ReadFile("oprecord.mdb"), damaged);
     EXPECT_EQ(ReadFile("pf_blue/.tm.st"), "<tmid:1001><status:0>\r\n<tmid:1002><status:1>\r\n");
 }
+
+// Emptied, as a tool that failed half-way through copying it leaves it.
+void Empty(const std::string& path) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc).close();
+}
+
+// 100 KB of noise, as another program's file saved under the name leaves it.
+void OverwriteWithNoise(const std::string& path) {
+    std::string noise(100 * 1024, '\0');
+    std::uint32_t x = 12345;
+    for (char& c : noise) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 24);
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << noise;
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedStudyRecords,
+                         ::testing::Values(DamagedRecordsCase{"DamagedPages",
+                                                              testing_support::DamageDatabasePages},
+                                           DamagedRecordsCase{"Empty", Empty},
+                                           DamagedRecordsCase{"NoDatabase", OverwriteWithNoise}),
+                         [](const ::testing::TestParamInfo<DamagedRecordsCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Another program holds the study records as the program starts. A write
 // lock (IMMEDIATE) keeps no reader out: the window comes up at once, the
@@ -238,6 +298,39 @@ TEST_F(RecordsHeldAtStart, AWriteLockLetsTheWindowUpAtOnceAndEverythingIsStoredA
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_op_login"), (Table{{"1"}}));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_st_tm"), (Table{{"2"}}));
     EXPECT_FALSE(StatusFilesWritten());
+}
+
+// The lock is still held when the program ends: every write the end could
+// not store is kept for the next start, the marker row's with the others,
+// and none is logged as a write of no known kind. The next start stores
+// them and replaces the marker by its own.
+TEST_F(RecordsHeldAtStart, AWriteLockHeldToTheEndKeepsEveryWriteTheMarkersToo) {
+    ASSERT_NO_FATAL_FAILURE(Hold("BEGIN IMMEDIATE"));
+    ASSERT_TRUE(RunProgram());
+    const std::optional<std::string> file = ReadFile("pf_blue/.records.kept");
+    ASSERT_TRUE(file);
+    const kept_writes::Decoded kept = kept_writes::Decode(*file);
+    EXPECT_EQ(kept.refusal, "");
+    std::vector<std::string> statements;
+    for (const kept_writes::Batch& batch : kept.batches) {
+        for (const plat::DbWrite& write : batch) statements.push_back(write.sql);
+    }
+    EXPECT_NE(std::find(statements.begin(), statements.end(), record_writes::kInsertMarker),
+              statements.end());
+    EXPECT_NE(std::find(statements.begin(), statements.end(), record_writes::kInsertOpLogin),
+              statements.end());
+    for (const std::string& line : LogLines()) {
+        EXPECT_EQ(line.find("unknown"), std::string::npos) << line;
+    }
+
+    ASSERT_TRUE(m_other.ExecuteScript("COMMIT"));
+    Table markers;
+    ASSERT_TRUE(
+        RunProgram([&](CKorvelDlg&) { markers = Rows("SELECT length(f_data) FROM tb_rawdata"); }));
+    EXPECT_EQ(markers, (Table{{"4"}}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_op_login"), (Table{{"2"}}));
+    EXPECT_TRUE(Rows("SELECT * FROM tb_rawdata").empty());
+    EXPECT_FALSE(Exists("pf_blue/.records.kept"));
 }
 
 TEST_F(RecordsHeldAtStart, ALockThatKeepsReadersOutIsNamedAtOnceAndCancelEndsBeforeASession) {

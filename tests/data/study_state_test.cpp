@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include "data/globals.h"
@@ -153,6 +155,7 @@ TEST_F(StudyStateTest, FileThatIsNoDatabaseFailsToOpenAndIsKept) {
     WriteFile("oprecord.mdb", "Standard Jet DB");
     Globals::OpenConnection();
     EXPECT_FALSE(Globals::IsConnected());
+    EXPECT_TRUE(Globals::IsDatabaseDamaged());
     EXPECT_EQ(ReadFile("oprecord.mdb"), "Standard Jet DB");
 }
 
@@ -275,6 +278,10 @@ protected:
     // still does afterwards: the end is quick and keeps the session.
     void EndASessionBehind(plat::Database& other, const char* begin) {
         StartWithDatabase();
+        EndTheSessionBehind(other, begin);
+    }
+    // The same for a session that has started already.
+    void EndTheSessionBehind(plat::Database& other, const char* begin) {
         LoadState();
         Globals::saveTMStatus();
         ASSERT_TRUE(Globals::FinishStudyRecords(plat::kDatabaseLockWaitMs));
@@ -898,6 +905,60 @@ TEST_F(StudyStateEndTest, ADamagedFileOfWritesKeptIsSetAsideAndTold) {
     EXPECT_EQ(ReadFile("pf_blue/.records.kept.damaged"), damaged);
     EXPECT_EQ(Rows("SELECT count(*) FROM tb_op_login")[0].values[0].AsInt64(), 0);
 }
+
+// Something under the name of the file of writes kept that is no regular
+// file: refused at the start as a damaged file is, without waiting for it
+// (a FIFO would keep an open waiting for a writer), set aside and told once.
+// The end after it keeps its writes under that name as ever, without giving
+// up the room set aside, and the start after that stores them.
+struct NotAFile {
+    const char* name;
+    std::filesystem::file_type aside;  // what is set aside
+    int (*make)(const std::filesystem::path& folder, const std::filesystem::path& kept);
+};
+
+class KeptWritesNotAFile : public StudyStateEndTest,
+                           public testing::WithParamInterface<NotAFile> {};
+
+TEST_P(KeptWritesNotAFile, IsSetAsideAndToldOnceAndTheEndStillKeepsItsWrites) {
+    const std::filesystem::path kept = m_dir / "pf_blue/.records.kept";
+    std::filesystem::create_directories(kept.parent_path());
+    ASSERT_EQ(GetParam().make(m_dir, kept), 0);
+    StartWithDatabase();
+    Append(m_reports, Globals::TakeInKeptWrites());
+    EXPECT_EQ(Shown(), (Reports{"上次退出时未能保存的学习记录文件已损坏，其中的记录无法补存。"}));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(kept)));
+    EXPECT_EQ(std::filesystem::symlink_status(m_dir / "pf_blue/.records.kept.damaged").type(),
+              GetParam().aside);
+
+    plat::Database other;
+    ASSERT_NO_FATAL_FAILURE(EndTheSessionBehind(other, "BEGIN IMMEDIATE"));
+    EXPECT_EQ(std::filesystem::file_size(m_dir / "pf_blue/.records.reserve"), 512u * 1024u);
+    ASSERT_TRUE(other.ExecuteScript("COMMIT"));
+    NextStart();
+    EXPECT_EQ(Counts(), kSessionStored);
+    EXPECT_FALSE(Exists("pf_blue/.records.kept"));
+    EXPECT_EQ(Shown().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KeptWritesNotAFile,
+    testing::Values(NotAFile{"Folder", std::filesystem::file_type::directory,
+                             [](const std::filesystem::path&, const std::filesystem::path& kept) {
+                                 return ::mkdir(kept.c_str(), 0777);
+                             }},
+                    NotAFile{"Fifo", std::filesystem::file_type::fifo,
+                             [](const std::filesystem::path&, const std::filesystem::path& kept) {
+                                 return ::mkfifo(kept.c_str(), 0666);
+                             }},
+                    NotAFile{
+                        "LinkToAFifo", std::filesystem::file_type::symlink,
+                        [](const std::filesystem::path& folder, const std::filesystem::path& kept) {
+                            const std::filesystem::path fifo = folder / "fifo";
+                            if (::mkfifo(fifo.c_str(), 0666) != 0) return -1;
+                            return ::symlink(fifo.c_str(), kept.c_str());
+                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A lesson row's delete and its insert wait as one batch behind a lock:
 // stored together or not at all, never the old row gone without the new.

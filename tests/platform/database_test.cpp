@@ -77,12 +77,20 @@ TEST_F(DatabaseTest, OpenExistingNeverCreatesAndRefusesWhatIsNotADatabase) {
     EXPECT_FALSE(fs::exists(Path("missing.mdb")));
     EXPECT_FALSE(db.LastError().empty());
 
+    EXPECT_FALSE(db.IsDamaged());
+
+    // An existing file that holds no database is a damaged one.
     std::ofstream(Path("empty.mdb")).close();
     EXPECT_FALSE(db.Open(Path("empty.mdb")));
+    EXPECT_TRUE(db.IsDamaged());
+    EXPECT_EQ(db.LastFault(), plat::DbFault::Damaged);
 
     std::ofstream(Path("text.mdb")) << "Standard Jet DB, or anything else that is not SQLite";
     EXPECT_FALSE(db.Open(Path("text.mdb")));
     EXPECT_FALSE(db.IsOpen());
+    EXPECT_TRUE(db.IsDamaged());
+    EXPECT_EQ(db.LastFault(), plat::DbFault::Damaged);
+    EXPECT_EQ(db.LastError(), "file is not a database");
 
     ASSERT_TRUE(db.Open(Path("new.mdb"), Database::OpenMode::Create));
     ASSERT_TRUE(db.Execute("create table t (a integer)"));

@@ -413,22 +413,48 @@ TEST_F(FilesTest, FolderAndFileOperationsFollowTheFrameworkRules) {
     EXPECT_FALSE(plat::DeleteFile(Win("a\\moved.txt")));
 }
 
-// A copy killed half-way left its temporary name, or (killed between the
-// two renaming steps) a second name of the finished file: both go, and
-// nothing else does.
-TEST_F(FilesTest, CopyLeftoversAreRemovedAndNothingElse) {
-    WriteRaw(Native("oprecord.mdb"), "live records");
-    WriteRaw(Native("oprecord.mdb.tmp4242-1"), "half a cop");
-    ASSERT_EQ(::link(Native("oprecord.mdb").c_str(), Native("oprecord.mdb.tmp4243-7").c_str()), 0);
-    const std::vector<std::string> kept = {"oprecord.mdb-journal", "oprecord.mdb.tmp",
-                                           "oprecord.mdb.tmp12-",  "oprecord.mdb.tmpx-1",
-                                           "oprecord.mdb.tmp1-2x", "other.mdb.tmp5-6"};
-    for (const std::string& name : kept) WriteRaw(Native(name), "keep");
+// A number above every process id the kernel gives: the process that wrote
+// a temporary file under it is gone for sure.
+constexpr char kGonePid[] = "99999999";
 
-    EXPECT_EQ(plat::RemoveCopyLeftovers(Win("oprecord.mdb")), 2);
+// A write killed half-way left its temporary name, or (a copy killed between
+// its two renaming steps) a second name of the finished file: both go, for
+// the targets the caller names, and nothing else does: no other name, no
+// name of another form, no folder or link under such a name, and no file of
+// a process that still lives (here the test's parent), which may be a copy
+// of the program writing now. This process's own go: it has no write under
+// way, so they are an earlier process's that had its id.
+TEST_F(FilesTest, TemporaryLeftoversAreRemovedAndNothingElse) {
+    const std::string gone = kGonePid;
+    const std::string own = std::to_string(::getpid());
+    const std::string live = std::to_string(::getppid());
+    WriteRaw(Native("oprecord.mdb"), "live records");
+    WriteRaw(Native("oprecord.mdb.tmp" + gone + "-1"), "half a cop");
+    ASSERT_EQ(
+        ::link(Native("oprecord.mdb").c_str(), Native("oprecord.mdb.tmp" + gone + "-7").c_str()),
+        0);
+    WriteRaw(Native("cfg.ini.tmp" + own + "-3"), "[Home");
+    WriteRaw(Native(".probe.tmp" + gone + "-2"), "");
+    const std::vector<std::string> kept = {
+        "oprecord.mdb-journal",      "oprecord.mdb.tmp",
+        "oprecord.mdb.tmp12-",       "oprecord.mdb.tmpx-1",
+        "oprecord.mdb.tmp1-2x",      "oprecord.mdb.tmp0" + gone + "-1",
+        "oprecord.mdb.tmp" + gone,   "other.mdb.tmp" + gone + "-6",
+        "cfg.ini.tmp" + live + "-1", "cfg.ini.TMP" + gone + "-1",
+        ".tmp" + gone + "-1"};
+    for (const std::string& name : kept) WriteRaw(Native(name), "keep");
+    const std::string folder = "cfg.ini.tmp" + gone + "-4";
+    const std::string link = "cfg.ini.tmp" + gone + "-5";
+    fs::create_directory(Native(folder));
+    fs::create_symlink(Native("oprecord.mdb"), Native(link));
+
+    const auto ours = [](std::string_view target) {
+        return target == "oprecord.mdb" || target == "cfg.ini";
+    };
+    EXPECT_EQ(plat::RemoveTemporaryLeftovers(Win(), ours), 4);
 
     std::vector<std::string> expected = kept;
-    expected.push_back("oprecord.mdb");
+    expected.insert(expected.end(), {"oprecord.mdb", folder, link});
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(plat::ListDirectory(Win()), expected);
     EXPECT_EQ(ReadRaw(Native("oprecord.mdb")), "live records");

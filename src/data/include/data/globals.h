@@ -110,9 +110,13 @@ public:
     // hears the connection; any other failure is named in Chinese too, with
     // the database's own text after it.
     [[nodiscard]] static Reports ReadReports(bool read);
-    // Removes what a start killed while it copied the template left beside
-    // oprecord.mdb. Only for the one copy that holds the program folder.
-    static void RemoveTemplateCopyLeftovers();
+    // Removes what earlier runs of this program folder, killed half-way,
+    // left of their writes (plat::RemoveTemporaryLeftovers): in the skin
+    // folder, whose files are all the program's, and in the program folder
+    // beside oprecord.mdb (a start killed while it copied the template) and
+    // beside `programFolderFiles`, the other files the program writes there.
+    // Only for the one copy that holds the program folder, before it writes.
+    static void RemoveWhatKilledRunsLeft(std::span<const std::string_view> programFolderFiles);
 
     // Queues one statement that returns no rows, the values bound to its "?"
     // in order, for the connection's writer (plat::Database::WriteSoon), and
@@ -192,7 +196,9 @@ public:
     // writes an earlier end kept, before anything reads the records, and
     // takes each batch off the file as it is stored, so that none is stored
     // twice. A damaged file is refused whole (set aside as
-    // .records.kept.damaged); the text to tell the learner is given. Sets
+    // .records.kept.damaged), and so is anything under its name that is no
+    // regular file (a folder, a FIFO), which is never read or waited for;
+    // the text to tell the learner is given. Sets
     // room aside for the file of the end to come (.records.reserve, where
     // the disk has it).
     [[nodiscard]] static Reports TakeInKeptWrites();

@@ -52,12 +52,17 @@ inline constexpr char kInsertOpTm[] =
     "INSERT INTO tb_op_tm (f_userid, f_sessionid, f_opid, f_kmid, f_zjid, f_zsdid, f_id, f_start, "
     "f_end, f_jifen, f_result) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 inline constexpr char kDeleteMarker[] = "DELETE FROM tb_rawdata WHERE f_id = 0";
+// The running copy's marker row: its main window's handle, 4 bytes.
+inline constexpr char kInsertMarker[] = "INSERT INTO tb_rawdata (f_id, f_data) VALUES (0, ?)";
 inline constexpr char kDeleteLocalVersion[] = "DELETE FROM tb_localversion WHERE f_filename = ?";
 inline constexpr char kInsertLocalVersion[] =
     "INSERT INTO tb_localversion (f_filename, f_path, f_version) VALUES (?, ?, ?)";
 
 // One kind of write: its number in a kept file (never reused for another
 // statement), a name for the log, its text and how many values it binds.
+// A new kind takes the next number; the kinds before keep theirs, so every
+// file kept before stays readable. (A program older than a kind refuses a
+// file holding it whole, as a damaged one.)
 struct WriteKind {
     int id;
     const char* name;

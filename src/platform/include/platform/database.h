@@ -257,8 +257,10 @@ public:
     bool IsOpen() const;
     // Whether the file was found damaged (SQLite's "database disk image is
     // malformed"): by Open, which checks a study-record file's pages before
-    // it counts as open, or by a statement since. A damaged connection runs
-    // no further statement, so nothing more is written into the file.
+    // it counts as open and takes an existing file that is empty or no
+    // database at all for a damaged one, or by a statement since. A damaged
+    // connection runs no further statement, so nothing more is written into
+    // the file.
     bool IsDamaged() const;
     // Text of the last failure of Open, Execute, Query, Prepare or a step.
     std::string LastError() const;

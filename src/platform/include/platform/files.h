@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,12 +69,17 @@ bool DeleteFile(std::string_view winPath);
 // in the target's folder and renamed when complete, so the target is never
 // seen half copied, even after the copying process was killed.
 bool CopyFile(std::string_view from, std::string_view to, bool failIfExists);
-// Removes what copies to `target` (CopyFile) left in its folder when their
-// process was killed half-way: the temporary name, or after a kill between
-// the two renaming steps a second name of the target itself. Only for a
-// caller that knows no other process is copying to `target` now. The number
-// of names removed.
-int RemoveCopyLeftovers(std::string_view target);
+// Removes what writes through a temporary name (CopyFile, WriteFileBytes)
+// left in the folder when their process was killed half-way: the files
+// under the temporary names those writes give, for the targets `ours`
+// accepts (by their name in the folder), and, after a copy killed between
+// its two renaming steps, a second name of the target itself. Nothing else:
+// no folder or link, no name of another form, and no file whose process
+// (another than this one) still lives, for it may be a copy of the program
+// writing there now. Only for a caller that holds the folder, while no write
+// of its own is under way there. The number of names removed.
+int RemoveTemporaryLeftovers(std::string_view winFolder,
+                             const std::function<bool(std::string_view target)>& ours);
 // Whether new files can be made in the folder: false for a read-only file
 // system, a folder without write permission or one made immutable. Leaves
 // nothing behind.
@@ -107,6 +113,11 @@ std::FILE* OpenRegularFile(std::string_view winPath, bool forWriting, bool* notR
 std::vector<std::string> ListDirectory(std::string_view winPath);
 
 std::optional<std::string> ReadFileBytes(std::string_view winPath);
+// The bytes of a regular file, opened as OpenRegularFile opens it: a folder,
+// FIFO, device or socket is never read nor waited for. Nullopt when there is
+// no such file or it cannot be read; `notRegular` as OpenRegularFile sets it.
+std::optional<std::string> ReadRegularFileBytes(std::string_view winPath,
+                                                bool* notRegular = nullptr);
 // Replaces the file's content through a temporary file in the same folder and
 // a rename, so a crash leaves either the old or the new content, never half.
 // A scratch file (made again from other data whenever it is needed) is not
