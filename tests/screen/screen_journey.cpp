@@ -195,4 +195,22 @@ std::optional<int> ScreenJourney::Quit() {
     return m_program->Wait(kExitWaitMs);
 }
 
+void ScreenJourney::CloseWithItsCloseBox(const TopWindow& shown) {
+    const TopWindow window = Now(shown.id).value_or(shown);
+    if (m_manager) {
+        const int caption = window.box.y - window.frameBox.y;
+        ASSERT_GT(caption, 0) << "the manager gave " << window.title << " no caption";
+        m_screen.Click(window.frameBox.Right() - caption / 2, window.frameBox.y + caption / 2);
+    } else {
+        m_screen.Click(window.box.Right() - kOwnCloseBoxFromRight,
+                       window.box.y + kOwnCloseBoxFromTop);
+    }
+}
+
+Box ScreenJourney::ClientOf(const TopWindow& window) const {
+    if (m_manager) return window.box;
+    return {window.box.x + kOwnBorder, window.box.y + kOwnBorder + kOwnCaption,
+            window.box.width - 2 * kOwnBorder, window.box.height - 2 * kOwnBorder - kOwnCaption};
+}
+
 }  // namespace screentest

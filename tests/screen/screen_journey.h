@@ -61,6 +61,19 @@ protected:
     ::testing::AssertionResult Shows(const Box& box, const Check& check);
     // Clicks the quit button and waits for the program to end; its exit code.
     std::optional<int> Quit();
+    // Closes a top-level window with the close box of its caption: the
+    // manager's frame where one runs, else the caption the program draws.
+    void CloseWithItsCloseBox(const TopWindow& shown);
+    // The client area of a window with a caption: inside the manager's frame,
+    // or inside the caption and border the program draws where none runs.
+    Box ClientOf(const TopWindow& window) const;
+
+    // The caption and border the program draws where no manager runs, and the
+    // middle of their close box.
+    static constexpr int kOwnCaption = 23;
+    static constexpr int kOwnBorder = 3;
+    static constexpr int kOwnCloseBoxFromRight = 15;
+    static constexpr int kOwnCloseBoxFromTop = 14;
 
     XScreen m_screen;
     bool m_manager = false;

@@ -106,29 +106,6 @@ constexpr std::uint32_t Blue(std::uint32_t p) {
 
 class ScreenJourneys : public ScreenJourney {
 protected:
-    // Closes a top-level window with the close box of its caption: the
-    // manager's frame where one runs, else the caption the program draws.
-    void CloseWithItsCloseBox(const TopWindow& shown) {
-        const TopWindow window = Now(shown.id).value_or(shown);
-        if (m_manager) {
-            const int caption = window.box.y - window.frameBox.y;
-            ASSERT_GT(caption, 0) << "the manager gave " << window.title << " no caption";
-            m_screen.Click(window.frameBox.Right() - caption / 2, window.frameBox.y + caption / 2);
-        } else {
-            m_screen.Click(window.box.Right() - kOwnCloseBoxFromRight,
-                           window.box.y + kOwnCloseBoxFromTop);
-        }
-    }
-
-    // The client area of a window with a caption: inside the manager's frame,
-    // or inside the caption and border the program draws where none runs.
-    Box ClientOfCaptioned(const TopWindow& window) const {
-        if (m_manager) return window.box;
-        return {window.box.x + kOwnBorder, window.box.y + kOwnBorder + kOwnCaption,
-                window.box.width - 2 * kOwnBorder,
-                window.box.height - 2 * kOwnBorder - kOwnCaption};
-    }
-
     // Whether the window `id` lies above the window titled `title`, as the
     // server stacks them.
     bool Above(unsigned long id, const char* title) {
@@ -150,12 +127,6 @@ protected:
     // A message box's only button, from the box's lower right corner.
     static constexpr int kBoxButtonFromRight = 51;
     static constexpr int kBoxButtonFromBottom = 25;
-    // The caption and border the program draws where no manager runs, and the
-    // middle of their close box.
-    static constexpr int kOwnCaption = 23;
-    static constexpr int kOwnBorder = 3;
-    static constexpr int kOwnCloseBoxFromRight = 15;
-    static constexpr int kOwnCloseBoxFromTop = 14;
 };
 
 TEST_F(ScreenJourneys, EachListsHelpShowsItsPageOverTheListAndClosesWithItsCloseBox) {
@@ -222,7 +193,7 @@ TEST_F(ScreenJourneys, TheExaminationPanelItsQuestionGridAndItsBoxesShowAndStayO
     ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kStartPaper));
     const std::optional<TopWindow> shown = ClickMainForWindow(kLogin);
     ASSERT_TRUE(shown) << "no examination panel";
-    const Box panel = ClientOfCaptioned(*shown);
+    const Box panel = ClientOf(*shown);
     EXPECT_TRUE(Shows(panel, ShowsPicture));
     // A click on the question leaves the panel above it: its 选题 still
     // answers where the learner sees it. The manager is asked to keep it
@@ -460,7 +431,7 @@ TEST_F(SmallScreenJourneys, AMinimisedBoxComesBackWithThePanelAndTheQuestionAnsw
     ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kStartPaperLow));
     const std::optional<TopWindow> panel = ClickMainForWindow(kLogin);
     ASSERT_TRUE(panel) << "no examination panel";
-    const Box panelBox = ClientOfCaptioned(*panel);
+    const Box panelBox = ClientOf(*panel);
     const std::optional<TopWindow> box =
         ClickForWindow(panelBox.x + kPanelEnd.x, panelBox.y + kPanelEnd.y);
     ASSERT_TRUE(box) << "no box";

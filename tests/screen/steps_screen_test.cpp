@@ -262,29 +262,19 @@ protected:
                << w.first;
     }
 
-    // The client area of a window with a caption: inside the manager's frame,
-    // or inside the caption and border the program draws where none runs.
-    Box ClientOf(const TopWindow& window) const {
-        constexpr int kOwnCaption = 23, kOwnBorder = 3;
-        if (m_manager) return window.box;
-        return {window.box.x + kOwnBorder, window.box.y + kOwnBorder + kOwnCaption,
-                window.box.width - 2 * kOwnBorder,
-                window.box.height - 2 * kOwnBorder - kOwnCaption};
-    }
-
-    // Closes a top-level window with the close box of its caption: the
-    // manager's frame where one runs, else the caption the program draws.
-    void CloseWithItsCloseBox(const TopWindow& shown) {
-        constexpr int kOwnCloseBoxFromRight = 15, kOwnCloseBoxFromTop = 14;
-        const TopWindow window = Now(shown.id).value_or(shown);
-        if (m_manager) {
-            const int caption = window.box.y - window.frameBox.y;
-            ASSERT_GT(caption, 0) << "the manager gave " << window.title << " no caption";
-            m_screen.Click(window.frameBox.Right() - caption / 2, window.frameBox.y + caption / 2);
-        } else {
-            m_screen.Click(window.box.Right() - kOwnCloseBoxFromRight,
-                           window.box.y + kOwnCloseBoxFromTop);
-        }
+    // From a list of the toolbar's `button`, its first item and its `start`:
+    // on a screen 600 high the player plays in play mode, shown whole.
+    void StartInPlayMode(const std::string& step, Spot button, Spot first, Spot start) {
+        ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(button));
+        ASSERT_NO_FATAL_FAILURE(ClickMain(first));
+        const Box list = Main();
+        const Shot before = m_screen.Grab(m_screen.ScreenBox());
+        m_screen.Click(list.x + start.x, list.y + start.y);
+        // Until play mode shows the player where the list was.
+        const auto playing = [&] {
+            return Main().height > m_screen.ScreenBox().height && Changed(before, list);
+        };
+        EXPECT_TRUE(Painted(WatchStep(step, playing)));
     }
 
     Box m_homeBox;
@@ -378,16 +368,8 @@ TEST_F(StepsOnScreen, PracticeItsHintAndAListsHelpShowNoBlackAndNoHomePage) {
 // Practice on a screen 600 high starts in play mode.
 TEST_F(StepsOnScreen, SmallScreenStartingPracticeShowsNoBlackAndNoHomePage) {
     ASSERT_NO_FATAL_FAILURE(StartAtHome());
-    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kExercises));
-    ASSERT_NO_FATAL_FAILURE(ClickMain(kFirstQuestion));
-    const Box list = Main();
-    const Shot before = m_screen.Grab(m_screen.ScreenBox());
-    m_screen.Click(list.x + kStartPracticeLow.x, list.y + kStartPracticeLow.y);
-    // Until play mode shows the question where the list was.
-    const auto playing = [&] {
-        return Main().height > m_screen.ScreenBox().height && Changed(before, list);
-    };
-    EXPECT_TRUE(Painted(WatchStep("practice", playing)));
+    ASSERT_NO_FATAL_FAILURE(
+        StartInPlayMode("practice", kExercises, kFirstQuestion, kStartPracticeLow));
 
     // Its end leaves play mode for the list again.
     const Shot practice = m_screen.Grab(m_screen.ScreenBox());
@@ -403,15 +385,7 @@ TEST_F(StepsOnScreen, SmallScreenStartingPracticeShowsNoBlackAndNoHomePage) {
 // A lesson on a screen 600 high plays in play mode.
 TEST_F(StepsOnScreen, SmallScreenStartingALessonShowsNoBlackAndNoHomePage) {
     ASSERT_NO_FATAL_FAILURE(StartAtHome());
-    ASSERT_NO_FATAL_FAILURE(ClickMainAndWait(kLessons));
-    ASSERT_NO_FATAL_FAILURE(ClickMain(kFirstLesson));
-    const Box list = Main();
-    const Shot before = m_screen.Grab(m_screen.ScreenBox());
-    m_screen.Click(list.x + kStartLessonLow.x, list.y + kStartLessonLow.y);
-    const auto playing = [&] {
-        return Main().height > m_screen.ScreenBox().height && Changed(before, list);
-    };
-    EXPECT_TRUE(Painted(WatchStep("lesson", playing)));
+    ASSERT_NO_FATAL_FAILURE(StartInPlayMode("lesson", kLessons, kFirstLesson, kStartLessonLow));
 }
 
 }  // namespace
