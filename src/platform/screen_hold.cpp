@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -106,6 +107,24 @@ void DropNames(QWidget& w) {
     xcb_change_window_attributes(c, id, XCB_CW_BACK_PIXMAP, &none);
 }
 
+// Whether a picture of the root window is what the screen shows. An X
+// server that stands in for one under another display server (a Wayland
+// desktop's) holds only its own clients' windows, and would give black for
+// the rest of the screen.
+bool PicturesTheScreen() {
+    xcb_connection_t* c = detail::Connection();
+    if (!c) return false;
+    static const bool underAnotherServer = [c] {
+        constexpr char kStandIn[] = "XWAYLAND";
+        xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
+            c, xcb_query_extension(c, sizeof kStandIn - 1, kStandIn), nullptr);
+        const bool present = reply && reply->present;
+        std::free(reply);
+        return present;
+    }();
+    return !underAnotherServer;
+}
+
 }  // namespace
 
 void HoldScreenUntil(std::function<bool()> settled) {
@@ -114,7 +133,7 @@ void HoldScreenUntil(std::function<bool()> settled) {
         held->Restack();
         return;
     }
-    if (!detail::Connection()) return;
+    if (!PicturesTheScreen()) return;
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     QImage picture = screen->grabWindow(0).toImage();
