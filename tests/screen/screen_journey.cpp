@@ -143,6 +143,11 @@ std::optional<TopWindow> ScreenJourney::WaitForWindow(const std::vector<TopWindo
             return true;
         },
         kPatience);
+    // A window shown while the program holds the screen's picture is on the
+    // screen once that picture goes.
+    if (found && !m_screen.WaitFor([&] { return !m_screen.PictureHeld(); }, kPatience)) {
+        return std::nullopt;
+    }
     if (found && !WaitForNewPicture(found->box, Shot{})) return std::nullopt;
     return found;
 }

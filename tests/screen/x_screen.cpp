@@ -206,6 +206,26 @@ std::vector<TopWindow> XScreen::Windows() {
     return windows;
 }
 
+bool XScreen::PictureHeld() {
+    Window root = None, parent = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) {
+        return false;
+    }
+    const Box screen = ScreenBox();
+    bool held = false;
+    for (unsigned i = 0; i < count && !held; ++i) {
+        XWindowAttributes attributes{};
+        std::string title;
+        held = Viewable(m_display, children[i], attributes) && attributes.override_redirect &&
+               OnScreen(m_display, children[i], attributes) == screen &&
+               !Title(m_display, children[i], title);
+    }
+    if (children) XFree(children);
+    return held;
+}
+
 Box XScreen::ScreenBox() {
     const int screen = DefaultScreen(m_display);
     return {0, 0, DisplayWidth(m_display, screen), DisplayHeight(m_display, screen)};

@@ -74,6 +74,10 @@ public:
     // manager are looked through), topmost first.
     std::vector<TopWindow> Windows();
 
+    // Whether the program holds a picture of the screen over the screen (an
+    // untitled window beside the manager, as large as the screen) while a
+    // step redraws the screen beneath it: windows shown meanwhile lie below.
+    bool PictureHeld();
     // The screen's size.
     Box ScreenBox();
     // The names of the atoms a window's atom-list property holds
