@@ -85,6 +85,10 @@ protected:
         // screen, then presses Home once: each has its effect.
         ASSERT_TRUE(journey::Painted(popup)) << title;
         plat::input::SystemClick(plat::input::Button::Left, middle);
+        // The page has taken the click (and with it the keys) before the
+        // wheel turns: on a loaded machine a wheel sent while the engine was
+        // still handing the click to the page went by.
+        ASSERT_TRUE(WaitForPage(popup, "document.hasFocus()")) << title << ": the click went by";
         plat::input::SystemWheel(middle, -kWheelNotch);
         ASSERT_TRUE(WaitForPage(popup, "window.scrollY > 0")) << title << ": the wheel went by";
         plat::input::SystemKey(VK_HOME);
