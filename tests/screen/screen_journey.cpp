@@ -148,8 +148,12 @@ std::optional<TopWindow> ScreenJourney::WaitForWindow(const std::vector<TopWindo
     if (found && !m_screen.WaitFor([&] { return !m_screen.PictureHeld(); }, kPatience)) {
         return std::nullopt;
     }
-    if (found && !WaitForNewPicture(found->box, Shot{})) return std::nullopt;
-    return found;
+    if (!found) return std::nullopt;
+    // Where it stands now: the program or the manager may have placed it
+    // anew meanwhile.
+    found = Now(found->id).value_or(*found);
+    if (!WaitForNewPicture(found->box, Shot{})) return std::nullopt;
+    return Now(found->id).value_or(*found);
 }
 
 std::optional<TopWindow> ScreenJourney::ClickForWindow(int x, int y) {
