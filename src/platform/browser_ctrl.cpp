@@ -312,12 +312,6 @@ bool ShownPageDrawn(const BrowserState& st) {
     return !st.loads || !(st.loads->Busy() || st.settling || st.covering);
 }
 
-bool ShownPagesDrawnNow() {
-    return std::all_of(Browsers().begin(), Browsers().end(), [](const BrowserState* b) {
-        return ShownPageDrawn(*b) || !Shown(*b) || !b->box->window()->isVisible();
-    });
-}
-
 bool AnyLoadUnderWay() {
     return std::any_of(Browsers().begin(), Browsers().end(),
                        [](const BrowserState* b) { return b->loads && b->loads->Busy(); });
@@ -425,7 +419,9 @@ using namespace plat::detail;
 namespace plat {
 
 bool ShownPagesDrawn() {
-    return ShownPagesDrawnNow();
+    return std::all_of(Browsers().begin(), Browsers().end(), [](const BrowserState* b) {
+        return ShownPageDrawn(*b) || !Shown(*b) || !b->box->window()->isVisible();
+    });
 }
 
 bool WaitForBrowser(const std::function<bool()>& done, int timeoutMs) {

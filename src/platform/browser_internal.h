@@ -141,8 +141,6 @@ void ReportLoadSoon(BrowserState& st);
 bool AnyLoadUnderWay();
 // The browser is not loading, and the page it shows has drawn and settled.
 bool ShownPageDrawn(const BrowserState& st);
-// No browser on the screen is loading, or showing a page not yet drawn.
-bool ShownPagesDrawnNow();
 
 // The pages kept ready (browser_kept_pages.cpp).
 // A page file's bytes before they are written (KeepPageReadyAhead).
