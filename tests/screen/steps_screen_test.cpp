@@ -170,7 +170,7 @@ protected:
             ++watched.readings;
             if (first.pixels.empty()) first = now;
             if (now == last) {
-                if (!doneAt && done()) doneAt = at;
+                if (!doneAt && Done(done)) doneAt = at;
                 if (Answered(doneAt, at, stillSince)) break;
                 continue;
             }
@@ -222,10 +222,19 @@ protected:
             }
             last = std::move(now);
             stillSince = at;
-            if (!doneAt && done()) doneAt = at;
+            if (!doneAt && Done(done)) doneAt = at;
             if (Answered(doneAt, at, stillSince)) break;
         }
         return watched;
+    }
+
+    // The step shows what it was to show, on the screen itself: while the
+    // program holds the screen's picture the windows below it change unseen,
+    // and the picture neither changes nor takes a click, so a step answered
+    // below it has not answered yet.
+    bool Done(const std::function<bool()>& done) {
+        if (m_screen.PictureHeld()) return false;
+        return done();
     }
 
     // Whether the screen shows in `box` what it did not show in `before`

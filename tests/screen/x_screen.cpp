@@ -275,6 +275,7 @@ void XScreen::MoveTo(int x, int y) {
 }
 
 void XScreen::Click(int x, int y, int button) {
+    WaitFor([&] { return !PictureHeld(); }, std::chrono::seconds(10));
     MoveTo(x, y);
     XTestFakeButtonEvent(m_display, static_cast<unsigned>(button), True, CurrentTime);
     XTestFakeButtonEvent(m_display, static_cast<unsigned>(button), False, CurrentTime);

@@ -89,6 +89,9 @@ public:
     bool Minimise(unsigned long window, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
     void MoveTo(int x, int y);
+    // A click, as a learner gives it: once no picture of the screen is held
+    // (the screen stands still under a busy pointer until then, and the
+    // picture takes no click), or after ten seconds, to fail further on.
     void Click(int x, int y, int button = 1);
     // A key pressed and released; `keysym` as X names it ("Return",
     // "Escape", "space", "F4"), with the named modifiers held ("Alt_L").
