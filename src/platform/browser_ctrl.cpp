@@ -247,6 +247,7 @@ BrowserView* NewBrowserView(const BrowserState& st, BrowserBox* box) {
     view->setGeometry(box->rect());
     view->lower();
     view->show();
+    view->shownOnce = view->isVisible();
     return view;
 }
 
@@ -456,6 +457,18 @@ BOOL CBrowserCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD d
         auto* box = new BrowserBox(parent);
         box->onShow = [st] {
             if (st->held) st->held->Release();
+            // A pane shown in a window already on the screen shows its page
+            // at once only if the engine has drawn it there before: a page
+            // loaded while its pane was never shown, or still loading, would
+            // show white, then half laid out, and a click on what shows could
+            // fall on a document not there yet. The screen holds until the
+            // page has drawn. (A window coming on the screen is held by
+            // whoever shows it.)
+            const bool firstShow = st->view && !st->view->shownOnce;
+            if (st->view) st->view->shownOnce = true;
+            if (!st->box->window()->testAttribute(Qt::WA_Mapped)) return;
+            if (firstShow && !st->loads->Busy()) AwaitSettling(*st);
+            if (!ShownPageDrawn(*st)) plat::HoldScreenUntil(plat::ShownPagesDrawn);
         };
         st->box = box;
         st->context = std::make_unique<QObject>();

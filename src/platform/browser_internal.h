@@ -40,6 +40,10 @@ class BrowserView : public QWebEngineView {
 public:
     using QWebEngineView::QWebEngineView;
 
+    // Whether the view has been on the screen: the engine draws no frame for
+    // a view that never was, however long its page has been loaded.
+    bool shownOnce = false;
+
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

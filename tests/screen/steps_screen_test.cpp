@@ -54,6 +54,9 @@ constexpr double kMostlyBlack = 0.5;
 // A reading shows the home page where this share of the page's pixels lie
 // as the home page showed them.
 constexpr double kHomeShown = 0.25;
+// Two readings of a window differ in no more than this share of pixels when
+// they show the same (a button lit under the pointer).
+constexpr double kSameWindow = 0.02;
 // A step that has held still this long has given its answer.
 constexpr auto kSettled = std::chrono::milliseconds(800);
 constexpr auto kStepLimit = std::chrono::seconds(60);
@@ -119,6 +122,15 @@ void WritePicture(const Shot& shot, const fs::path& to) {
     }
 }
 
+// What a step is checked for beside black and blank windows.
+struct StepChecks {
+    // The home page counts as wrong (the learner has left it).
+    bool homeLeft = true;
+    // Every reading of the main window's place that differs from the one
+    // before goes here.
+    std::vector<Shot>* mainReadings = nullptr;
+};
+
 class StepsOnScreen : public ScreenJourney {
 protected:
     // The home page as the learner first sees it.
@@ -153,7 +165,8 @@ protected:
     // black, a window blank, or the home page. With
     // TESSALY_SCREEN_READINGS set to a folder, every reading that differs
     // from the one before is written there, to be looked at.
-    Watched WatchStep(const std::string& step, const std::function<bool()>& done) {
+    Watched WatchStep(const std::string& step, const std::function<bool()>& done,
+                      const StepChecks& checks = {}) {
         Watched watched;
         const Box screen = m_screen.ScreenBox();
         const Box mainBefore = Main();
@@ -196,8 +209,11 @@ protected:
             // The home page where it was, or where the main window is now.
             Box main = Main();
             main.y += kMainCaption;
-            const double home = std::max(HomeShare(now, m_home, m_homeBox, m_homeCommon),
-                                         HomeShare(now, m_home, main, m_homeCommon));
+            const double home =
+                checks.homeLeft ? std::max(HomeShare(now, m_home, m_homeBox, m_homeCommon),
+                                           HomeShare(now, m_home, main, m_homeCommon))
+                                : 0;
+            if (checks.mainReadings) checks.mainReadings->push_back(Crop(now, mainBefore));
             std::string wrong;
             if (black > kMostlyBlack) {
                 ++watched.black;
@@ -235,6 +251,14 @@ protected:
     bool Done(const std::function<bool()>& done) {
         if (m_screen.PictureHeld()) return false;
         return done();
+    }
+
+    // The share of pixels in which two readings of one place differ.
+    static double Differ(const Shot& a, const Shot& b) {
+        if (a.width != b.width || a.height != b.height) return 1;
+        long differ = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) differ += a.pixels[i] != b.pixels[i];
+        return a.pixels.empty() ? 0 : static_cast<double>(differ) / static_cast<double>(a.pixels.size());
     }
 
     // Whether the screen shows in `box` what it did not show in `before`
@@ -372,6 +396,34 @@ TEST_F(StepsOnScreen, PracticeItsHintAndAListsHelpShowNoBlackAndNoHomePage) {
     const Shot practice = m_screen.Grab(m_screen.ScreenBox());
     m_screen.Click(list.x + kEndPractice.x, list.y + kEndPractice.y);
     EXPECT_TRUE(Painted(WatchStep("end", [&] { return Changed(practice, list); })));
+}
+
+// A list asked for as soon as the home page shows, while the pages of the
+// other panes may still be loading.
+TEST_F(StepsOnScreen, AListAskedForAtTheStartShowsNoHalfLoadedPage) {
+    ASSERT_NO_FATAL_FAILURE(StartAtHome());
+    const Box main = Main();
+    const Shot home = m_screen.Grab(m_screen.ScreenBox());
+    m_screen.Click(main.x + kLessons.x, main.y + kLessons.y);
+    StepChecks checks;
+    checks.homeLeft = false;  // the step starts on it
+    std::vector<Shot> readings;
+    checks.mainReadings = &readings;
+    EXPECT_TRUE(
+        Painted(WatchStep("lessons", [&] { return Changed(home, m_homeBox); }, checks)));
+    // The window goes from the home page to the list in one change: no
+    // reading shows the list's place white, or the list without the menu
+    // beside it, or laid out anew. (A button under the pointer may light.)
+    ASSERT_FALSE(readings.empty());
+    const Shot before = Crop(home, main);
+    const Shot& shown = readings.back();
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        const double fromBefore = Differ(readings[i], before);
+        const double fromShown = Differ(readings[i], shown);
+        EXPECT_TRUE(fromBefore < kSameWindow || fromShown < kSameWindow)
+            << "reading " << i << " of " << readings.size() << " is neither the home page ("
+            << fromBefore << " of it differs) nor the list (" << fromShown << ")";
+    }
 }
 
 // Practice on a screen 600 high starts in play mode.
