@@ -176,7 +176,11 @@ protected:
         std::optional<std::chrono::steady_clock::time_point> doneAt;
         Shot first, last;
         while (std::chrono::steady_clock::now() - start < kStepLimit) {
+            const bool heldBefore = m_screen.PictureHeld();
             Shot now = m_screen.Grab(screen);
+            // A reading taken while the program held a picture of the screen
+            // shows that picture: the windows listed lie below it.
+            const bool pictureShown = heldBefore && m_screen.PictureHeld();
             const auto at = std::chrono::steady_clock::now();
             const auto ms =
                 std::chrono::duration_cast<std::chrono::milliseconds>(at - start).count();
@@ -198,6 +202,7 @@ protected:
             // what lies inside the frame).
             std::string blank;
             for (const TopWindow& w : m_screen.Windows()) {
+                if (pictureShown) break;
                 const Shot place = Crop(now, w.box);
                 if (place == Crop(first, w.box)) continue;
                 if (const double share = place.BlackShare(); share > black) {
